@@ -1,0 +1,48 @@
+#include "ini_edit.h"
+
+#include <filesystem>
+
+#include "ini_text.h"
+#include "server_store.h"
+
+namespace vorkan {
+
+IniEdit::IniEdit(ServerStore& store, std::string_view file) : store_(store), file_(file) {}
+
+IniEdit& IniEdit::write(std::string_view section, std::string_view key, std::string_view value) {
+    changes_.push_back({std::string(section), std::string(key), std::string(value), false});
+    return *this;
+}
+
+IniEdit& IniEdit::writeEntry(std::string_view section, std::string_view key, std::string_view value) {
+    changes_.push_back({std::string(section), std::string(key), std::string(value), value.empty()});
+    return *this;
+}
+
+IniEdit& IniEdit::remove(std::string_view section, std::string_view key) {
+    return writeEntry(section, key, {});
+}
+
+Status IniEdit::commit() {
+    for (const auto& change : changes_) {
+        if (auto check = checkIniEntry(change.section, change.key, change.value); !check) return check;
+    }
+    const auto path = store_.resolve(file_);
+    std::error_code ec;
+    std::string original;
+    if (std::filesystem::exists(path, ec)) {
+        auto bytes = readWholeFile(path);
+        if (!bytes) return bytes.status();
+        original = std::move(bytes).value();
+    }
+    IniText text(original);
+    bool changed = false;
+    for (const auto& change : changes_) {
+        changed |= change.removes ? text.remove(change.section, change.key)
+                                  : text.write(change.section, change.key, change.value);
+    }
+    if (!changed) return Status::success();
+    return writeFileAtomically(path, text.bytes());
+}
+
+}  // namespace vorkan

@@ -1,0 +1,47 @@
+#pragma once
+// An INI file held in memory as the lines of its bytes, read and changed by
+// the rules of the Windows profile services: names matched without regard to
+// case or surrounding spaces, the first matching section and key win, lines
+// the suite does not know are kept byte for byte, new lines end with CR LF.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "status.h"
+
+namespace vorkan {
+
+class IniText {
+public:
+    explicit IniText(std::string_view bytes = {});
+
+    // The value as a reader sees it: trimmed, one outer pair of quotes removed.
+    // Empty when the section or key is missing.
+    std::string read(std::string_view section, std::string_view key) const;
+    bool contains(std::string_view section, std::string_view key) const;
+
+    // Both return whether the text changed.
+    bool write(std::string_view section, std::string_view key, std::string_view value);
+    bool remove(std::string_view section, std::string_view key);
+
+    std::string bytes() const;
+
+private:
+    struct Line {
+        std::string content;
+        std::string ending;  // "\r\n", "\r", "\n" or empty on a last line without one
+    };
+    struct Range { std::size_t header, begin, end; };
+
+    std::optional<Range> findSection(std::string_view section) const;
+    std::optional<std::size_t> findKey(const Range& range, std::string_view key) const;
+
+    std::string bom_;
+    std::vector<Line> lines_;
+};
+
+// Refuses names and values that would not stay one entry of one line.
+Status checkIniEntry(std::string_view section, std::string_view key, std::string_view value);
+
+}  // namespace vorkan

@@ -1,0 +1,12 @@
+#pragma once
+// The few calls the standard library does not offer, one implementation per
+// operating system.
+#include <filesystem>
+
+namespace vorkan::platform {
+
+// Pushes a written file's content to the disk, so that a rename that follows
+// can never expose a file whose bytes were not stored yet.
+bool flushToDisk(const std::filesystem::path& file);
+
+}  // namespace vorkan::platform

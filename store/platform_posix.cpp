@@ -1,0 +1,15 @@
+#include "platform.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vorkan::platform {
+
+bool flushToDisk(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+}  // namespace vorkan::platform

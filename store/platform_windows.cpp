@@ -1,0 +1,15 @@
+#include "platform.h"
+
+#include <windows.h>
+
+namespace vorkan::platform {
+
+bool flushToDisk(const std::filesystem::path& file) {
+    HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    const bool flushed = ::FlushFileBuffers(handle) != 0;
+    return ::CloseHandle(handle) != 0 && flushed;
+}
+
+}  // namespace vorkan::platform

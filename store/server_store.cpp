@@ -1,0 +1,246 @@
+#include "server_store.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "cp1252.h"
+#include "ini_edit.h"
+#include "ini_text.h"
+#include "platform.h"
+
+namespace fs = std::filesystem;
+
+namespace vorkan {
+namespace {
+
+std::vector<std::string> splitComponents(std::string_view relative) {
+    std::vector<std::string> parts;
+    std::size_t pos = 0;
+    while (pos <= relative.size()) {
+        const auto stop = std::min(relative.find_first_of("\\/", pos), relative.size());
+        const auto part = relative.substr(pos, stop - pos);
+        if (!part.empty() && part != ".") parts.emplace_back(part);
+        pos = stop + 1;
+    }
+    return parts;
+}
+
+fs::path nativeName(const std::string& cp1252) {
+    const auto utf8 = cp1252ToUtf8(cp1252);
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string cp1252Name(const fs::path& name) {
+    const auto utf8 = name.u8string();
+    return utf8ToCp1252(std::string(utf8.begin(), utf8.end()));
+}
+
+bool lessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(foldCase(x)) < static_cast<unsigned char>(foldCase(y));
+    });
+}
+
+// Entries of a folder whose Windows-1252 name satisfies `accept`, sorted.
+template <class Accept>
+std::vector<fs::path> entriesOf(const fs::path& folder, Accept accept) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (accept(cp1252Name(it->path().filename()), *it)) found.push_back(it->path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool matchesWildcard(std::string_view pattern, std::string_view name) {
+    // Iterative '*' matching with one backtrack point.
+    std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || foldCase(pattern[p]) == foldCase(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::string quoted(const fs::path& file) {
+    return "« " + cp1252ToUtf8(ServerStore::displayName(file)) + " »";
+}
+
+Status writeFailure(const fs::path& file, const std::string& reason) {
+    return Status::failure("Impossible d'écrire " + quoted(file) + " : " + reason);
+}
+
+fs::path temporaryNameBeside(const fs::path& file) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    std::ostringstream name;
+    name << '.' << file.filename().string() << '.' << std::hex << generator() << ".tmp";
+    return file.parent_path() / name.str();
+}
+
+}  // namespace
+
+ServerStore::ServerStore(fs::path root) : root_(std::move(root)) {}
+
+fs::path ServerStore::resolve(std::string_view relative) const {
+    fs::path current = root_;
+    bool searching = true;
+    for (const auto& part : splitComponents(relative)) {
+        const fs::path exact = current / nativeName(part);
+        std::error_code ec;
+        if (!searching || part == ".." || fs::exists(exact, ec)) {
+            current = exact;
+            continue;
+        }
+        const auto matches = entriesOf(current, [&](const std::string& name, const fs::directory_entry&) {
+            return equalsIgnoringCase(name, part);
+        });
+        if (matches.empty()) {
+            searching = false;
+            current = exact;
+        } else {
+            current = matches.front();
+        }
+    }
+    return current;
+}
+
+std::string ServerStore::displayName(const fs::path& path) {
+    return cp1252Name(path);
+}
+
+std::string ServerStore::readIni(std::string_view file, std::string_view section, std::string_view key,
+                                 std::size_t limit) const {
+    const auto bytes = readWholeFile(resolve(file));
+    if (!bytes) return {};
+    auto value = IniText(bytes.value()).read(section, key);
+    if (value.size() > limit) value.resize(limit);
+    return value;
+}
+
+Status ServerStore::writeIni(std::string_view file, std::string_view section, std::string_view key,
+                             std::string_view value) {
+    IniEdit edit(*this, file);
+    edit.write(section, key, value);
+    return edit.commit();
+}
+
+Status ServerStore::writeIniEntry(std::string_view section, std::string_view key, std::string_view value,
+                                  std::string_view file) {
+    IniEdit edit(*this, file);
+    edit.writeEntry(section, key, value);
+    return edit.commit();
+}
+
+bool ServerStore::fileExists(std::string_view name) const {
+    return !findFiles(name).empty();
+}
+
+std::vector<std::string> ServerStore::findFiles(std::string_view pattern) const {
+    const auto slash = pattern.find_last_of("\\/");
+    const auto folderPart = slash == std::string_view::npos ? std::string_view{} : pattern.substr(0, slash);
+    const auto namePart = slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
+    std::vector<std::string> names;
+    for (const auto& path : entriesOf(resolve(folderPart), [&](const std::string& name, const fs::directory_entry& entry) {
+             std::error_code ec;
+             return entry.is_regular_file(ec) && matchesWildcard(namePart, name);
+         })) {
+        names.push_back(cp1252Name(path.filename()));
+    }
+    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    return names;
+}
+
+bool ServerStore::folderExists(std::string_view name) const {
+    std::error_code ec;
+    return fs::is_directory(resolve(name), ec);
+}
+
+Result<std::string> ServerStore::readFile(std::string_view name) const {
+    return readWholeFile(resolve(name));
+}
+
+Status ServerStore::writeFile(std::string_view name, std::string_view bytes) {
+    return writeFileAtomically(resolve(name), bytes);
+}
+
+Status ServerStore::removeFile(std::string_view name) {
+    const auto file = resolve(name);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return Status::failure("Fichier introuvable : " + quoted(file));
+    if (!fs::remove(file, ec)) {
+        return Status::failure("Impossible de supprimer " + quoted(file) + " : " + ec.message());
+    }
+    return Status::success();
+}
+
+Status ServerStore::createFolder(std::string_view name) {
+    const auto folder = resolve(name);
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return Status::success();
+    if (!fs::create_directory(folder, ec)) {
+        return Status::failure("Impossible de créer le dossier " + quoted(folder) + " : " +
+                               (ec ? ec.message() : "un fichier porte ce nom"));
+    }
+    return Status::success();
+}
+
+Result<std::string> readWholeFile(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        return Result<std::string>::failure("Fichier introuvable : " + quoted(file));
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!in) return Result<std::string>::failure("Impossible de lire " + quoted(file));
+    return content.str();
+}
+
+Status writeFileAtomically(const fs::path& file, std::string_view bytes) {
+    std::error_code ec;
+    if (!fs::is_directory(file.parent_path(), ec)) return writeFailure(file, "le dossier n'existe pas");
+    if (fs::is_directory(file, ec)) return writeFailure(file, "un dossier porte ce nom");
+
+    const auto temporary = temporaryNameBeside(file);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return writeFailure(file, std::generic_category().message(errno));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            const auto reason = std::generic_category().message(errno);
+            fs::remove(temporary, ec);
+            return writeFailure(file, reason);
+        }
+    }
+    if (!platform::flushToDisk(temporary)) {
+        fs::remove(temporary, ec);
+        return writeFailure(file, "l'écriture sur le disque a échoué");
+    }
+    if (fs::exists(file, ec)) fs::permissions(temporary, fs::status(file, ec).permissions(), ec);
+    fs::rename(temporary, file, ec);
+    if (ec) {
+        const auto reason = ec.message();
+        fs::remove(temporary, ec);
+        return writeFailure(file, reason);
+    }
+    return Status::success();
+}
+
+}  // namespace vorkan

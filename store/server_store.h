@@ -1,0 +1,64 @@
+#pragma once
+// The server folder: every file the suite touches is named by a path relative
+// to it, with '\' or '/' between components, each component matched without
+// regard to letter case. Names are Windows-1252 bytes, as the server's files
+// and scripts spell them.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "status.h"
+
+namespace vorkan {
+
+// Longest value each program reads from an INI file; the file keeps more.
+inline constexpr std::size_t kLauncherValueLimit = 4999;
+inline constexpr std::size_t kOfflineValueLimit = 254;
+
+class ServerStore {
+public:
+    explicit ServerStore(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // Existing components are found in any letter case (an exact match wins);
+    // the first missing one and those after it keep the caller's spelling.
+    std::filesystem::path resolve(std::string_view relative) const;
+
+    // Windows-1252 spelling of a resolved path, for messages and listings.
+    static std::string displayName(const std::filesystem::path& path);
+
+    std::string readIni(std::string_view file, std::string_view section, std::string_view key,
+                        std::size_t limit = kLauncherValueLimit) const;
+    // An empty value leaves "key=" in the file.
+    Status writeIni(std::string_view file, std::string_view section, std::string_view key,
+                    std::string_view value);
+    // Section first and file last; an empty value removes the key.
+    Status writeIniEntry(std::string_view section, std::string_view key, std::string_view value,
+                         std::string_view file);
+
+    // True when a plain file matches; the last component may hold '*' and '?'.
+    bool fileExists(std::string_view name) const;
+    // Names of the plain files matching the pattern's last component, sorted
+    // without regard to letter case.
+    std::vector<std::string> findFiles(std::string_view pattern) const;
+    bool folderExists(std::string_view name) const;
+
+    Result<std::string> readFile(std::string_view name) const;
+    // Replaces the file whole through a temporary file and a rename, keeping
+    // the old file's mode; a missing folder is not created.
+    Status writeFile(std::string_view name, std::string_view bytes);
+    Status removeFile(std::string_view name);
+    Status createFolder(std::string_view name);
+
+private:
+    std::filesystem::path root_;
+};
+
+// Reads and writes whole files outside of any store, by absolute path.
+Result<std::string> readWholeFile(const std::filesystem::path& file);
+Status writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace vorkan

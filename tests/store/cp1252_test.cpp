@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "store/cp1252.h"
+
+namespace vorkan {
+namespace {
+
+TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, MapsTheFrenchAndWindowsCharacters) {
+    EXPECT_EQ(cp1252ToUtf8("\xE9t\xE9"), "été");
+    EXPECT_EQ(cp1252ToUtf8("\x80\x9C\x8C"), "€œŒ");
+    EXPECT_EQ(cp1252ToUtf8("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
+    EXPECT_EQ(utf8ToCp1252("Créé ça €"), "Cr\xE9\xE9 \xE7" "a \x80");
+}
+
+TEST(Cp1252, UnrepresentableOrBrokenTextBecomesQuestionMarks) {
+    EXPECT_EQ(utf8ToCp1252("日本"), "??");
+    EXPECT_EQ(utf8ToCp1252("a\xC3"), "a?");
+    EXPECT_EQ(utf8ToCp1252("\xFF" "b"), "?b");
+}
+
+TEST(Cp1252, CaseFoldingCoversAccentedCapitals) {
+    EXPECT_TRUE(equalsIgnoringCase("GENERAL", "general"));
+    EXPECT_TRUE(equalsIgnoringCase("\xC9T\xC9", "\xE9t\xE9"));  // ÉTÉ / été
+    EXPECT_FALSE(equalsIgnoringCase("abc", "abd"));
+    EXPECT_FALSE(equalsIgnoringCase("\xD7", "\xF7"));  // × is no letter
+}
+
+}  // namespace
+}  // namespace vorkan

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "store/ini_text.h"
+#include "support/case_name.h"
+
+namespace vorkan {
+namespace {
+
+struct ReadCase {
+    const char* what;
+    std::string file;
+    const char* section;
+    const char* key;
+    std::string expected;
+};
+
+class IniRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniRead, GivesTheValueAReaderSees) {
+    const auto& c = GetParam();
+    EXPECT_EQ(IniText(c.file).read(c.section, c.key), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::Values(
+    ReadCase{"plain", "[A]\r\nk=v\r\n", "A", "k", "v"},
+    ReadCase{"empty value", "[A]\r\nk=\r\n", "A", "k", ""},
+    ReadCase{"missing key", "[A]\r\nk=v\r\n", "A", "x", ""},
+    ReadCase{"missing section", "[A]\r\nk=v\r\n", "B", "k", ""},
+    ReadCase{"empty file", "", "A", "k", ""},
+    ReadCase{"spaces trimmed", "[A]\r\nkey = value  \r\n", "A", "key", "value"},
+    ReadCase{"double quotes removed", "[A]\r\nk=\"a b\"\r\n", "A", "k", "a b"},
+    ReadCase{"single quotes removed", "[A]\r\nk= 'a b' \r\n", "A", "k", "a b"},
+    ReadCase{"lone quote kept", "[A]\r\nk=\"a\r\n", "A", "k", "\"a"},
+    ReadCase{"mismatched quotes kept", "[A]\r\nk=\"a'\r\n", "A", "k", "\"a'"},
+    ReadCase{"empty quotes", "[A]\r\nk=\"\"\r\n", "A", "k", ""},
+    ReadCase{"one pair only", "[A]\r\nk=\"\"a\"\"\r\n", "A", "k", "\"a\""},
+    ReadCase{"section in any case", "[general]\r\nLogin=x\r\n", "GENERAL", "login", "x"},
+    ReadCase{"spaces around names", "  [ A ]  \r\n  k  =v\r\n", " A", "k ", "v"},
+    ReadCase{"inner spaces must match", "[A B]\r\nk=v\r\n", "AB", "k", ""},
+    ReadCase{"name runs to the last bracket", "[a]b]\r\nk=v\r\n", "a]b", "k", "v"},
+    ReadCase{"no closing bracket is no section", "[A]\r\n[C\r\nk=v\r\n", "A", "k", "v"},
+    ReadCase{"first section wins", "[A]\r\nk=1\r\n[A]\r\nk=2\r\nj=3\r\n", "A", "j", ""},
+    ReadCase{"first key wins", "[A]\r\nk=1\r\nK=2\r\n", "A", "k", "1"},
+    ReadCase{"keys before any section belong nowhere", "k=0\r\n[A]\r\n", "A", "k", ""},
+    ReadCase{"value is everything after the first equals", "[A]\r\nk=a=b;c\r\n", "A", "k", "a=b;c"},
+    ReadCase{"no comment rules", "[A]\r\n;k=1\r\n#j=2\r\n", "A", ";k", "1"},
+    ReadCase{"LF line ends", "[A]\nk=v\n", "A", "k", "v"},
+    ReadCase{"CR line ends", "[A]\rk=v\r", "A", "k", "v"},
+    ReadCase{"no final line end", "[A]\r\nk=v", "A", "k", "v"},
+    ReadCase{"byte-order mark skipped", "\xEF\xBB\xBF[A]\r\nk=v\r\n", "A", "k", "v"},
+    ReadCase{"accented bytes kept", "[A]\r\nk=\xE9t\xE9\r\n", "A", "k", "\xE9t\xE9"}
+), test::CaseName());
+
+struct WriteCase {
+    const char* what;
+    std::string before;
+    const char* section;
+    const char* key;
+    const char* value;
+    bool removes;
+    std::string after;
+};
+
+class IniWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWrite, ChangesOnlyWhatItMust) {
+    const auto& c = GetParam();
+    IniText text(c.before);
+    const bool changed = c.removes ? text.remove(c.section, c.key) : text.write(c.section, c.key, c.value);
+    EXPECT_EQ(text.bytes(), c.after) << c.what;
+    EXPECT_EQ(changed, c.before != c.after) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::Values(
+    WriteCase{"replace in place keeping the file's spelling",
+              "[MAX]\r\nMAX_PLAYERS=50\r\nMAX_ITEMS=2\r\n", "max", "Max_Players", "60", false,
+              "[MAX]\r\nMAX_PLAYERS=60\r\nMAX_ITEMS=2\r\n"},
+    WriteCase{"new key after the last key, before trailing blanks",
+              "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "NiveauMineMax", "30", false,
+              "[A]\r\nx=1\r\nNiveauMineMax=30\r\n\r\n[B]\r\ny=2\r\n"},
+    WriteCase{"new key in a section without keys", "[A]\r\n\r\n[B]\r\n", "A", "k", "v", false,
+              "[A]\r\nk=v\r\n\r\n[B]\r\n"},
+    WriteCase{"new section at the end", "[A]\r\nx=1\r\n", "B", "k", "v", false,
+              "[A]\r\nx=1\r\n[B]\r\nk=v\r\n"},
+    WriteCase{"new section after a last line without line end", "[A]\r\nx=1", "B", "k", "v", false,
+              "[A]\r\nx=1\r\n[B]\r\nk=v\r\n"},
+    WriteCase{"new key after a last line without line end", "[A]\r\nx=1", "A", "k", "v", false,
+              "[A]\r\nx=1\r\nk=v\r\n"},
+    WriteCase{"new file", "", "SECTION", "key", "value", false, "[SECTION]\r\nkey=value\r\n"},
+    WriteCase{"names written trimmed", "", " S ", " k ", "v", false, "[S]\r\nk=v\r\n"},
+    WriteCase{"empty value leaves key=", "[A]\r\nk=v\r\n", "A", "k", "", false, "[A]\r\nk=\r\n"},
+    WriteCase{"value written exactly", "[A]\r\nk=v\r\n", "A", "k", " \"x\" ", false, "[A]\r\nk= \"x\" \r\n"},
+    WriteCase{"same value leaves the file untouched", "[A]\r\nk = v\n", "A", "k", "v", false, "[A]\r\nk = v\n"},
+    WriteCase{"only the first of two sections is written", "[A]\r\nk=1\r\n[A]\r\nj=2\r\n", "A", "j", "3", false,
+              "[A]\r\nk=1\r\nj=3\r\n[A]\r\nj=2\r\n"},
+    WriteCase{"unknown lines kept byte for byte", "junk\n[A]\r\n; note\r\nk=1\r\n  odd line \r\n", "A", "k", "2", false,
+              "junk\n[A]\r\n; note\r\nk=2\r\n  odd line \r\n"},
+    WriteCase{"byte-order mark kept", "\xEF\xBB\xBF[A]\r\nk=1\r\n", "A", "k", "2", false,
+              "\xEF\xBB\xBF[A]\r\nk=2\r\n"},
+    WriteCase{"remove deletes the line only", "[A]\r\na=1\r\nk=2\r\nb=3\r\n", "A", "k", "", true,
+              "[A]\r\na=1\r\nb=3\r\n"},
+    WriteCase{"remove of an absent key changes nothing", "[A]\r\na=1\r\n", "A", "k", "", true, "[A]\r\na=1\r\n"},
+    WriteCase{"remove in a missing section changes nothing", "[A]\r\nk=1\r\n", "B", "k", "", true, "[A]\r\nk=1\r\n"}
+), test::CaseName());
+
+TEST(IniCheck, RefusesWhatWouldInjectLines) {
+    EXPECT_TRUE(checkIniEntry("A", "k", "any value; with = and ]").ok());
+    for (const auto& [section, key, value] : std::initializer_list<std::tuple<std::string, std::string, std::string>>{
+             {"", "k", "v"}, {"  ", "k", "v"}, {"A", "", "v"}, {"A", " ", "v"},
+             {"A", "k", "line\r\n[B]"}, {"A", "k", "a\nb"}, {"A", "k", std::string("a\0b", 3)},
+             {"A\r\n", "k", "v"}, {"A", "k\n", "v"}, {"A]", "k", "v"}, {"A", "k=x", "v"}}) {
+        EXPECT_FALSE(checkIniEntry(section, key, value).ok()) << section << "|" << key << "|" << value;
+    }
+}
+
+}  // namespace
+}  // namespace vorkan

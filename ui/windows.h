@@ -1,0 +1,34 @@
+#pragma once
+// Each editor window exists at most once per run: its opener keeps a
+// QPointer and creates the window on first use. A window closed for good
+// (WA_DeleteOnClose) clears the pointer, so the next opening reads its files
+// anew; a hidden window keeps its object and what was typed.
+#include <QPointer>
+#include <QWidget>
+
+namespace vorkan::ui {
+
+// Creates the window on first use, shows it and brings it to the front.
+template <class Window, class Factory>
+Window* openSingle(QPointer<Window>& slot, Factory create) {
+    if (!slot) slot = create();
+    slot->show();
+    if (slot->isMinimized()) slot->showNormal();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+// Creates the window on first use and makes it visible; a window already
+// visible stays where it is in the stacking order.
+template <class Window, class Factory>
+Window* revealSingle(QPointer<Window>& slot, Factory create) {
+    if (!slot) slot = create();
+    if (!slot->isVisible()) slot->show();
+    return slot;
+}
+
+// Marks a window as one that its close box destroys for good.
+inline void closeForGoodOnClose(QWidget* window) { window->setAttribute(Qt::WA_DeleteOnClose); }
+
+}  // namespace vorkan::ui
