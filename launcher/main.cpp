@@ -1,13 +1,17 @@
 #include <QApplication>
-#include <QWidget>
 
+#include "launcher/Form1.h"
+#include "store/server_store.h"
 #include "ui/french.h"
+#include "ui/message_service.h"
+#include "ui/server_folder.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     vorkan::ui::installFrenchTranslations(application);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Vorkan Editeur"));
-    window.show();
+    vorkan::ui::setDefaultMessageTitle(QStringLiteral("Vorkan Editeur"));
+    vorkan::ServerStore store(vorkan::ui::programFolder());
+    vorkan::Form1 menu(store);
+    menu.start();
     return application.exec();
 }

@@ -1,0 +1,235 @@
+#include "Form1.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QUrl>
+#include <QWindow>
+
+#include "launcher/colour_key.h"
+#include "launcher/offline_process.h"
+#include "launcher/offline_start.h"
+#include "launcher/settings/frmDataEditor.h"
+#include "launcher/web_site.h"
+#include "ui/message_service.h"
+#include "ui/windows.h"
+#include "ui_Form1.h"
+
+namespace vorkan {
+namespace {
+
+const QString kMissingItemSheet = QStringLiteral(
+    "Copiez le dossier GFX en entier au format .bmp dans le repertoire ou se trouve le serveur.exe "
+    "s'il vous plait .");
+
+// Shrinks the font until the text fits the width, for systems that lack the
+// chosen family and fall back on a wider one.
+QFont fittingFont(QFont font, const QString& text, int width) {
+    while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width) {
+        font.setPointSize(font.pointSize() - 1);
+    }
+    return font;
+}
+
+QFont menuFont(const QStringList& families, int points) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSize(points);
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+Form1::Form1(ServerStore& store, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), store_(store), ui_(std::make_unique<Ui::Form1>()) {
+    ui_->setupUi(this);
+    setFixedSize(size());
+    setUpLook();
+    connectButtons();
+    fadeTimer_.setInterval(launcher::FadeSchedule::kStepMs);
+    connect(&fadeTimer_, &QTimer::timeout, this, &Form1::fadeStep);
+}
+
+Form1::~Form1() = default;
+
+void Form1::setUpLook() {
+    setWindowIcon(QIcon(QStringLiteral(":/launcher/icons/window.png")));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, kColourKey);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    QPalette white = ui_->Picture1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    ui_->Picture1->setPalette(white);
+    ui_->Picture1->setAutoFillBackground(true);
+
+    const struct {
+        QAbstractButton* button;
+        const char* icon;
+    } pictures[] = {
+        {ui_->Picture2, "classes"},   {ui_->Picture9, "accounts"}, {ui_->Picture6, "projectiles"},
+        {ui_->Picture7, "data"},      {ui_->Picture10, "messages"}, {ui_->Picture12, "scripts"},
+        {ui_->Picture11, "backup"},   {ui_->Picture4, "regen"},     {ui_->Picture13, "menus"},
+        {ui_->Picture14, "offline"},  {ui_->Picture8, "quit"},      {ui_->Picture5, "web"},
+    };
+    for (const auto& picture : pictures) {
+        picture.button->setIcon(QIcon(QStringLiteral(":/launcher/icons/%1.png").arg(QLatin1String(picture.icon))));
+        picture.button->setIconSize({25, 25});
+    }
+
+    const QString title = ui_->Label5->text();
+    ui_->Label5->setFont(fittingFont(menuFont({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, 12),
+                                     title, ui_->Label5->width()));
+    ui_->Label2->setFont(menuFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}, 18));
+    ui_->Label2->setAlignment(Qt::AlignCenter);
+    ui_->Label2->setCursor(Qt::PointingHandCursor);
+    ui_->Label2->installEventFilter(this);
+}
+
+void Form1::connectButtons() {
+    connect(ui_->Picture8, &QAbstractButton::clicked, this, &Form1::quitLauncher);
+    connect(ui_->Picture14, &QAbstractButton::clicked, this, &Form1::startOfflineEditor);
+    connect(ui_->Picture5, &QAbstractButton::clicked, this, &Form1::openWebSite);
+    connect(ui_->Picture2, &QAbstractButton::clicked, this, &Form1::openClassEditor);
+    connect(ui_->Picture9, &QAbstractButton::clicked, this, &Form1::openAccountEditor);
+    connect(ui_->Picture6, &QAbstractButton::clicked, this, &Form1::openProjectileEditor);
+    connect(ui_->Picture7, &QAbstractButton::clicked, this, &Form1::openDataEditor);
+    connect(ui_->Picture10, &QAbstractButton::clicked, this, &Form1::openMessagesEditor);
+    connect(ui_->Picture12, &QAbstractButton::clicked, this, &Form1::openScriptLibrary);
+    connect(ui_->Picture11, &QAbstractButton::clicked, this, &Form1::openBackup);
+    connect(ui_->Picture4, &QAbstractButton::clicked, this, &Form1::openStatGainsEditor);
+    connect(ui_->Picture13, &QAbstractButton::clicked, this, &Form1::openMenuGenerator);
+}
+
+void Form1::start() {
+    if (const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        move(display->availableGeometry().center() - rect().center());
+    }
+    setWindowOpacity(launcher::FadeSchedule::kFirstAlpha / 255.0);
+    QTimer::singleShot(launcher::FadeSchedule::kStartDelayMs, this, [this] {
+        show();
+        fadeTimer_.start();
+    });
+}
+
+void Form1::fadeStep() {
+    if (!fade_.finished()) {
+        setWindowOpacity(fade_.takeStep() / 255.0);
+        return;
+    }
+    fadeTimer_.stop();
+    setWindowOpacity(fade_.finalAlpha() / 255.0);
+    finishStart();
+}
+
+void Form1::finishStart() {
+    applyColourKey(*this);
+    started_ = true;
+}
+
+bool Form1::movesWindow(const QPoint& position) const {
+    const QWidget* under = childAt(position);
+    return under == nullptr || under == ui_->Shape1 || under == ui_->Label5;
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !movesWindow(event->position().toPoint())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    if (windowHandle() && windowHandle()->startSystemMove()) return;
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    if (dragOffset_ && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - *dragOffset_);
+        event->accept();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event) {
+    dragOffset_.reset();
+    QWidget::mouseReleaseEvent(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Label2) {
+        if (event->type() == QEvent::MouseButtonPress) return true;
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            showMinimized();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::quitLauncher() {
+    if (!ui::askYesNo(this, QStringLiteral("Voulez-vous quitter"), QStringLiteral("Quitter le Vorkan Editeur?"),
+                      ui::MessageIcon::Question, ui::Answer::No)) {
+        return;
+    }
+    // Every launcher window goes at once, without the questions of its own
+    // close box; unsaved edits are lost, as the user was warned.
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+    QCoreApplication::exit(0);
+}
+
+void Form1::startOfflineEditor() {
+    const auto plan = launcher::planOfflineStart(store_);
+    switch (plan.verdict) {
+    case launcher::OfflineStart::MissingItemSheet:
+        ui::say(this, kMissingItemSheet);
+        return;
+    case launcher::OfflineStart::MissingProgram:
+        ui::showError(this, QStringLiteral("L'éditeur hors ligne « %1 » est introuvable dans le dossier du serveur.")
+                                .arg(QLatin1String(launcher::kOfflineEditorProgram)));
+        return;
+    case launcher::OfflineStart::Ready:
+        break;
+    }
+    if (!startDetachedMinimised(plan.program)) {
+        ui::showError(this, QStringLiteral("L'éditeur hors ligne « %1 » n'a pas pu être démarré.")
+                                .arg(QLatin1String(launcher::kOfflineEditorProgram)));
+    }
+}
+
+void Form1::openWebSite() {
+    const QUrl site(QLatin1String(launcher::kEngineWebSite));
+    if (!QDesktopServices::openUrl(site)) {
+        ui::showError(this, QStringLiteral("Le navigateur n'a pas pu ouvrir le site %1.").arg(site.toString()));
+    }
+}
+
+// One opener per editor button; a window already open is shown again as it is.
+
+void Form1::openClassEditor() {}
+
+void Form1::openAccountEditor() {}
+
+void Form1::openProjectileEditor() {}
+
+void Form1::openDataEditor() {
+    ui::openSingle(dataEditor_, [this] { return new frmDataEditor(store_); });
+}
+
+void Form1::openMessagesEditor() {}
+
+void Form1::openScriptLibrary() {}
+
+void Form1::openBackup() {}
+
+void Form1::openStatGainsEditor() {}
+
+void Form1::openMenuGenerator() {}
+
+}  // namespace vorkan

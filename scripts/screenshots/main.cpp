@@ -1,0 +1,77 @@
+// Opens each registered window on a server folder, waits until it has been
+// painted, and saves what the screen shows of it as a PNG, so masks and
+// fades appear as the user sees them.
+//   vorkan_screenshots <server folder> <output folder> [window names...]
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QScreen>
+#include <QTextStream>
+#include <QWindow>
+#include <memory>
+
+#include "launcher/Form1.h"
+#include "store/server_store.h"
+#include "ui/french.h"
+#include "ui/message_service.h"
+#include "windows.h"
+
+namespace {
+
+// Long enough for the main menu's start-up pause, fade and colour key.
+constexpr int kSettleMs = 1500;
+constexpr int kExposeTimeoutMs = 5000;
+
+void waitFor(int milliseconds, const std::function<bool()>& done = [] { return false; }) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds && !done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+void showAsTheProgramDoes(QWidget& window) {
+    if (auto* menu = qobject_cast<vorkan::Form1*>(&window)) {
+        menu->start();
+    } else {
+        window.show();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QTextStream err(stderr);
+    if (argc < 3) {
+        err << "usage: vorkan_screenshots <server folder> <output folder> [window names...]\n";
+        return 2;
+    }
+    vorkan::ui::installFrenchTranslations(application);
+    vorkan::ui::setDefaultMessageTitle(QStringLiteral("Vorkan Editeur"));
+    vorkan::ServerStore store(QString::fromLocal8Bit(argv[1]).toStdU16String());
+    const QDir output(QString::fromLocal8Bit(argv[2]));
+    output.mkpath(QStringLiteral("."));
+    QStringList wanted;
+    for (int i = 3; i < argc; ++i) wanted << QString::fromLocal8Bit(argv[i]);
+
+    int failures = 0;
+    for (const auto& entry : vorkan::screenshots::screenshotWindows()) {
+        if (!wanted.isEmpty() && !wanted.contains(entry.file)) continue;
+        std::unique_ptr<QWidget> window(entry.create(store));
+        showAsTheProgramDoes(*window);
+        waitFor(kExposeTimeoutMs, [&] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+        waitFor(kSettleMs);
+        const QRect area = window->frameGeometry();
+        const QPixmap shot = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        const QString file = output.filePath(entry.file + QStringLiteral(".png"));
+        if (shot.isNull() || !shot.save(file)) {
+            err << "échec : " << file << "\n";
+            ++failures;
+        } else {
+            QTextStream(stdout) << file << "\n";
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,16 @@
+#include "windows.h"
+
+#include "launcher/Form1.h"
+#include "launcher/settings/frmDataEditor.h"
+
+namespace vorkan::screenshots {
+
+const std::vector<ScreenshotWindow>& screenshotWindows() {
+    static const std::vector<ScreenshotWindow> windows = {
+        {"Form1", [](ServerStore& store) -> QWidget* { return new Form1(store); }},
+        {"frmDataEditor", [](ServerStore& store) -> QWidget* { return new frmDataEditor(store); }},
+    };
+    return windows;
+}
+
+}  // namespace vorkan::screenshots
