@@ -54,7 +54,14 @@ Form1::Form1(ServerStore& store, QWidget* parent)
     connect(&fadeTimer_, &QTimer::timeout, this, &Form1::fadeStep);
 }
 
-Form1::~Form1() = default;
+// The menu's editors end with it.
+Form1::~Form1() {
+    for (QPointer<QWidget>* editor : {&classEditor_, &accountEditor_, &projectileEditor_, &dataEditor_,
+                                      &messagesEditor_, &scriptLibrary_, &backup_, &statGainsEditor_,
+                                      &menuGenerator_}) {
+        delete editor->data();
+    }
+}
 
 void Form1::setUpLook() {
     setWindowIcon(QIcon(QStringLiteral(":/launcher/icons/window.png")));

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QUrl>
+
+#include "launcher/Form1.h"
+#include "launcher/colour_key.h"
+#include "launcher/offline_start.h"
+#include "launcher/settings/frmDataEditor.h"
+#include "launcher/web_site.h"
+#include "support/case_name.h"
+#include "support/recording_messages.h"
+#include "support/temp_server.h"
+
+#ifndef _WIN32
+#include <filesystem>
+#endif
+
+namespace vorkan {
+namespace {
+
+using ui::Answer;
+using ui::MessageButtons;
+using ui::MessageIcon;
+
+class MainMenu : public ::testing::Test {
+protected:
+    void SetUp() override { menu.show(); }
+
+    void click(const char* button) {
+        auto* picture = menu.findChild<QAbstractButton*>(QLatin1String(button));
+        ASSERT_NE(picture, nullptr) << button;
+        QTest::mouseClick(picture, Qt::LeftButton);
+    }
+
+    static std::vector<frmDataEditor*> dataEditors() {
+        std::vector<frmDataEditor*> editors;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* editor = qobject_cast<frmDataEditor*>(window)) editors.push_back(editor);
+        }
+        return editors;
+    }
+
+    frmDataEditor* onlyDataEditor() {
+        const auto editors = dataEditors();
+        EXPECT_EQ(editors.size(), 1u);
+        return editors.empty() ? nullptr : editors.front();
+    }
+
+    test::TempServer server;
+    test::RecordingMessages messages;
+    Form1 menu{server.store()};
+};
+
+TEST_F(MainMenu, SecondClickShowsTheSameEditor) {
+    click("Picture7");
+    click("Picture7");
+    auto* editor = onlyDataEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_F(MainMenu, CancelledEditorComesBackWithWhatWasTyped) {
+    server.write("Data.ini", "[MAX]\r\nMAX_PLAYERS=50\r\n");
+    click("Picture7");
+    auto* editor = onlyDataEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* players = editor->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    players->setText(QStringLiteral("77"));
+    QTest::mouseClick(editor->findChild<QAbstractButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    EXPECT_FALSE(editor->isVisible());
+
+    click("Picture7");
+    EXPECT_EQ(onlyDataEditor(), editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(players->text(), QStringLiteral("77"));
+    EXPECT_EQ(server.read("Data.ini"), "[MAX]\r\nMAX_PLAYERS=50\r\n");
+}
+
+TEST_F(MainMenu, ClosedEditorReadsTheFileAgain) {
+    server.write("Data.ini", "[MAX]\r\nMAX_PLAYERS=50\r\n");
+    click("Picture7");
+    auto* editor = onlyDataEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("77"));
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dataEditors().empty());
+
+    server.write("Data.ini", "[MAX]\r\nMAX_PLAYERS=51\r\n");
+    click("Picture7");
+    editor = onlyDataEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("51"));
+}
+
+TEST_F(MainMenu, QuitAsksWithNoAsTheDefault) {
+    messages.answerNext(Answer::No);
+    click("Picture7");
+    click("Picture8");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const auto& question = messages.shown()[0];
+    EXPECT_EQ(question.text, QStringLiteral("Voulez-vous quitter"));
+    EXPECT_EQ(question.title, QStringLiteral("Quitter le Vorkan Editeur?"));
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(question.defaultAnswer, Answer::No);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(onlyDataEditor()->isVisible());
+}
+
+TEST_F(MainMenu, QuitAnsweredYesClosesEveryLauncherWindow) {
+    messages.answerNext(Answer::Yes);
+    click("Picture7");
+    click("Picture8");
+    EXPECT_FALSE(menu.isVisible());
+    for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+}
+
+struct MissingSheet {
+    const char* what;
+    bool folderInItsPlace;
+};
+
+class MainMenuWithoutItemSheet : public MainMenu, public ::testing::WithParamInterface<MissingSheet> {};
+
+TEST_P(MainMenuWithoutItemSheet, RefusesToStartTheOfflineEditor) {
+    server.write("VorkanEditeur.dat", "#!/bin/sh\n");
+    if (GetParam().folderInItsPlace) server.makeFolder("gfx/items.bmp");
+    click("Picture14");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const auto& box = messages.shown()[0];
+    EXPECT_EQ(box.text, QStringLiteral("Copiez le dossier GFX en entier au format .bmp dans le repertoire ou se "
+                                       "trouve le serveur.exe s'il vous plait ."));
+    EXPECT_EQ(box.title, QStringLiteral("Vorkan Editeur"));
+    EXPECT_EQ(box.icon, MessageIcon::None);
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, MainMenuWithoutItemSheet,
+                         ::testing::Values(MissingSheet{"no sheet", false},
+                                           MissingSheet{"folder named as the sheet", true}),
+                         test::CaseName{});
+
+TEST_F(MainMenu, SaysSoWhenTheOfflineEditorIsMissing) {
+    server.write("gfx/items.bmp", "BM");
+    click("Picture14");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("VorkanEditeur.dat")));
+}
+
+#ifndef _WIN32
+TEST_F(MainMenu, StartsTheOfflineEditorInTheServerFolderWithoutArguments) {
+    namespace fs = std::filesystem;
+    server.write("GFX/ITEMS.BMP", "BM");
+    server.write("VorkanEditeur.dat", "#!/bin/sh\necho \"$#\" > started.txt\n");
+    fs::permissions(server.root() / "VorkanEditeur.dat", fs::perms::owner_all, fs::perm_options::add);
+    click("Picture14");
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.read("started.txt") == "0\n"; }, 5000))
+        << server.read("started.txt");
+}
+
+TEST_F(MainMenu, SaysSoWhenTheOfflineEditorCannotStart) {
+    server.write("GFX/Items.bmp", "BM");
+    server.write("VorkanEditeur.dat", "not a program");  // not executable
+    click("Picture14");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Critical);
+}
+#endif
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(MainMenu, WebSiteOpensInTheBrowser) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    click("Picture5");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0], QUrl(QLatin1String(launcher::kEngineWebSite)));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainMenu, MinusLabelMinimises) {
+    QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("Label2")), Qt::LeftButton);
+    EXPECT_TRUE(menu.isMinimized());
+}
+
+struct Grip {
+    const char* what;
+    QPoint point;  // in the window
+    bool moves;
+};
+
+class MainMenuDrag : public MainMenu, public ::testing::WithParamInterface<Grip> {
+protected:
+    // Presses where the user would, so the event goes to the widget there.
+    void drag(QPoint from, QPoint by) {
+        QWidget* target = menu.childAt(from) ? menu.childAt(from) : &menu;
+        const QPoint global = menu.mapToGlobal(from);
+        QMouseEvent press(QEvent::MouseButtonPress, target->mapFrom(&menu, from), global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent move(QEvent::MouseMove, from + by, global + by, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&menu, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, from + by, global + by, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&menu, &release);
+    }
+};
+
+TEST_P(MainMenuDrag, MovesTheWindowFromTheBodyOrTheTitleOnly) {
+    const QPoint before = menu.pos();
+    drag(GetParam().point, {30, 20});
+    EXPECT_EQ(menu.pos(), GetParam().moves ? before + QPoint(30, 20) : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, MainMenuDrag,
+                         ::testing::Values(Grip{"body", {200, 380}, true}, Grip{"title", {150, 440}, true},
+                                           Grip{"caption label", {60, 48}, false},
+                                           Grip{"picture button", {28, 44}, false}),
+                         test::CaseName{});
+
+TEST(ColourKey, LeavesOutExactlyTheKeyColourWherever) {
+    QImage picture(5, 3, QImage::Format_RGB32);
+    picture.fill(QColor(250, 240, 230));
+    picture.setPixelColor(0, 0, kColourKey);
+    picture.setPixelColor(2, 1, kColourKey);
+    picture.setPixelColor(4, 2, QColor(0xE0, 0xE0, 0xE1));
+    const QRegion region = regionWithoutColour(picture, kColourKey);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const bool keyed = (x == 0 && y == 0) || (x == 2 && y == 1);
+            EXPECT_EQ(region.contains(QPoint(x, y)), !keyed) << x << "," << y;
+        }
+    }
+}
+
+TEST(MainMenuStart, FadesInToFullOpacityThenKeysOutTheBackground) {
+    test::TempServer server;
+    Form1 menu(server.store());
+    menu.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.started(); }, 5000));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.windowOpacity(), 1.0);
+    const QRegion shown = menu.mask();
+    EXPECT_FALSE(shown.contains(QPoint(0, 0)));        // outside the rounded corner
+    EXPECT_FALSE(shown.contains(QPoint(335, 240)));    // right of the body
+    EXPECT_FALSE(shown.contains(QPoint(160, 478)));    // below the body
+    EXPECT_TRUE(shown.contains(QPoint(160, 240)));     // the body
+    EXPECT_TRUE(shown.contains(QPoint(28, 44)));       // a picture button
+    EXPECT_TRUE(shown.contains(QPoint(30, 4)));        // the body's top edge
+}
+
+}  // namespace
+}  // namespace vorkan
+
+#include "form1_test.moc"
