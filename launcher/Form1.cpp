@@ -1,10 +1,12 @@
 #include "Form1.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -17,6 +19,9 @@
 #include "ui/message_service.h"
 #include "ui/windows.h"
 #include "ui_Form1.h"
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void registerMenuIcons() { Q_INIT_RESOURCE(launcher_icons); }
 
 namespace vorkan {
 namespace {
@@ -46,6 +51,7 @@ QFont menuFont(const QStringList& families, int points) {
 
 Form1::Form1(ServerStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), store_(store), ui_(std::make_unique<Ui::Form1>()) {
+    registerMenuIcons();
     ui_->setupUi(this);
     setFixedSize(size());
     setUpLook();
@@ -89,9 +95,15 @@ void Form1::setUpLook() {
         picture.button->setIconSize({25, 25});
     }
 
+    // The captions keep their width unless the system's font needs more.
+    for (QLabel* caption : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label(3_\\d|4)$")))) {
+        caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
+    }
+
     const QString title = ui_->Label5->text();
+    // A little room on the right: the site button stands next to the title.
     ui_->Label5->setFont(fittingFont(menuFont({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, 12),
-                                     title, ui_->Label5->width()));
+                                     title, ui_->Label5->width() - 8));
     ui_->Label2->setFont(menuFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}, 18));
     ui_->Label2->setAlignment(Qt::AlignCenter);
     ui_->Label2->setCursor(Qt::PointingHandCursor);
