@@ -73,6 +73,8 @@ void Form1::setUpLook() {
     setWindowIcon(QIcon(QStringLiteral(":/launcher/icons/window.png")));
     QPalette background = palette();
     background.setColor(QPalette::Window, kColourKey);
+    // Dark text on the light body, whatever the system's colours.
+    background.setColor(QPalette::WindowText, Qt::black);
     setPalette(background);
     setAutoFillBackground(true);
 

@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     vorkan::ui::setDefaultMessageTitle(QStringLiteral("Vorkan Editeur"));
     vorkan::ServerStore store(vorkan::ui::programFolder());
     vorkan::Form1 menu(store);
+    QApplication::setWindowIcon(menu.windowIcon());
     menu.start();
     return application.exec();
 }

@@ -19,9 +19,10 @@
 
 namespace {
 
-// Long enough for the main menu's start-up pause, fade and colour key.
-constexpr int kSettleMs = 1500;
 constexpr int kExposeTimeoutMs = 5000;
+constexpr int kStartTimeoutMs = 5000;
+// Time for late painting: pictures loaded after the first show, timers.
+constexpr int kSettleMs = 800;
 
 void waitFor(int milliseconds, const std::function<bool()>& done = [] { return false; }) {
     QElapsedTimer clock;
@@ -31,9 +32,11 @@ void waitFor(int milliseconds, const std::function<bool()>& done = [] { return f
     }
 }
 
+// The main menu shows itself: pause, fade, then colour key.
 void showAsTheProgramDoes(QWidget& window) {
     if (auto* menu = qobject_cast<vorkan::Form1*>(&window)) {
         menu->start();
+        waitFor(kStartTimeoutMs, [menu] { return menu->started(); });
     } else {
         window.show();
     }
