@@ -69,7 +69,10 @@ std::array<Field<QComboBox>, 4> switchFields(Ui::frmDataEditor& ui) {
 }  // namespace
 
 void frmDataEditor::display(const settings::DataValues& values) {
-    for (const auto& field : textFields(*ui_)) field.control->setText(ui::toQString(values[field.setting]));
+    for (const auto& field : textFields(*ui_)) {
+        field.control->setText(ui::toQString(values[field.setting]));
+        field.control->setCursorPosition(0);  // long addresses show their beginning
+    }
     for (const auto& field : switchFields(*ui_)) field.control->setEditText(ui::toQString(values[field.setting]));
 }
 
