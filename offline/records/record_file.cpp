@@ -61,7 +61,8 @@ Status saveRecord(ServerStore& store, std::int32_t number, const Record& record)
 }
 
 RecordFolder::RecordFolder(const ServerStore& store, std::string_view folder, std::string_view prefix) {
-    const std::string folderName(folder);
+    // Spelled as on disk, so that loading each file needs no further search.
+    const auto folderName = ServerStore::displayName(store.resolve(folder).filename());
     const std::string pattern = folderName + "\\" + std::string(prefix) + "*.dat";
     for (const auto& name : store.findFiles(pattern)) {
         if (!endsWithIgnoringCase(name, ".dat") || name.size() < prefix.size() + 4) continue;

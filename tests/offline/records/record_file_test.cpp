@@ -148,7 +148,7 @@ TEST(RecordFolder, ListsTheRecordFilesOnceInAnyLetterCase) {
     const auto folder = RecordFolder::list<ItemRecord>(server.store());
     for (std::int32_t n : {1, 2, 12}) EXPECT_TRUE(folder.contains(n)) << n;
     for (std::int32_t n : {0, 3, 4, 7}) EXPECT_FALSE(folder.contains(n)) << n;
-    EXPECT_EQ(folder.fileName(2), "Items\\ITEM2.DAT");
+    EXPECT_EQ(folder.fileName(2), "items\\ITEM2.DAT");  // spelled as on disk
     EXPECT_EQ(folder.fileName(7), std::nullopt);
 
     const auto loaded = loadRecordFile<ItemRecord>(server.store(), *folder.fileName(12));
