@@ -4,7 +4,7 @@
 // walk that table. Integers are little-endian, decoded with explicit shifts so
 // that the host's byte order never matters. A field's size and kind follow
 // from its member's type, so a table can only disagree with its struct by a
-// wrong offset, which the static checks below catch.
+// wrong offset, a gap or an overlap, which `fieldsTileRecord` catches.
 #include <algorithm>
 #include <array>
 #include <cstddef>
