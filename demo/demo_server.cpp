@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "records_demo.h"
 #include "sheets.h"
 
 namespace vorkan::demo {
@@ -222,7 +223,7 @@ Status writeDemoServer(ServerStore& store) {
     for (const auto& file : demoFiles()) {
         if (auto written = store.writeFile(file.name, file.bytes); !written) return written;
     }
-    return Status::success();
+    return writeDemoRecords(store);
 }
 
 }  // namespace vorkan::demo

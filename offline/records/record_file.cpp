@@ -1,0 +1,95 @@
+#include "record_file.h"
+
+#include <limits>
+
+#include "store/cp1252.h"
+
+namespace vorkan::records {
+namespace {
+
+std::string shortFileNote(std::string_view relativeName, std::size_t fileSize, std::size_t recordSize) {
+    return "Fichier incomplet : « " + cp1252ToUtf8(relativeName) + " » (" + std::to_string(fileSize) +
+           " octets sur " + std::to_string(recordSize) + "), la fin est lue comme des zéros";
+}
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && equalsIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
+// The record number spelled by `digits`: decimal without leading zeros.
+std::optional<std::int32_t> recordNumber(std::string_view digits) {
+    if (digits.empty() || digits.front() == '0') return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+template <class Record>
+Result<LoadedRecord<Record>> loadRecordFile(const ServerStore& store, std::string_view relativeName) {
+    auto bytes = store.readFile(relativeName);
+    if (!bytes) return Result<LoadedRecord<Record>>::failure(bytes.message());
+    LoadedRecord<Record> loaded{decodeRecord<Record>(bytes.value()), bytes.value().size(), {}};
+    if (loaded.fileWasShort()) {
+        loaded.shortFileNote = shortFileNote(relativeName, loaded.fileSize, Layout<Record>::size);
+    }
+    return loaded;
+}
+
+template <class Record>
+Result<LoadedRecord<Record>> loadRecord(const ServerStore& store, std::int32_t number) {
+    return loadRecordFile<Record>(store, recordFileName<Record>(number));
+}
+
+template <class Record>
+Status saveRecord(ServerStore& store, std::int32_t number, const Record& record) {
+    const auto name = recordFileName<Record>(number);
+    auto bytes = encodeRecord(record);
+    // The server may keep more than the record in its files: keep what follows.
+    const auto old = store.readFile(name);
+    if (old) {
+        if (old.value().size() > bytes.size()) bytes.append(old.value(), bytes.size());
+    } else if (store.fileExists(name)) {
+        return old.status();
+    }
+    return store.writeFile(name, bytes);
+}
+
+RecordFolder::RecordFolder(const ServerStore& store, std::string_view folder, std::string_view prefix) {
+    // Spelled as on disk, so that loading each file needs no further search.
+    const auto folderName = ServerStore::displayName(store.resolve(folder).filename());
+    const std::string pattern = folderName + "\\" + std::string(prefix) + "*.dat";
+    for (const auto& name : store.findFiles(pattern)) {
+        if (!endsWithIgnoringCase(name, ".dat") || name.size() < prefix.size() + 4) continue;
+        const auto number = recordNumber(std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4));
+        if (!number) continue;
+        // Where two spellings of one name coexist, the usual one wins, as it
+        // does when the name is resolved.
+        const bool usualSpelling = name.compare(0, prefix.size(), prefix) == 0 && name.ends_with(".dat");
+        const auto [at, added] = names_.try_emplace(*number, folderName + "\\" + name);
+        if (!added && usualSpelling) at->second = folderName + "\\" + name;
+    }
+}
+
+std::optional<std::string> RecordFolder::fileName(std::int32_t number) const {
+    const auto found = names_.find(number);
+    if (found == names_.end()) return std::nullopt;
+    return found->second;
+}
+
+#define VORKAN_RECORD_FILE_OPERATIONS(Record)                                                           \
+    template Result<LoadedRecord<Record>> loadRecordFile<Record>(const ServerStore&, std::string_view); \
+    template Result<LoadedRecord<Record>> loadRecord<Record>(const ServerStore&, std::int32_t);        \
+    template Status saveRecord<Record>(ServerStore&, std::int32_t, const Record&);
+
+VORKAN_RECORD_FILE_OPERATIONS(ItemRecord)
+VORKAN_RECORD_FILE_OPERATIONS(NpcRecord)
+VORKAN_RECORD_FILE_OPERATIONS(SpellRecord)
+VORKAN_RECORD_FILE_OPERATIONS(ShopRecord)
+
+}  // namespace vorkan::records

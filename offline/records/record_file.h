@@ -1,0 +1,93 @@
+#pragma once
+// Reading and writing one record file of the server folder. Record N of a
+// kind lives in its own file ("Items\Item7.dat"); folder and file names are
+// matched without regard to letter case.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "records.h"
+#include "store/server_store.h"
+#include "store/status.h"
+
+namespace vorkan::records {
+
+// Where the records of one kind live: "<folder>\<prefix><N>.dat".
+template <class Record>
+struct RecordFile;
+template <>
+struct RecordFile<ItemRecord> {
+    static constexpr std::string_view folder = "Items";
+    static constexpr std::string_view prefix = "Item";
+};
+template <>
+struct RecordFile<NpcRecord> {
+    static constexpr std::string_view folder = "npcs";
+    static constexpr std::string_view prefix = "npc";
+};
+template <>
+struct RecordFile<SpellRecord> {
+    static constexpr std::string_view folder = "spells";
+    static constexpr std::string_view prefix = "spells";
+};
+template <>
+struct RecordFile<ShopRecord> {
+    static constexpr std::string_view folder = "shops";
+    static constexpr std::string_view prefix = "shop";
+};
+
+// "Items\Item7.dat": the name of record `number`, relative to the server folder.
+template <class Record>
+std::string recordFileName(std::int32_t number) {
+    return std::string(RecordFile<Record>::folder) + "\\" + std::string(RecordFile<Record>::prefix) +
+           std::to_string(number) + ".dat";
+}
+
+template <class Record>
+struct LoadedRecord {
+    Record record;
+    // Size of the file read; when it is below the record's size the missing
+    // bytes were read as zeros and `shortFileNote` says so in French.
+    std::size_t fileSize = 0;
+    std::string shortFileNote;
+
+    bool fileWasShort() const { return fileSize < Layout<Record>::size; }
+};
+
+// Reads record `number` from its file; fails when the file is missing or
+// cannot be read.
+template <class Record>
+Result<LoadedRecord<Record>> loadRecord(const ServerStore& store, std::int32_t number);
+// The same from a file named relative to the server folder.
+template <class Record>
+Result<LoadedRecord<Record>> loadRecordFile(const ServerStore& store, std::string_view relativeName);
+
+// Writes record `number` into its file, creating the file when absent. Bytes
+// beyond the record in a longer file are kept. The file is replaced whole
+// through a temporary file, so a failed save leaves the old file as it was.
+template <class Record>
+Status saveRecord(ServerStore& store, std::int32_t number, const Record& record);
+
+// The record files of one kind present in the server folder, found with one
+// listing of their folder, so that loading thousands of records does not
+// search the folder again for each one.
+class RecordFolder {
+public:
+    template <class Record>
+    static RecordFolder list(const ServerStore& store) {
+        return RecordFolder(store, RecordFile<Record>::folder, RecordFile<Record>::prefix);
+    }
+
+    bool contains(std::int32_t number) const { return names_.count(number) != 0; }
+    // The file's name relative to the server folder, spelled as on disk.
+    std::optional<std::string> fileName(std::int32_t number) const;
+
+private:
+    RecordFolder(const ServerStore& store, std::string_view folder, std::string_view prefix);
+    std::map<std::int32_t, std::string> names_;
+};
+
+}  // namespace vorkan::records

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "demo_server.h"
+#include "offline/records/record_file.h"
+#include "store/cp1252.h"
+#include "support/temp_server.h"
+
+namespace vorkan::records {
+namespace {
+
+TEST(DemoRecords, HoldNamedBlankAndMissingRecordsWithinTheCounts) {
+    test::TempServer server;
+    ASSERT_TRUE(demo::writeDemoServer(server.store()).ok());
+    const auto& store = server.store();
+
+    const auto sword = loadRecord<ItemRecord>(store, 1);
+    ASSERT_TRUE(sword.ok()) << sword.message();
+    EXPECT_EQ(cp1252ToUtf8(sword.value().record.Nom.view()), "Épée courte         ");
+    EXPECT_TRUE(loadRecord<ItemRecord>(store, 11).value().record.Nom.isBlank());
+    EXPECT_TRUE(loadRecord<NpcRecord>(store, 7).value().record.Nom.isBlank());
+    EXPECT_EQ(loadRecord<ShopRecord>(store, 1).value().record.Rayons[0].Slots[0].ObjetRecu, 1);
+
+    // Records 1 to the count of Data.ini, with some numbers left without a file.
+    struct Kind {
+        RecordFolder folder;
+        const char* count;
+    };
+    for (const auto& kind : {Kind{RecordFolder::list<ItemRecord>(store), "MAX_ITEMS"},
+                             Kind{RecordFolder::list<NpcRecord>(store), "MAX_NPCS"},
+                             Kind{RecordFolder::list<SpellRecord>(store), "MAX_SPELLS"},
+                             Kind{RecordFolder::list<ShopRecord>(store), "MAX_SHOPS"}}) {
+        const auto count = std::stoi(store.readIni("Data.ini", "MAX", kind.count));
+        EXPECT_TRUE(kind.folder.contains(1)) << kind.count;
+        EXPECT_FALSE(kind.folder.contains(count + 1)) << kind.count;
+        int present = 0;
+        for (int n = 1; n <= count; ++n) present += kind.folder.contains(n) ? 1 : 0;
+        EXPECT_LT(present, count) << kind.count;
+    }
+}
+
+}  // namespace
+}  // namespace vorkan::records
