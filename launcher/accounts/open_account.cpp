@@ -1,0 +1,116 @@
+#include "open_account.h"
+
+#include <type_traits>
+
+#include "number_text.h"
+#include "store/ini_edit.h"
+#include "store/ini_text.h"
+#include "store/server_store.h"
+
+namespace vorkan::accounts {
+namespace {
+
+// Calls visit(section, key, field) for the editor's keys in file order, the
+// field being a std::string or a Sex.
+template <class Fields, class Visit>
+void visitEditorKeys(Fields& fields, Visit visit) {
+    visit(kGeneralSection, "Login", fields.login);
+    visit(kGeneralSection, "Password", fields.password);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const auto section = kCharacterSections[static_cast<std::size_t>(slot)];
+        auto& character = fields.characters[static_cast<std::size_t>(slot)];
+        visit(section, "Name", character.name);
+        visit(section, "Class", character.classNumber);
+        visit(section, "Sex", character.sex);
+        visit(section, "Sprite", character.sprite);
+        visit(section, "Level", character.level);
+        visit(section, "Access", character.access);
+        visit(section, "Guild", character.guild);
+        visit(section, "Guildaccess", character.guildAccess);
+        visit(section, "HP", character.hp);
+        visit(section, "MP", character.mp);
+        visit(section, "SP", character.sp);
+    }
+}
+
+std::optional<std::string> sexText(Sex sex) {
+    switch (sex) {
+    case Sex::Male: return "0";
+    case Sex::Female: return "1";
+    case Sex::Unchosen: break;
+    }
+    return std::nullopt;
+}
+
+IniText currentText(const ServerStore& store, std::string_view fileName) {
+    const auto bytes = store.readFile(accountPath(fileName));
+    return IniText(bytes ? std::string_view(bytes.value()) : std::string_view());
+}
+
+}  // namespace
+
+Sex sexFromText(std::string_view text) {
+    const auto number = parseInteger(text);
+    if (number == 0) return Sex::Male;
+    if (number == 1) return Sex::Female;
+    return Sex::Unchosen;
+}
+
+std::vector<EditorEntry> editorEntries(const AccountFields& fields) {
+    std::vector<EditorEntry> entries;
+    visitEditorKeys(fields, [&](std::string_view section, std::string_view key, const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, Sex>) {
+            entries.push_back({section, key, sexText(field)});
+        } else {
+            entries.push_back({section, key, field});
+        }
+    });
+    return entries;
+}
+
+OpenAccount::OpenAccount(std::string fileName, AccountFields fields)
+    : fileName_(std::move(fileName)), fields_(std::move(fields)) {}
+
+Result<OpenAccount> OpenAccount::open(const ServerStore& store, std::string_view fileName) {
+    const auto bytes = store.readFile(accountPath(fileName));
+    if (!bytes) return Result<OpenAccount>::failure(bytes.message());
+    const IniText text(bytes.value());
+    AccountFields fields;
+    visitEditorKeys(fields, [&](std::string_view section, std::string_view key, auto& field) {
+        auto value = text.read(section, key);
+        if (value.size() > kLauncherValueLimit) value.resize(kLauncherValueLimit);
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, Sex>) {
+            field = sexFromText(value);
+        } else {
+            field = std::move(value);
+        }
+    });
+    return OpenAccount(std::string(fileName), std::move(fields));
+}
+
+Status OpenAccount::save(ServerStore& store, const AccountFields& edited) {
+    // The file as it is now: keys it lacks are written even when unchanged.
+    const auto current = currentText(store, fileName_);
+    const auto before = editorEntries(fields_);
+    const auto after = editorEntries(edited);
+    IniEdit edit(store, accountPath(fileName_));
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const auto& entry = after[i];
+        if (!entry.value) continue;
+        if (entry.value == before[i].value && current.contains(entry.section, entry.key)) continue;
+        edit.write(entry.section, entry.key, *entry.value);
+    }
+    auto status = edit.commit();
+    if (status) fields_ = edited;
+    return status;
+}
+
+std::vector<std::string> listAccounts(const ServerStore& store) {
+    return store.findFiles(accountPath("*.ini"));
+}
+
+Status deleteAccount(ServerStore& store, std::string_view fileName) {
+    return store.removeFile(accountPath(fileName));
+}
+
+}  // namespace vorkan::accounts

@@ -1,0 +1,34 @@
+#include "sprite_preview.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "number_text.h"
+#include "store/server_store.h"
+
+namespace vorkan::accounts {
+
+int characterCellHeight(std::string_view spriteSizeSetting) {
+    return parseInteger(spriteSizeSetting) == 1 ? 64 : 32;
+}
+
+int readCharacterCellHeight(const ServerStore& store) {
+    return characterCellHeight(store.readIni("Data.ini", "AJOUT", "TaillePersos"));
+}
+
+int spriteScrollPosition(std::string_view sprite) {
+    const auto number = parseInteger(sprite);
+    if (!number) return 0;
+    return static_cast<int>(std::clamp<std::int64_t>(*number, 0, kHighestSprite));
+}
+
+std::optional<SheetCell> spriteCell(std::string_view sprite, int cellX, int cellHeight) {
+    const auto row = parseInteger(sprite);
+    // Rows are counted in 64-bit so that no stored number can wrap around
+    // to another row; a picture's coordinates are ints.
+    constexpr std::int64_t kLastTop = std::numeric_limits<int>::max() - 64;
+    if (!row || *row < 0 || *row > kLastTop / cellHeight) return std::nullopt;
+    return SheetCell{cellX, static_cast<int>(*row * cellHeight), kSpriteCellWidth, cellHeight};
+}
+
+}  // namespace vorkan::accounts
