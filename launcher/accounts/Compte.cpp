@@ -1,0 +1,42 @@
+#include "Compte.h"
+
+#include "launcher/accounts/account_name.h"
+#include "launcher/accounts/account_window_style.h"
+#include "launcher/accounts/administrator_account.h"
+#include "ui/message_service.h"
+#include "ui/text.h"
+#include "ui/windows.h"
+#include "ui_Compte.h"
+
+namespace vorkan {
+
+Compte::Compte(ServerStore& store, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::Compte>()), store_(store) {
+    ui_->setupUi(this);
+    accounts::makeFixedToolWindow(this);
+    ui::closeForGoodOnClose(this);
+    accounts::makeSecretField(ui_->pass, ui_->voirPass);
+    connect(ui_->Command1, &QPushButton::clicked, this, &Compte::generate);
+}
+
+Compte::~Compte() = default;
+
+void Compte::generate() {
+    const auto title = QStringLiteral("Compte");
+    const auto name = ui::toBytes(ui_->nom->text());
+    if (auto valid = accounts::checkAccountName(name); !valid) {
+        ui::warn(this, ui::fromUtf8(valid.message()), title);
+        return;
+    }
+    const auto generated = accounts::generateAdministratorAccount(store_, name, ui::toBytes(ui_->pass->text()),
+                                                                  ui::toBytes(ui_->perso->text()));
+    if (!generated) {
+        ui::showError(this, ui::fromUtf8(generated.message()), title);
+        return;
+    }
+    ui::say(this, QStringLiteral("Génération du compte administrateur réussi!"), title);
+    hide();
+    emit accountGenerated(ui::toQString(generated.value()));
+}
+
+}  // namespace vorkan
