@@ -16,6 +16,9 @@ Compte::Compte(ServerStore& store, QWidget* parent)
     accounts::makeFixedToolWindow(this);
     ui::closeForGoodOnClose(this);
     accounts::makeSecretField(ui_->pass, ui_->voirPass);
+    accounts::shrinkFontToFit(ui_->Label1, ui_->Label1->text(), ui_->Label1->width());
+    constexpr int kButtonMargins = 12;
+    accounts::shrinkFontToFit(ui_->Command1, ui_->Command1->text(), ui_->Command1->width() - kButtonMargins);
     connect(ui_->Command1, &QPushButton::clicked, this, &Compte::generate);
 }
 

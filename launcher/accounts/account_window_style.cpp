@@ -1,6 +1,7 @@
 #include "account_window_style.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -14,6 +15,15 @@ void makeFixedToolWindow(QWidget* window) {
     if (const auto* screen = QGuiApplication::primaryScreen()) {
         window->move(screen->availableGeometry().center() - window->rect().center());
     }
+}
+
+void shrinkFontToFit(QWidget* widget, const QString& text, int width) {
+    constexpr int kSmallestPointSize = 6;
+    QFont font = widget->font();
+    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSize() > kSmallestPointSize) {
+        font.setPointSize(font.pointSize() - 1);
+    }
+    widget->setFont(font);
 }
 
 void makeSecretField(QLineEdit* field, QAbstractButton* toggle) {
