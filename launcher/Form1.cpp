@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "launcher/accounts/EditAccounte.h"
 #include "launcher/colour_key.h"
 #include "launcher/offline_process.h"
 #include "launcher/offline_start.h"
@@ -235,7 +236,9 @@ void Form1::openWebSite() {
 
 void Form1::openClassEditor() {}
 
-void Form1::openAccountEditor() {}
+void Form1::openAccountEditor() {
+    ui::openSingle(accountEditor_, [this] { return new EditAccounte(store_); });
+}
 
 void Form1::openProjectileEditor() {}
 

@@ -1,6 +1,8 @@
 #include "windows.h"
 
 #include "launcher/Form1.h"
+#include "launcher/accounts/Compte.h"
+#include "launcher/accounts/EditAccounte.h"
 #include "launcher/settings/frmDataEditor.h"
 
 namespace vorkan::screenshots {
@@ -9,6 +11,8 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
     static const std::vector<ScreenshotWindow> windows = {
         {"Form1", [](ServerStore& store) -> QWidget* { return new Form1(store); }},
         {"frmDataEditor", [](ServerStore& store) -> QWidget* { return new frmDataEditor(store); }},
+        {"EditAccounte", [](ServerStore& store) -> QWidget* { return new EditAccounte(store); }},
+        {"Compte", [](ServerStore& store) -> QWidget* { return new Compte(store); }},
     };
     return windows;
 }

@@ -18,6 +18,7 @@
 #include "bitmap.h"
 #include "demo_server.h"
 #include "launcher/accounts/Compte.h"
+#include "launcher/Form1.h"
 #include "launcher/accounts/EditAccounte.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
@@ -401,6 +402,45 @@ TEST_F(AccountEditor, GeneratorRefusesBadNamesAndReportsFailedWrites) {
     EXPECT_TRUE(generator->isVisible());
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(server.exists("accounts"));
+}
+
+std::vector<EditAccounte*> accountEditors() {
+    std::vector<EditAccounte*> editors;
+    for (auto* widget : QApplication::topLevelWidgets()) {
+        if (auto* editor = qobject_cast<EditAccounte*>(widget)) editors.push_back(editor);
+    }
+    return editors;
+}
+
+TEST(AccountEditorFromTheMenu, StaysOneWindowWhicheverWayItComesBack) {
+    test::TempServer server;
+    server.makeFolder("accounts");
+    test::RecordingMessages messages;
+    Form1 menu(server.store());
+    menu.show();
+    auto* picture9 = control<QAbstractButton>(&menu, "Picture9");
+    QTest::mouseClick(picture9, Qt::LeftButton);
+    QTest::mouseClick(picture9, Qt::LeftButton);
+    ASSERT_EQ(accountEditors().size(), 1u);
+    auto* editor = accountEditors().front();
+    EXPECT_TRUE(editor->isVisible());
+
+    click(editor, "Command1");
+    auto* generator = visibleGenerator();
+    ASSERT_NE(generator, nullptr);
+    fillGenerator(generator, "Chef", "pw", "Gardien");
+    click(generator, "Command1");
+    EXPECT_EQ(accountEditors(), std::vector<EditAccounte*>{editor});
+    EXPECT_TRUE(editor->isVisible());
+
+    // Left hidden by "Nouveau compte", it comes back from the menu loaded anew.
+    click(editor, "Command1");
+    server.write("accounts/zoe.ini", "");
+    generator->close();
+    QTest::mouseClick(picture9, Qt::LeftButton);
+    EXPECT_EQ(accountEditors(), std::vector<EditAccounte*>{editor});
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(control<QListWidget>(editor, "listComptes")->count(), 2);
 }
 
 TEST(AccountEditorOnTheDemo, ChangingALevelChangesOnlyThatKey) {
