@@ -38,6 +38,7 @@ void Compte::generate() {
         return;
     }
     ui::say(this, QStringLiteral("Génération du compte administrateur réussi!"), title);
+    accounts::concealAgain(ui_->voirPass);
     hide();
     emit accountGenerated(ui::toQString(generated.value()));
 }

@@ -351,7 +351,10 @@ TEST_F(AccountEditor, NewAccountGeneratesAnAdministratorAndListsIt) {
     EXPECT_EQ(control<QLineEdit>(generator, "pass")->echoMode(), QLineEdit::Password);
 
     fillGenerator(generator, "Chef", "pw", "Gardien");
+    click(generator, "voirPass");
+    EXPECT_EQ(control<QLineEdit>(generator, "pass")->echoMode(), QLineEdit::Normal);
     click(generator, "Command1");
+    EXPECT_EQ(control<QLineEdit>(generator, "pass")->echoMode(), QLineEdit::Password);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, "Génération du compte administrateur réussi!");
     EXPECT_EQ(messages.shown()[0].title, "Compte");
