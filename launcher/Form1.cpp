@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "launcher/backup/save.h"
 #include "launcher/colour_key.h"
 #include "launcher/offline_process.h"
 #include "launcher/offline_start.h"
@@ -247,7 +248,9 @@ void Form1::openMessagesEditor() {}
 
 void Form1::openScriptLibrary() {}
 
-void Form1::openBackup() {}
+void Form1::openBackup() {
+    ui::revealSingle(backup_, [this] { return new save(store_); });
+}
 
 void Form1::openStatGainsEditor() {}
 

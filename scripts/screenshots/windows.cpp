@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "launcher/Form1.h"
+#include "launcher/backup/save.h"
 #include "launcher/settings/frmDataEditor.h"
 
 namespace vorkan::screenshots {
@@ -9,6 +10,7 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
     static const std::vector<ScreenshotWindow> windows = {
         {"Form1", [](ServerStore& store) -> QWidget* { return new Form1(store); }},
         {"frmDataEditor", [](ServerStore& store) -> QWidget* { return new frmDataEditor(store); }},
+        {"save", [](ServerStore& store) -> QWidget* { return new save(store); }},
     };
     return windows;
 }
