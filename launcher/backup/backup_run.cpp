@@ -1,6 +1,5 @@
 #include "backup_run.h"
 
-#include <algorithm>
 
 #include "store/cp1252.h"
 

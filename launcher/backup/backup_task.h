@@ -3,7 +3,6 @@
 // signals reach the window on the window's thread.
 #include <QObject>
 #include <QString>
-#include <memory>
 #include <thread>
 #include <vector>
 
