@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "launcher/accounts/EditAccounte.h"
+#include "launcher/backup/save.h"
 #include "launcher/colour_key.h"
 #include "launcher/offline_process.h"
 #include "launcher/offline_start.h"
@@ -250,7 +251,9 @@ void Form1::openMessagesEditor() {}
 
 void Form1::openScriptLibrary() {}
 
-void Form1::openBackup() {}
+void Form1::openBackup() {
+    ui::revealSingle(backup_, [this] { return new save(store_); });
+}
 
 void Form1::openStatGainsEditor() {}
 

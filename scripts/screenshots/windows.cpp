@@ -3,6 +3,7 @@
 #include "launcher/Form1.h"
 #include "launcher/accounts/Compte.h"
 #include "launcher/accounts/EditAccounte.h"
+#include "launcher/backup/save.h"
 #include "launcher/settings/frmDataEditor.h"
 
 namespace vorkan::screenshots {
@@ -13,6 +14,7 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"frmDataEditor", [](ServerStore& store) -> QWidget* { return new frmDataEditor(store); }},
         {"EditAccounte", [](ServerStore& store) -> QWidget* { return new EditAccounte(store); }},
         {"Compte", [](ServerStore& store) -> QWidget* { return new Compte(store); }},
+        {"save", [](ServerStore& store) -> QWidget* { return new save(store); }},
     };
     return windows;
 }

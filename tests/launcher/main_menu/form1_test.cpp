@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "launcher/Form1.h"
+#include "launcher/backup/save.h"
 #include "launcher/colour_key.h"
 #include "launcher/offline_start.h"
 #include "launcher/settings/frmDataEditor.h"
@@ -248,6 +249,17 @@ TEST(ColourKey, LeavesOutExactlyTheKeyColourWherever) {
             EXPECT_EQ(region.contains(QPoint(x, y)), !keyed) << x << "," << y;
         }
     }
+}
+
+TEST_F(MainMenu, BackupButtonRevealsOneBackupWindow) {
+    click("Picture11");
+    click("Picture11");
+    std::vector<save*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* backup = qobject_cast<save*>(window)) windows.push_back(backup);
+    }
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_TRUE(windows[0]->isVisible());
 }
 
 TEST(MainMenuStart, FadesInToFullOpacityThenKeysOutTheBackground) {

@@ -1,0 +1,111 @@
+// The backup's folder copy against `cp -r` of the same tree, measured in the
+// same run: 5,000 small files in 50 subfolders and 50 files of 2 MB. The
+// ratio printed at the end is what matters, not the absolute times.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "launcher/backup/folder_copy.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path benchFolder() {
+    static const fs::path folder = [] {
+        auto path = fs::temp_directory_path() / "vorkan-backup-bench";
+        fs::remove_all(path);
+        fs::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+void writeFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Laid out once for both measurements.
+const fs::path& sourceTree() {
+    static const fs::path source = [] {
+        const auto root = benchFolder() / "maps";
+        for (int folder = 0; folder < 50; ++folder) {
+            const auto sub = root / ("zone" + std::to_string(folder));
+            fs::create_directories(sub);
+            for (int file = 0; file < 100; ++file) {
+                writeFile(sub / ("map" + std::to_string(file) + ".dat"), std::string(300 + file, static_cast<char>(file)));
+            }
+        }
+        const auto big = root / "gros";
+        fs::create_directories(big);
+        for (int file = 0; file < 50; ++file) {
+            writeFile(big / ("tile" + std::to_string(file) + ".bmp"), std::string(2 * 1024 * 1024, static_cast<char>(file)));
+        }
+        return root;
+    }();
+    return source;
+}
+
+void freshTarget(benchmark::State& state, const fs::path& target) {
+    state.PauseTiming();
+    fs::remove_all(target);
+    state.ResumeTiming();
+}
+
+void BM_BaselineCpR(benchmark::State& state) {
+    sourceTree();
+    const auto target = benchFolder() / "SaveMapsCp";
+    const auto command = "cp -r '" + sourceTree().string() + "' '" + target.string() + "'";
+    for (auto _ : state) {
+        freshTarget(state, target);
+        if (std::system(command.c_str()) != 0) state.SkipWithError("cp -r");
+    }
+}
+
+void BM_CopyFolder(benchmark::State& state) {
+    sourceTree();
+    vorkan::ServerStore store(benchFolder());
+    for (auto _ : state) {
+        freshTarget(state, benchFolder() / "SaveMaps");
+        const auto report = vorkan::backup::copyFolder(store, "MAPS", "SaveMaps", true);
+        if (!report.complete() || report.filesCopied != 5050) state.SkipWithError("copy");
+    }
+}
+
+BENCHMARK(BM_BaselineCpR)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CopyFolder)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto copy = times_.find("BM_CopyFolder/iterations:5");
+        const auto baseline = times_.find("BM_BaselineCpR/iterations:5");
+        if (copy != times_.end() && baseline != times_.end() && baseline->second > 0) {
+            std::cout << "\nRatio against cp -r of the same run:\n  BM_CopyFolder / BM_BaselineCpR = "
+                      << copy->second / baseline->second << '\n';
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    fs::remove_all(benchFolder());
+    return 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The backup window: one button per data folder, "TOUT" for all eight, and
+// "Ecraser?" deciding whether files already in a backup are replaced.
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "backup_folders.h"
+#include "store/server_store.h"
+
+class QPushButton;
+namespace Ui {
+class save;
+}
+
+namespace vorkan {
+namespace backup {
+class BackupTask;
+}
+
+class save : public QWidget {
+    Q_OBJECT
+public:
+    explicit save(ServerStore& store, QWidget* parent = nullptr);
+    ~save() override;
+
+    bool isCopying() const { return task_ != nullptr; }
+
+signals:
+    // After the run's message was closed and the buttons enabled again.
+    void backupEnded();
+
+protected:
+    // A copy still running is cancelled; the file being copied is finished first.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void backupFolder(const backup::BackupFolder& folder);
+    void backupAll();
+    void start(std::vector<const backup::BackupFolder*> folders, bool allFolders);
+    void showProgress(const QString& folder, int folderNumber, int folderCount, int done, int total);
+    void finish();
+    void setButtonsEnabled(bool enabled);
+    void overwriteToggled(bool overwrite);
+
+    std::unique_ptr<Ui::save> ui_;
+    ServerStore& store_;
+    std::array<QPushButton*, 9> buttons_{};  // in the order they are disabled and enabled
+    std::unique_ptr<backup::BackupTask> task_;
+    bool allFolders_ = false;
+};
+
+}  // namespace vorkan

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "demo_server.h"
+#include "launcher/backup/save.h"
+#include "support/recording_messages.h"
+#include "support/temp_server.h"
+#include "tree.h"
+
+namespace vorkan {
+namespace {
+
+using test::readTree;
+using test::Tree;
+using ui::MessageIcon;
+
+// The order the buttons go off and on again during a copy.
+const QStringList kButtonOrder = {"bkupMaps",    "bkupClasses", "bkupAccounts", "bkupItems", "bkupNPC",
+                                  "bkupScripts", "bkupShops",   "bkupSpells",   "bkupAll"};
+
+class SaveWindow : public ::testing::Test {
+protected:
+    QPushButton* button(const QString& name) { return window->findChild<QPushButton*>(name); }
+    QCheckBox* overwrite() { return window->findChild<QCheckBox*>("chkOverwriteFiles"); }
+
+    // Clicks and waits until the run ended and its message was answered.
+    void clickAndWait(const QString& name) {
+        QTest::mouseClick(button(name), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isCopying(); }, 20000));
+    }
+
+    bool allButtonsEnabled() {
+        return std::all_of(kButtonOrder.begin(), kButtonOrder.end(), [&](const QString& n) { return button(n)->isEnabled(); });
+    }
+
+    test::TempServer server;
+    test::RecordingMessages messages;
+    QPointer<save> window = new save(server.store());
+
+    void TearDown() override { delete window; }
+};
+
+TEST_F(SaveWindow, OpensReadyWithOverwriteTicked) {
+    EXPECT_EQ(window->windowTitle(), "Sauvegarde du serveur");
+    EXPECT_EQ(window->size(), QSize(479, 90));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_TRUE(overwrite()->isChecked());
+    EXPECT_EQ(overwrite()->text(), "Ecraser?");
+    EXPECT_TRUE(allButtonsEnabled());
+    EXPECT_TRUE(window->findChild<QProgressBar*>("prgCopie")->isHidden());
+}
+
+TEST_F(SaveWindow, EachButtonSavesItsFolderAndSaysItsMessage) {
+    ASSERT_TRUE(demo::writeDemoServer(server.store()).ok());
+    const std::pair<const char*, const char*> cases[] = {
+        {"bkupAccounts", "SaveComptes"}, {"bkupClasses", "SaveClasses"}, {"bkupItems", "SaveItems"},
+        {"bkupMaps", "SaveMaps"},        {"bkupNPC", "SaveNpc"},         {"bkupScripts", "SaveScripts"},
+        {"bkupShops", "SaveShops"},      {"bkupSpells", "SaveSpell"},
+    };
+    for (const auto& [name, backup] : cases) {
+        messages.clear();
+        clickAndWait(name);
+        ASSERT_EQ(messages.shown().size(), 1u) << name;
+        EXPECT_EQ(messages.shown()[0].icon, MessageIcon::None) << name;
+        EXPECT_EQ(messages.shown()[0].title, "Vorkan Editeur") << name;
+        EXPECT_TRUE(server.exists(backup)) << backup;
+        EXPECT_TRUE(allButtonsEnabled()) << name;
+    }
+    EXPECT_EQ(messages.shown()[0].text, "Les sorts ont bien été sauvegardés!");
+    EXPECT_EQ(readTree(server.root() / "SaveClasses"), readTree(server.root() / "Classes"));
+}
+
+TEST_F(SaveWindow, ClassesTwiceKeepsTheBackupsOwnFile) {
+    ASSERT_TRUE(demo::writeDemoServer(server.store()).ok());
+    server.write("SaveClasses/notes.txt", "à garder");
+    clickAndWait("bkupClasses");
+    clickAndWait("bkupClasses");
+    ASSERT_EQ(messages.shown().size(), 2u);
+    for (const auto& shown : messages.shown()) EXPECT_EQ(shown.text, "Les Classes ont bien été sauvegardées!");
+    auto expected = readTree(server.root() / "Classes");
+    expected["notes.txt"] = "à garder";
+    EXPECT_EQ(readTree(server.root() / "SaveClasses"), expected);
+}
+
+TEST_F(SaveWindow, AllFoldersEndWithOneSuccessMessage) {
+    ASSERT_TRUE(demo::writeDemoServer(server.store()).ok());
+    clickAndWait("bkupAll");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Tout a bien été sauvegardé");
+    EXPECT_EQ(messages.shown()[0].title, "Succés!");
+    EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Information);
+    for (const char* backup : {"SaveComptes", "SaveClasses", "SaveItems", "SaveMaps", "SaveNpc", "SaveScripts",
+                               "SaveShops", "SaveSpell"}) {
+        EXPECT_TRUE(server.exists(backup)) << backup;
+    }
+    EXPECT_EQ(readTree(server.root() / "SaveScripts"), readTree(server.root() / "Scripts"));
+}
+
+TEST_F(SaveWindow, FailuresOfAllFoldersAreListedInOneWarning) {
+    ASSERT_TRUE(demo::writeDemoServer(server.store()).ok());
+    std::filesystem::remove_all(server.root() / "maps");
+    server.write("SaveClasses/class1.ini", "ancienne classe");
+    overwrite()->setChecked(false);
+
+    clickAndWait("bkupAll");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const auto& shown = messages.shown()[0];
+    EXPECT_EQ(shown.icon, MessageIcon::Warning);
+    EXPECT_TRUE(shown.text.contains("le dossier « maps » est introuvable")) << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.contains("« class1.ini » existait déjà")) << shown.text.toStdString();
+    EXPECT_EQ(server.read("SaveClasses/class1.ini"), "ancienne classe");
+    EXPECT_TRUE(server.exists("SaveSpell/"));
+    EXPECT_TRUE(allButtonsEnabled());
+}
+
+// Records the order in which the buttons change state.
+class EnabledChanges : public QObject {
+public:
+    QStringList seen;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) seen << watched->objectName();
+        return false;
+    }
+};
+
+TEST_F(SaveWindow, ButtonsStayOffUntilTheCopyEndsAndChangeInOrder) {
+    ASSERT_TRUE(demo::writeDemoServer(server.store()).ok());
+    EnabledChanges changes;
+    for (const auto& name : kButtonOrder) button(name)->installEventFilter(&changes);
+
+    QTest::mouseClick(button("bkupItems"), Qt::LeftButton);
+    EXPECT_TRUE(window->isCopying());
+    EXPECT_EQ(changes.seen, kButtonOrder);
+    QTest::mouseClick(button("bkupAll"), Qt::LeftButton);  // ignored while disabled
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isCopying(); }, 20000));
+
+    EXPECT_EQ(changes.seen, kButtonOrder + kButtonOrder);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Les items ont bien été sauvegardés!");
+}
+
+TEST_F(SaveWindow, ClosingDuringACopyStopsItCleanly) {
+    Tree maps;
+    for (int i = 0; i < 400; ++i) maps["zone" + std::to_string(i % 4) + "/map" + std::to_string(i) + ".dat"] =
+                                      std::string(20000, static_cast<char>('a' + i % 26));
+    test::writeTree(server, "maps", maps);
+    window->show();
+
+    QTest::mouseClick(button("bkupMaps"), Qt::LeftButton);
+    ASSERT_TRUE(window->isCopying());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(50);
+
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(messages.shown().empty());
+    for (const auto& [name, content] : readTree(server.root() / "SaveMaps")) {
+        if (name.ends_with('/')) continue;
+        EXPECT_FALSE(name.ends_with(".tmp")) << name;
+        EXPECT_EQ(content, maps.at(name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace vorkan
