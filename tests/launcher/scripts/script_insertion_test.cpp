@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "demo_server.h"
 #include "routine_library.h"
 #include "script_files.h"
 #include "script_insertion.h"
@@ -54,6 +55,20 @@ INSTANTIATE_TEST_SUITE_P(Scripts, EveryRoutine,
                                            RoutineCase{"rprbug", "rprbug"}, RoutineCase{"st", "st"},
                                            RoutineCase{"désgam", "desgam"}, RoutineCase{"transfo", "transfo"}),
                          test::CaseName());
+
+TEST(AddScript, EveryRoutineInstallsIntoTheDemoServer) {
+    TempServer server;
+    ASSERT_TRUE(demo::writeDemoServer(server.store()).ok());
+    std::vector<ScriptPackage> packages;
+    for (const auto& routine : fixedRoutines()) packages.push_back(routine.package);
+    packages.push_back(transformationPackage({}));
+
+    for (const auto& package : packages) {
+        const auto added = addScript(server.store(), package);
+        EXPECT_TRUE(added.ok()) << package.nom << ": " << added.message();
+    }
+    EXPECT_EQ(server.read("Scripts/Aide/Vorkan-Editeur.txt"), "Vous avez ajout\xE9 le script de transformations\r\n");
+}
 
 // ---- the insertion itself ----
 
