@@ -1,8 +1,8 @@
-#include "Quete.h"
+#include "launcher/scripts/Quete.h"
 
-#include "generators.h"
-#include "fixed_window.h"
-#include "script_view.h"
+#include "launcher/scripts/generators.h"
+#include "launcher/scripts/fixed_window.h"
+#include "launcher/scripts/script_view.h"
 #include "ui/text.h"
 #include "ui_Quete.h"
 

@@ -1,11 +1,11 @@
-#include "block_generator.h"
+#include "launcher/scripts/block_generator.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "fixed_window.h"
-#include "script_view.h"
+#include "launcher/scripts/fixed_window.h"
+#include "launcher/scripts/script_view.h"
 #include "ui/text.h"
 
 namespace vorkan {

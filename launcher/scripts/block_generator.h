@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <string>
 
-#include "generators.h"
+#include "launcher/scripts/generators.h"
 
 class QLineEdit;
 class QPlainTextEdit;

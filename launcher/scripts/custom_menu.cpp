@@ -1,6 +1,6 @@
-#include "custom_menu.h"
+#include "launcher/scripts/custom_menu.h"
 
-#include "script_text.h"
+#include "launcher/scripts/script_text.h"
 
 namespace vorkan::scripts {
 

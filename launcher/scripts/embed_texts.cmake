@@ -3,7 +3,7 @@
 # written as numbers, so no compiler or editor can touch their line ends.
 #   cmake -DOUTPUT=<file.cpp> -DINPUTS=<a.txt;b.txt> -P embed_texts.cmake
 set(body "// Generated from launcher/scripts/texts by embed_texts.cmake; do not edit.\n")
-string(APPEND body "#include \"routine_texts.h\"\n\nnamespace vorkan::scripts::texts {\nnamespace {\n")
+string(APPEND body "#include \"launcher/scripts/routine_texts.h\"\n\nnamespace vorkan::scripts::texts {\nnamespace {\n")
 set(views "")
 foreach(input IN LISTS INPUTS)
     get_filename_component(name ${input} NAME_WE)

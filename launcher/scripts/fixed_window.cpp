@@ -1,4 +1,4 @@
-#include "fixed_window.h"
+#include "launcher/scripts/fixed_window.h"
 
 #include <QWidget>
 

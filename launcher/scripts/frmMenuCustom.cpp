@@ -1,7 +1,7 @@
-#include "frmMenuCustom.h"
+#include "launcher/scripts/frmMenuCustom.h"
 
-#include "fixed_window.h"
-#include "script_view.h"
+#include "launcher/scripts/fixed_window.h"
+#include "launcher/scripts/script_view.h"
 #include "ui/text.h"
 #include "ui_frmMenuCustom.h"
 

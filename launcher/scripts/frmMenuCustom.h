@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "custom_menu.h"
+#include "launcher/scripts/custom_menu.h"
 
 namespace Ui {
 class frmMenuCustom;

@@ -1,4 +1,4 @@
-#include "frmlvlblock.h"
+#include "launcher/scripts/frmlvlblock.h"
 
 #include "ui_frmlvlblock.h"
 

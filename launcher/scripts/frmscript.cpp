@@ -1,12 +1,12 @@
-#include "frmscript.h"
+#include "launcher/scripts/frmscript.h"
 
 #include <QMouseEvent>
 
-#include "Quete.h"
-#include "frmlvlblock.h"
-#include "gldblock.h"
-#include "fixed_window.h"
-#include "script_insertion.h"
+#include "launcher/scripts/Quete.h"
+#include "launcher/scripts/frmlvlblock.h"
+#include "launcher/scripts/gldblock.h"
+#include "launcher/scripts/fixed_window.h"
+#include "launcher/scripts/script_insertion.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui/windows.h"

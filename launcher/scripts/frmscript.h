@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <memory>
 
-#include "routine_library.h"
-#include "script_package.h"
+#include "launcher/scripts/routine_library.h"
+#include "launcher/scripts/script_package.h"
 
 namespace Ui {
 class frmscript;

@@ -1,8 +1,8 @@
-#include "generators.h"
+#include "launcher/scripts/generators.h"
 
 #include <initializer_list>
 
-#include "script_text.h"
+#include "launcher/scripts/script_text.h"
 
 namespace vorkan::scripts {
 namespace {

@@ -1,4 +1,4 @@
-#include "gldblock.h"
+#include "launcher/scripts/gldblock.h"
 
 #include "ui_gldblock.h"
 

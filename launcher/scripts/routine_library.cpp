@@ -1,7 +1,7 @@
-#include "routine_library.h"
+#include "launcher/scripts/routine_library.h"
 
-#include "routine_texts.h"
-#include "script_text.h"
+#include "launcher/scripts/routine_texts.h"
+#include "launcher/scripts/script_text.h"
 
 namespace vorkan::scripts {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script_package.h"
+#include "launcher/scripts/script_package.h"
 
 namespace vorkan::scripts {
 

@@ -1,9 +1,9 @@
-#include "script_insertion.h"
+#include "launcher/scripts/script_insertion.h"
 
 #include <utility>
 #include <vector>
 
-#include "script_text.h"
+#include "launcher/scripts/script_text.h"
 #include "store/cp1252.h"
 
 namespace vorkan::scripts {

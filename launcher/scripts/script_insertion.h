@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "script_package.h"
+#include "launcher/scripts/script_package.h"
 #include "store/server_store.h"
 #include "store/status.h"
 

@@ -1,4 +1,4 @@
-#include "script_text.h"
+#include "launcher/scripts/script_text.h"
 
 #include "store/cp1252.h"
 

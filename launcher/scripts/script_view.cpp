@@ -1,4 +1,4 @@
-#include "script_view.h"
+#include "launcher/scripts/script_view.h"
 
 #include <QPlainTextEdit>
 

@@ -1,6 +1,11 @@
 #include "windows.h"
 
 #include "launcher/Form1.h"
+#include "launcher/scripts/Quete.h"
+#include "launcher/scripts/frmMenuCustom.h"
+#include "launcher/scripts/frmlvlblock.h"
+#include "launcher/scripts/frmscript.h"
+#include "launcher/scripts/gldblock.h"
 #include "launcher/settings/frmDataEditor.h"
 
 namespace vorkan::screenshots {
@@ -9,6 +14,11 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
     static const std::vector<ScreenshotWindow> windows = {
         {"Form1", [](ServerStore& store) -> QWidget* { return new Form1(store); }},
         {"frmDataEditor", [](ServerStore& store) -> QWidget* { return new frmDataEditor(store); }},
+        {"frmscript", [](ServerStore& store) -> QWidget* { return new frmscript(store); }},
+        {"Quete", [](ServerStore&) -> QWidget* { return new Quete(); }},
+        {"gldblock", [](ServerStore&) -> QWidget* { return new gldblock(); }},
+        {"frmlvlblock", [](ServerStore&) -> QWidget* { return new frmlvlblock(); }},
+        {"frmMenuCustom", [](ServerStore&) -> QWidget* { return new frmMenuCustom(); }},
     };
     return windows;
 }

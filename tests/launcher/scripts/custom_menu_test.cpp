@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "custom_menu.h"
+#include "launcher/scripts/custom_menu.h"
 
 namespace vorkan::scripts {
 namespace {

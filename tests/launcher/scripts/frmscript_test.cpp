@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Quete.h"
-#include "frmscript.h"
+#include "launcher/scripts/Quete.h"
+#include "launcher/scripts/frmscript.h"
 #include "script_files.h"
 #include "support/recording_messages.h"
 

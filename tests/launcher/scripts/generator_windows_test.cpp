@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "Quete.h"
-#include "frmMenuCustom.h"
-#include "frmlvlblock.h"
-#include "gldblock.h"
+#include "launcher/scripts/Quete.h"
+#include "launcher/scripts/frmMenuCustom.h"
+#include "launcher/scripts/frmlvlblock.h"
+#include "launcher/scripts/gldblock.h"
 
 namespace vorkan {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "generators.h"
+#include "launcher/scripts/generators.h"
 #include "support/case_name.h"
 
 namespace vorkan::scripts {

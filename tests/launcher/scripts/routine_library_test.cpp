@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "routine_library.h"
+#include "launcher/scripts/routine_library.h"
 #include "support/case_name.h"
 
 namespace vorkan::scripts {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "demo_server.h"
-#include "routine_library.h"
+#include "launcher/scripts/routine_library.h"
 #include "script_files.h"
-#include "script_insertion.h"
+#include "launcher/scripts/script_insertion.h"
 #include "support/case_name.h"
 
 namespace vorkan::scripts {
