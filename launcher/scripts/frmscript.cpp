@@ -1,6 +1,6 @@
 #include "launcher/scripts/frmscript.h"
 
-#include <QMouseEvent>
+#include <QEvent>
 
 #include "launcher/scripts/Quete.h"
 #include "launcher/scripts/frmlvlblock.h"
