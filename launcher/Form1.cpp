@@ -16,6 +16,8 @@
 #include "launcher/colour_key.h"
 #include "launcher/offline_process.h"
 #include "launcher/offline_start.h"
+#include "launcher/scripts/frmMenuCustom.h"
+#include "launcher/scripts/frmscript.h"
 #include "launcher/settings/frmDataEditor.h"
 #include "launcher/web_site.h"
 #include "ui/message_service.h"
@@ -249,7 +251,13 @@ void Form1::openDataEditor() {
 
 void Form1::openMessagesEditor() {}
 
-void Form1::openScriptLibrary() {}
+void Form1::openScriptLibrary() {
+    ui::revealSingle(scriptLibrary_, [this] {
+        auto* library = new frmscript(store_);
+        ui::closeForGoodOnClose(library);
+        return library;
+    });
+}
 
 void Form1::openBackup() {
     ui::revealSingle(backup_, [this] { return new save(store_); });
@@ -257,6 +265,12 @@ void Form1::openBackup() {
 
 void Form1::openStatGainsEditor() {}
 
-void Form1::openMenuGenerator() {}
+void Form1::openMenuGenerator() {
+    ui::revealSingle(menuGenerator_, [] {
+        auto* generator = new frmMenuCustom();
+        ui::closeForGoodOnClose(generator);
+        return generator;
+    });
+}
 
 }  // namespace vorkan

@@ -4,6 +4,11 @@
 #include "launcher/accounts/Compte.h"
 #include "launcher/accounts/EditAccounte.h"
 #include "launcher/backup/save.h"
+#include "launcher/scripts/Quete.h"
+#include "launcher/scripts/frmMenuCustom.h"
+#include "launcher/scripts/frmlvlblock.h"
+#include "launcher/scripts/frmscript.h"
+#include "launcher/scripts/gldblock.h"
 #include "launcher/settings/frmDataEditor.h"
 
 namespace vorkan::screenshots {
@@ -15,6 +20,11 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"EditAccounte", [](ServerStore& store) -> QWidget* { return new EditAccounte(store); }},
         {"Compte", [](ServerStore& store) -> QWidget* { return new Compte(store); }},
         {"save", [](ServerStore& store) -> QWidget* { return new save(store); }},
+        {"frmscript", [](ServerStore& store) -> QWidget* { return new frmscript(store); }},
+        {"Quete", [](ServerStore&) -> QWidget* { return new Quete(); }},
+        {"gldblock", [](ServerStore&) -> QWidget* { return new gldblock(); }},
+        {"frmlvlblock", [](ServerStore&) -> QWidget* { return new frmlvlblock(); }},
+        {"frmMenuCustom", [](ServerStore&) -> QWidget* { return new frmMenuCustom(); }},
     };
     return windows;
 }

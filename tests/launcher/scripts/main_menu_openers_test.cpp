@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "launcher/Form1.h"
+#include "launcher/scripts/frmMenuCustom.h"
+#include "launcher/scripts/frmscript.h"
+#include "support/recording_messages.h"
+#include "support/temp_server.h"
+
+namespace vorkan {
+namespace {
+
+template <class Window>
+std::vector<Window*> openWindows() {
+    std::vector<Window*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* typed = qobject_cast<Window*>(window); typed && typed->isVisible()) found.push_back(typed);
+    }
+    return found;
+}
+
+class ScriptOpeners : public ::testing::Test {
+protected:
+    void SetUp() override { menu.show(); }
+    void click(const char* button) {
+        QTest::mouseClick(menu.findChild<QAbstractButton*>(QLatin1String(button)), Qt::LeftButton);
+    }
+
+    test::TempServer server;
+    test::RecordingMessages messages;
+    Form1 menu{server.store()};
+};
+
+TEST_F(ScriptOpeners, LibraryOpensOnceAndStartsEmptyAfterClosing) {
+    click("Picture12");
+    click("Picture12");
+    auto libraries = openWindows<frmscript>();
+    ASSERT_EQ(libraries.size(), 1u);
+    libraries[0]->findChild<QAction*>(QStringLiteral("spatio"))->trigger();
+    libraries[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(openWindows<frmscript>().empty());
+
+    click("Picture12");
+    libraries = openWindows<frmscript>();
+    ASSERT_EQ(libraries.size(), 1u);
+    EXPECT_EQ(libraries[0]->findChild<QLineEdit*>(QStringLiteral("fichier"))->text(), QString());
+    libraries[0]->close();
+}
+
+TEST_F(ScriptOpeners, MenuGeneratorOpensOnce) {
+    click("Picture13");
+    click("Picture13");
+    auto generators = openWindows<frmMenuCustom>();
+    ASSERT_EQ(generators.size(), 1u);
+    generators[0]->close();
+}
+
+}  // namespace
+}  // namespace vorkan
