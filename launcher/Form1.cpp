@@ -14,7 +14,11 @@
 #include "launcher/colour_key.h"
 #include "launcher/offline_process.h"
 #include "launcher/offline_start.h"
+#include "launcher/settings/Messages.h"
+#include "launcher/settings/editeurdearrow.h"
 #include "launcher/settings/frmDataEditor.h"
+#include "launcher/settings/frmEditClass.h"
+#include "launcher/settings/frmhpedit.h"
 #include "launcher/web_site.h"
 #include "ui/message_service.h"
 #include "ui/windows.h"
@@ -233,23 +237,31 @@ void Form1::openWebSite() {
 
 // One opener per editor button; a window already open is shown again as it is.
 
-void Form1::openClassEditor() {}
+void Form1::openClassEditor() {
+    ui::openSingle(classEditor_, [this] { return new frmEditClass(store_); });
+}
 
 void Form1::openAccountEditor() {}
 
-void Form1::openProjectileEditor() {}
+void Form1::openProjectileEditor() {
+    ui::openSingle(projectileEditor_, [this] { return new editeurdearrow(store_); });
+}
 
 void Form1::openDataEditor() {
     ui::openSingle(dataEditor_, [this] { return new frmDataEditor(store_); });
 }
 
-void Form1::openMessagesEditor() {}
+void Form1::openMessagesEditor() {
+    ui::openSingle(messagesEditor_, [this] { return new Messages(store_); });
+}
 
 void Form1::openScriptLibrary() {}
 
 void Form1::openBackup() {}
 
-void Form1::openStatGainsEditor() {}
+void Form1::openStatGainsEditor() {
+    ui::openSingle(statGainsEditor_, [this] { return new frmhpedit(store_); });
+}
 
 void Form1::openMenuGenerator() {}
 
