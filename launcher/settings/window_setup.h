@@ -4,7 +4,6 @@
 // report a new value on an arrow, the track or the thumb's release only.
 class QLabel;
 class QScrollBar;
-class QString;
 class QWidget;
 
 namespace vorkan {
