@@ -18,7 +18,11 @@
 #include "launcher/offline_start.h"
 #include "launcher/scripts/frmMenuCustom.h"
 #include "launcher/scripts/frmscript.h"
+#include "launcher/settings/Messages.h"
+#include "launcher/settings/editeurdearrow.h"
 #include "launcher/settings/frmDataEditor.h"
+#include "launcher/settings/frmEditClass.h"
+#include "launcher/settings/frmhpedit.h"
 #include "launcher/web_site.h"
 #include "ui/message_service.h"
 #include "ui/windows.h"
@@ -237,19 +241,25 @@ void Form1::openWebSite() {
 
 // One opener per editor button; a window already open is shown again as it is.
 
-void Form1::openClassEditor() {}
+void Form1::openClassEditor() {
+    ui::openSingle(classEditor_, [this] { return new frmEditClass(store_); });
+}
 
 void Form1::openAccountEditor() {
     ui::openSingle(accountEditor_, [this] { return new EditAccounte(store_); });
 }
 
-void Form1::openProjectileEditor() {}
+void Form1::openProjectileEditor() {
+    ui::openSingle(projectileEditor_, [this] { return new editeurdearrow(store_); });
+}
 
 void Form1::openDataEditor() {
     ui::openSingle(dataEditor_, [this] { return new frmDataEditor(store_); });
 }
 
-void Form1::openMessagesEditor() {}
+void Form1::openMessagesEditor() {
+    ui::openSingle(messagesEditor_, [this] { return new Messages(store_); });
+}
 
 void Form1::openScriptLibrary() {
     ui::revealSingle(scriptLibrary_, [this] {
@@ -263,7 +273,9 @@ void Form1::openBackup() {
     ui::revealSingle(backup_, [this] { return new save(store_); });
 }
 
-void Form1::openStatGainsEditor() {}
+void Form1::openStatGainsEditor() {
+    ui::openSingle(statGainsEditor_, [this] { return new frmhpedit(store_); });
+}
 
 void Form1::openMenuGenerator() {
     ui::revealSingle(menuGenerator_, [] {

@@ -9,7 +9,11 @@
 #include "launcher/scripts/frmlvlblock.h"
 #include "launcher/scripts/frmscript.h"
 #include "launcher/scripts/gldblock.h"
+#include "launcher/settings/Messages.h"
+#include "launcher/settings/editeurdearrow.h"
 #include "launcher/settings/frmDataEditor.h"
+#include "launcher/settings/frmEditClass.h"
+#include "launcher/settings/frmhpedit.h"
 
 namespace vorkan::screenshots {
 
@@ -25,6 +29,10 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"gldblock", [](ServerStore&) -> QWidget* { return new gldblock(); }},
         {"frmlvlblock", [](ServerStore&) -> QWidget* { return new frmlvlblock(); }},
         {"frmMenuCustom", [](ServerStore&) -> QWidget* { return new frmMenuCustom(); }},
+        {"frmEditClass", [](ServerStore& store) -> QWidget* { return new frmEditClass(store); }},
+        {"editeurdearrow", [](ServerStore& store) -> QWidget* { return new editeurdearrow(store); }},
+        {"Messages", [](ServerStore& store) -> QWidget* { return new Messages(store); }},
+        {"frmhpedit", [](ServerStore& store) -> QWidget* { return new frmhpedit(store); }},
     };
     return windows;
 }

@@ -1,0 +1,62 @@
+#include "editeurdearrow.h"
+
+#include "launcher/settings/projectiles.h"
+#include "launcher/settings/sprite_cells.h"
+#include "launcher/settings/window_setup.h"
+#include "ui/message_service.h"
+#include "ui/text.h"
+#include "ui/windows.h"
+#include "ui_editeurdearrow.h"
+
+namespace vorkan {
+
+editeurdearrow::editeurdearrow(ServerStore& store, QWidget* parent)
+    : QWidget(parent), store_(store), ui_(std::make_unique<Ui::editeurdearrow>()) {
+    ui_->setupUi(this);
+    settings::makeFixedWindow(this);
+    ui::closeForGoodOnClose(this);
+    settings::setUpStepScrollBar(ui_->arosc, 1, settings::kMaxProjectileNumber);
+    settings::setUpStepScrollBar(ui_->scrlArrow, 1, settings::kMaxProjectilePicture);
+    settings::setUpStepScrollBar(ui_->scrlRange, 1, settings::kMaxProjectileRange);
+
+    // The preview starts on the sheet's top row although the bar shows 1,
+    // and follows the bar from its first change on.
+    if (!settings::loadSheetInto(ui_->picArrows, store_, "GFX\\Arrows.bmp")) {
+        ui::say(this, QStringLiteral("Copiez le dossier GFX en entier au format .bmp dans le repertoire ou se "
+                                     "trouve le serveur.exe s'il vous plait ."));
+    }
+
+    connect(ui_->arosc, &QScrollBar::valueChanged, this, &editeurdearrow::showNumber);
+    connect(ui_->scrlArrow, &QScrollBar::valueChanged, this, &editeurdearrow::showPicture);
+    connect(ui_->scrlRange, &QScrollBar::valueChanged, this, &editeurdearrow::showRange);
+    connect(ui_->cmdOk, &QPushButton::clicked, this, &editeurdearrow::write);
+    connect(ui_->Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+editeurdearrow::~editeurdearrow() = default;
+
+void editeurdearrow::showNumber(int number) {
+    ui_->lblaro->setText(QStringLiteral("Arrow Numero: %1").arg(number));
+}
+
+void editeurdearrow::showPicture(int picture) {
+    ui_->lblArrow->setText(QStringLiteral("Fleche: %1").arg(picture));
+    settings::showCell(ui_->picArrows, settings::projectileCell(picture));
+}
+
+void editeurdearrow::showRange(int range) {
+    ui_->lblRange->setText(QStringLiteral("Portée en case: %1").arg(range));
+}
+
+void editeurdearrow::write() {
+    settings::Projectile projectile;
+    projectile.number = ui_->arosc->value();
+    projectile.name = ui::toBytes(ui_->txtName->text());
+    projectile.picture = ui_->scrlArrow->value();
+    projectile.range = ui_->scrlRange->value();
+    if (auto saved = settings::saveProjectile(store_, projectile); !saved) {
+        ui::showError(this, ui::fromUtf8(saved.message()));
+    }
+}
+
+}  // namespace vorkan

@@ -1,0 +1,87 @@
+#include "frmEditClass.h"
+
+#include <QTimer>
+
+#include "launcher/settings/class_file.h"
+#include "launcher/settings/sprite_cells.h"
+#include "launcher/settings/window_setup.h"
+#include "ui/message_service.h"
+#include "ui/text.h"
+#include "ui/windows.h"
+#include "ui_frmEditClass.h"
+
+namespace vorkan {
+
+frmEditClass::frmEditClass(ServerStore& store, QWidget* parent)
+    : QWidget(parent), store_(store), ui_(std::make_unique<Ui::frmEditClass>()), timer_(new QTimer(this)) {
+    ui_->setupUi(this);
+    settings::makeFixedWindow(this);
+    ui::closeForGoodOnClose(this);
+    settings::setUpStepScrollBar(ui_->scrlMS, 0, settings::kMaxSpriteRow);
+    settings::setUpStepScrollBar(ui_->scrlFS, 0, settings::kMaxSpriteRow);
+
+    const bool loaded = settings::loadSheetInto(ui_->picMS, store_, "GFX\\Sprites.bmp") &&
+                        settings::loadSheetInto(ui_->picFS, store_, "GFX\\Sprites.bmp");
+    if (!loaded) {
+        ui::say(this, QStringLiteral("Copiez le dossier GFX en entier au format .bmp dans le repertoire ou se "
+                                     "trouve le serveur.exe quand vous allez crée des classes ."));
+    }
+    cellHeight_ = settings::characterCellHeight(store_);
+    showSprite(ui_->lblMS, ui_->picMS, 0);
+    showSprite(ui_->lblFS, ui_->picFS, 0);
+    followSpriteSize();
+
+    connect(ui_->scrlMS, &QScrollBar::valueChanged, this, &frmEditClass::showMaleSprite);
+    connect(ui_->scrlFS, &QScrollBar::valueChanged, this, &frmEditClass::showFemaleSprite);
+    connect(ui_->cmdSend, &QPushButton::clicked, this, &frmEditClass::send);
+    connect(ui_->cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    connect(timer_, &QTimer::timeout, this, &frmEditClass::followSpriteSize);
+    timer_->start(kSpriteSizePollMs);
+}
+
+frmEditClass::~frmEditClass() = default;
+
+void frmEditClass::showMaleSprite(int row) {
+    cellHeight_ = settings::characterCellHeight(store_);
+    showSprite(ui_->lblMS, ui_->picMS, row);
+}
+
+void frmEditClass::showFemaleSprite(int row) {
+    cellHeight_ = settings::characterCellHeight(store_);
+    showSprite(ui_->lblFS, ui_->picFS, row);
+}
+
+// The row offset uses the setting read at the scroll bar's change; the
+// timer only resizes the clipping windows.
+void frmEditClass::showSprite(QLabel* caption, QLabel* sheet, int row) {
+    caption->setText(QStringLiteral("Sprite: %1").arg(row));
+    settings::showCell(sheet, settings::classPreviewCell(row, cellHeight_));
+}
+
+void frmEditClass::followSpriteSize() {
+    cellHeight_ = settings::characterCellHeight(store_);
+    for (QWidget* clip : {ui_->Picture1, ui_->Picture2}) {
+        if (clip->height() != cellHeight_) clip->resize(settings::kCellWidth, cellHeight_);
+    }
+}
+
+void frmEditClass::send() {
+    settings::ClassDraft draft;
+    draft.name = ui::toBytes(ui_->txtName->text());
+    draft.maleSprite = ui_->scrlMS->value();
+    draft.femaleSprite = ui_->scrlFS->value();
+    draft.strength = ui::toBytes(ui_->txtSTR->text());
+    draft.defence = ui::toBytes(ui_->txtDEF->text());
+    draft.speed = ui::toBytes(ui_->txtSPD->text());
+    draft.magic = ui::toBytes(ui_->txtMAGI->text());
+    draft.startMap = ui::toBytes(ui_->txtMAP->text());
+    draft.startX = ui::toBytes(ui_->txtX->text());
+    draft.startY = ui::toBytes(ui_->txtY->text());
+    if (auto created = settings::createClass(store_, draft); !created) {
+        ui::showError(this, ui::fromUtf8(created.message()));
+    }
+}
+
+}  // namespace vorkan

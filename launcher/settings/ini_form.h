@@ -1,0 +1,34 @@
+#pragma once
+// A form of text boxes, one per entry of one INI file: the texts are read
+// without their surrounding spaces when the form opens and written back
+// exactly as typed, in the table's order, as one edit of the file.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/status.h"
+
+namespace vorkan {
+class ServerStore;
+}
+
+namespace vorkan::settings {
+
+struct IniField {
+    std::string_view section;
+    std::string_view key;
+};
+
+struct IniForm {
+    std::string_view file;
+    std::span<const IniField> fields;
+};
+
+// One text per field, in the table's order; empty for a missing file or key.
+std::vector<std::string> loadIniForm(const ServerStore& store, const IniForm& form);
+
+// `values` holds one text per field, in the table's order.
+Status saveIniForm(ServerStore& store, const IniForm& form, std::span<const std::string> values);
+
+}  // namespace vorkan::settings

@@ -1,0 +1,31 @@
+#pragma once
+// Arrows.ini: one section Arrow<n> per projectile, holding its name, its
+// picture (row of GFX\Arrows.bmp) and its range in tiles.
+#include <string>
+
+#include "store/status.h"
+
+namespace vorkan {
+class ServerStore;
+}
+
+namespace vorkan::settings {
+
+inline constexpr int kMaxProjectileNumber = 500;
+inline constexpr int kMaxProjectilePicture = 500;
+inline constexpr int kMaxProjectileRange = 30;
+
+struct Projectile {
+    int number = 1;
+    std::string name;  // as typed
+    int picture = 1;
+    int range = 1;
+};
+
+std::string projectileSection(int number);
+
+// Replaces the three values of the projectile's section in place, or appends
+// the section; the rest of the file stays as it was.
+Status saveProjectile(ServerStore& store, const Projectile& projectile);
+
+}  // namespace vorkan::settings

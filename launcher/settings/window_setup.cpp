@@ -1,0 +1,43 @@
+#include "window_setup.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "launcher/settings/sprite_cells.h"
+#include "ui/pictures.h"
+
+namespace vorkan::settings {
+
+void makeFixedWindow(QWidget* window) {
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    window->setFixedSize(window->size());
+    if (const auto* screen = window->screen()) {
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    }
+}
+
+void setUpStepScrollBar(QScrollBar* bar, int minimum, int maximum) {
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setTracking(false);
+    bar->setValue(minimum);
+}
+
+bool loadSheetInto(QLabel* holder, const ServerStore& store, const char* relative) {
+    const QImage sheet = ui::loadSheet(store, relative);
+    if (sheet.isNull()) return false;
+    holder->setPixmap(QPixmap::fromImage(sheet));
+    holder->resize(sheet.size());
+    return true;
+}
+
+void showCell(QLabel* holder, const SheetCell& cell) {
+    holder->move(-cell.left, -cell.top);
+}
+
+}  // namespace vorkan::settings

@@ -1,0 +1,30 @@
+#pragma once
+// What the settings editors' windows have in common: a fixed size with a
+// close box only, opening centred, and scroll bars that step by one and
+// report a new value on an arrow, the track or the thumb's release only.
+class QLabel;
+class QScrollBar;
+class QWidget;
+
+namespace vorkan {
+class ServerStore;
+}
+
+namespace vorkan::settings {
+
+struct SheetCell;
+
+// Call after setupUi, which gives the window its size.
+void makeFixedWindow(QWidget* window);
+
+void setUpStepScrollBar(QScrollBar* bar, int minimum, int maximum);
+
+// Puts the sheet into `holder`, sized to it; false when the file is missing
+// or is not a picture.
+bool loadSheetInto(QLabel* holder, const ServerStore& store, const char* relative);
+
+// Moves the sheet held in a clipping window so that `cell` shows at its
+// top-left corner.
+void showCell(QLabel* holder, const SheetCell& cell);
+
+}  // namespace vorkan::settings

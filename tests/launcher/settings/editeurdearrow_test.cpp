@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "launcher/settings/editeurdearrow.h"
+#include "support/recording_messages.h"
+#include "support/temp_server.h"
+#include "window_test_support.h"
+
+namespace vorkan {
+namespace {
+
+using test::TempServer;
+
+template <class T>
+T* child(QWidget& window, const char* name) {
+    auto* found = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QLabel* label(QWidget& window, const char* name) { return child<QLabel>(window, name); }
+
+TEST(editeurdearrow, EachBarShowsItsValueInItsOwnLabelOnly) {
+    TempServer server;
+    server.write("GFX/Arrows.bmp", test::rowColouredSheet(1, 3, 32).bmpBytes());
+    test::RecordingMessages messages;
+    editeurdearrow window(server.store());
+    EXPECT_EQ(label(window, "lblaro")->text(), QStringLiteral("Arrow numero 1 :"));
+    EXPECT_EQ(label(window, "lblArrow")->text(), QStringLiteral("Projectile"));
+    EXPECT_EQ(label(window, "lblRange")->text(), QStringLiteral("Portée en cases"));
+
+    test::stepTo(child<QScrollBar>(window, "arosc"), 7);
+    EXPECT_EQ(label(window, "lblaro")->text(), QStringLiteral("Arrow Numero: 7"));
+    EXPECT_EQ(label(window, "lblArrow")->text(), QStringLiteral("Projectile"));
+    test::stepTo(child<QScrollBar>(window, "scrlArrow"), 12);
+    EXPECT_EQ(label(window, "lblArrow")->text(), QStringLiteral("Fleche: 12"));
+    test::stepTo(child<QScrollBar>(window, "scrlRange"), 8);
+    EXPECT_EQ(label(window, "lblRange")->text(), QStringLiteral("Portée en case: 8"));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST(editeurdearrow, PreviewShowsTheChosenRowAndBlackPastTheSheet) {
+    TempServer server;
+    server.write("GFX/Arrows.bmp", test::rowColouredSheet(1, 3, 32).bmpBytes());
+    test::RecordingMessages messages;
+    editeurdearrow window(server.store());
+    window.show();
+    auto* preview = child<QWidget>(window, "picEmoticon");
+    const auto centre = [&] { return preview->grab().toImage().pixelColor(16, 16); };
+    EXPECT_EQ(centre(), QColor(255, 0, 0)) << "row 0 before the first change";
+
+    struct Step { int picture; QColor shown; };
+    for (const auto& step : {Step{2, QColor(0, 0, 255)}, Step{1, QColor(0, 255, 0)}, Step{500, QColor(0, 0, 0)}}) {
+        test::stepTo(child<QScrollBar>(window, "scrlArrow"), step.picture);
+        EXPECT_EQ(centre(), step.shown) << step.picture;
+    }
+}
+
+TEST(editeurdearrow, OkWritesTheEntryOfTheChosenNumber) {
+    TempServer server;
+    test::RecordingMessages messages;
+    editeurdearrow window(server.store());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Copiez le dossier GFX en entier au format .bmp dans le "
+                                                       "repertoire ou se trouve le serveur.exe s'il vous plait ."));
+
+    child<QPushButton>(window, "cmdOk")->click();
+    test::stepTo(child<QScrollBar>(window, "arosc"), 3);
+    child<QLineEdit>(window, "txtName")->setText(QStringLiteral("Flèche"));
+    test::stepTo(child<QScrollBar>(window, "scrlArrow"), 12);
+    test::stepTo(child<QScrollBar>(window, "scrlRange"), 30);
+    child<QPushButton>(window, "cmdOk")->click();
+    EXPECT_EQ(server.read("Arrows.ini"), "[Arrow1]\r\nArrowName=\r\nArrowPic=1\r\nArrowRange=1\r\n"
+                                         "[Arrow3]\r\nArrowName=Fl\xE8" "che\r\nArrowPic=12\r\nArrowRange=30\r\n");
+    EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+TEST(editeurdearrow, RefusedWriteIsReportedWithTheFileName) {
+    TempServer server;
+    server.makeFolder("Arrows.ini");
+    test::RecordingMessages messages;
+    editeurdearrow window(server.store());
+    messages.clear();
+    child<QPushButton>(window, "cmdOk")->click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].icon, ui::MessageIcon::Critical);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Arrows.ini")));
+}
+
+TEST(editeurdearrow, AnnulerDiscardsTheWindowWithoutWriting) {
+    TempServer server;
+    test::RecordingMessages messages;
+    QPointer<editeurdearrow> window = new editeurdearrow(server.store());
+    window->show();
+    child<QPushButton>(*window, "Command1")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(server.exists("Arrows.ini"));
+}
+
+}  // namespace
+}  // namespace vorkan
