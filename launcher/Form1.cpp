@@ -1,7 +1,6 @@
 #include "Form1.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QIcon>
@@ -10,6 +9,8 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
+
+#include <algorithm>
 
 #include "launcher/accounts/EditAccounte.h"
 #include "launcher/backup/save.h"
