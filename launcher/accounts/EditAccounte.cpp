@@ -96,7 +96,7 @@ void EditAccounte::load() {
     } else {
         sheet_ = ui::loadSheet(store_, "GFX\\Sprites.bmp");
     }
-    const int cellHeight = accounts::readCharacterCellHeight(store_);
+    const int cellHeight = launcher::readCharacterCellHeight(store_);
     for (int slot = 0; slot < accounts::kSlots; ++slot) showPreview(slot, cellHeight);
 }
 
@@ -264,13 +264,13 @@ void EditAccounte::setSprite(int slot, const std::string& value) {
         controls.sprite->setValue(accounts::spriteScrollPosition(value));
     }
     showSpriteNumber(slot);
-    showPreview(slot, accounts::readCharacterCellHeight(store_));
+    showPreview(slot, launcher::readCharacterCellHeight(store_));
 }
 
 void EditAccounte::spriteMoved(int slot, int position) {
     slots_[static_cast<std::size_t>(slot)].spriteValue = std::to_string(position);
     showSpriteNumber(slot);
-    showPreview(slot, accounts::readCharacterCellHeight(store_));
+    showPreview(slot, launcher::readCharacterCellHeight(store_));
 }
 
 void EditAccounte::showSpriteNumber(int slot) {
@@ -280,13 +280,13 @@ void EditAccounte::showSpriteNumber(int slot) {
 
 void EditAccounte::animate() {
     alternation_.tick();
-    const int cellHeight = accounts::readCharacterCellHeight(store_);
+    const int cellHeight = launcher::readCharacterCellHeight(store_);
     for (int slot = 0; slot < accounts::kSlots; ++slot) showPreview(slot, cellHeight);
 }
 
 void EditAccounte::showPreview(int slot, int cellHeight) {
     auto* picture = slots_[static_cast<std::size_t>(slot)].picture;
-    picture->resize(accounts::kSpriteCellWidth, cellHeight);
+    picture->resize(launcher::kCharacterCellWidth, cellHeight);
     const auto cell = accounts::spriteCell(slots_[static_cast<std::size_t>(slot)].spriteValue,
                                            alternation_.cellX(), cellHeight);
     if (sheet_.isNull() || !cell) {

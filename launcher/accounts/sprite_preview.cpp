@@ -4,17 +4,8 @@
 #include <limits>
 
 #include "number_text.h"
-#include "store/server_store.h"
 
 namespace vorkan::accounts {
-
-int characterCellHeight(std::string_view spriteSizeSetting) {
-    return parseInteger(spriteSizeSetting) == 1 ? 64 : 32;
-}
-
-int readCharacterCellHeight(const ServerStore& store) {
-    return characterCellHeight(store.readIni("Data.ini", "AJOUT", "TaillePersos"));
-}
 
 int spriteScrollPosition(std::string_view sprite) {
     const auto number = parseInteger(sprite);
@@ -28,7 +19,7 @@ std::optional<SheetCell> spriteCell(std::string_view sprite, int cellX, int cell
     // to another row; a picture's coordinates are ints.
     constexpr std::int64_t kLastTop = std::numeric_limits<int>::max() - 64;
     if (!row || *row < 0 || *row > kLastTop / cellHeight) return std::nullopt;
-    return SheetCell{cellX, static_cast<int>(*row * cellHeight), kSpriteCellWidth, cellHeight};
+    return SheetCell{cellX, static_cast<int>(*row * cellHeight), launcher::kCharacterCellWidth, cellHeight};
 }
 
 }  // namespace vorkan::accounts

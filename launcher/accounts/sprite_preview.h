@@ -7,32 +7,19 @@
 #include <optional>
 #include <string_view>
 
-namespace vorkan {
-class ServerStore;
-}
+#include "launcher/character_sprites.h"
 
 namespace vorkan::accounts {
 
 inline constexpr std::chrono::milliseconds kPreviewInterval{250};
-inline constexpr int kSpriteCellWidth = 32;
 // The range the editor's sprite scroll bars offer.
 inline constexpr int kHighestSprite = 1000;
-
-// 64 when the sprite-size setting is the number 1, else 32 (missing, not a
-// number or any other value).
-int characterCellHeight(std::string_view spriteSizeSetting);
-// Reads [AJOUT] TaillePersos of Data.ini now: the setting may change while
-// the editor is open.
-int readCharacterCellHeight(const ServerStore& store);
 
 // The scroll bar position for a stored Sprite value: the number kept within
 // 0..1000, or 0 when the value is not a number.
 int spriteScrollPosition(std::string_view sprite);
 
-struct SheetCell {
-    int x, y, width, height;
-    bool operator==(const SheetCell&) const = default;
-};
+using launcher::SheetCell;
 
 // The cell to show for a stored Sprite value; none when the value is not a
 // number, is negative or lies beyond what a picture can hold.

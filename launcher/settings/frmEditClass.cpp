@@ -26,7 +26,7 @@ frmEditClass::frmEditClass(ServerStore& store, QWidget* parent)
         ui::say(this, QStringLiteral("Copiez le dossier GFX en entier au format .bmp dans le repertoire ou se "
                                      "trouve le serveur.exe quand vous allez crée des classes ."));
     }
-    cellHeight_ = settings::characterCellHeight(store_);
+    cellHeight_ = launcher::readCharacterCellHeight(store_);
     showSprite(ui_->lblMS, ui_->picMS, 0);
     showSprite(ui_->lblFS, ui_->picFS, 0);
     followSpriteSize();
@@ -44,12 +44,12 @@ frmEditClass::frmEditClass(ServerStore& store, QWidget* parent)
 frmEditClass::~frmEditClass() = default;
 
 void frmEditClass::showMaleSprite(int row) {
-    cellHeight_ = settings::characterCellHeight(store_);
+    cellHeight_ = launcher::readCharacterCellHeight(store_);
     showSprite(ui_->lblMS, ui_->picMS, row);
 }
 
 void frmEditClass::showFemaleSprite(int row) {
-    cellHeight_ = settings::characterCellHeight(store_);
+    cellHeight_ = launcher::readCharacterCellHeight(store_);
     showSprite(ui_->lblFS, ui_->picFS, row);
 }
 
@@ -61,9 +61,9 @@ void frmEditClass::showSprite(QLabel* caption, QLabel* sheet, int row) {
 }
 
 void frmEditClass::followSpriteSize() {
-    cellHeight_ = settings::characterCellHeight(store_);
+    cellHeight_ = launcher::readCharacterCellHeight(store_);
     for (QWidget* clip : {ui_->Picture1, ui_->Picture2}) {
-        if (clip->height() != cellHeight_) clip->resize(settings::kCellWidth, cellHeight_);
+        if (clip->height() != cellHeight_) clip->resize(launcher::kCharacterCellWidth, cellHeight_);
     }
 }
 

@@ -37,7 +37,7 @@ bool loadSheetInto(QLabel* holder, const ServerStore& store, const char* relativ
 }
 
 void showCell(QLabel* holder, const SheetCell& cell) {
-    holder->move(-cell.left, -cell.top);
+    holder->move(-cell.x, -cell.y);
 }
 
 }  // namespace vorkan::settings

@@ -10,9 +10,11 @@ namespace vorkan {
 class ServerStore;
 }
 
-namespace vorkan::settings {
-
+namespace vorkan::launcher {
 struct SheetCell;
+}
+
+namespace vorkan::settings {
 
 // Call after setupUi, which gives the window its size.
 void makeFixedWindow(QWidget* window);
@@ -25,6 +27,6 @@ bool loadSheetInto(QLabel* holder, const ServerStore& store, const char* relativ
 
 // Moves the sheet held in a clipping window so that `cell` shows at its
 // top-left corner.
-void showCell(QLabel* holder, const SheetCell& cell);
+void showCell(QLabel* holder, const launcher::SheetCell& cell);
 
 }  // namespace vorkan::settings

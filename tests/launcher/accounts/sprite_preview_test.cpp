@@ -2,40 +2,9 @@
 
 #include "launcher/accounts/sprite_preview.h"
 #include "support/case_name.h"
-#include "support/temp_server.h"
 
 namespace vorkan::accounts {
 namespace {
-
-struct HeightCase {
-    const char* what;
-    const char* setting;
-    int height;
-};
-
-class CellHeights : public ::testing::TestWithParam<HeightCase> {};
-
-TEST_P(CellHeights, OnlyTheNumberOneGivesTallSprites) {
-    EXPECT_EQ(characterCellHeight(GetParam().setting), GetParam().height);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, CellHeights, ::testing::Values(
-    HeightCase{"zero", "0", 32},
-    HeightCase{"one", "1", 64},
-    HeightCase{"two", "2", 32},
-    HeightCase{"missing", "", 32},
-    HeightCase{"not a number", "grand", 32},
-    HeightCase{"out of byte range", "257", 32}
-), vorkan::test::CaseName());
-
-TEST(CellHeights, SettingIsReadAtEachUse) {
-    test::TempServer server;
-    EXPECT_EQ(readCharacterCellHeight(server.store()), 32);
-    server.write("DATA.INI", "[ajout]\r\nTaillePersos=1\r\n");
-    EXPECT_EQ(readCharacterCellHeight(server.store()), 64);
-    server.write("DATA.INI", "[ajout]\r\nTaillePersos=2\r\n");
-    EXPECT_EQ(readCharacterCellHeight(server.store()), 32);
-}
 
 struct CellCase {
     const char* what;
