@@ -28,6 +28,12 @@ Window* revealSingle(QPointer<Window>& slot, Factory create) {
     return slot;
 }
 
+// Gives an editor window its usual frame: fixed at the size its form gives
+// it, a close box and no minimise or maximise button, centred on the screen.
+// Call after setupUi.
+void makeFixedWindow(QWidget* window, Qt::WindowFlags kind = Qt::Window);
+void centreOnScreen(QWidget* window);
+
 // Marks a window as one that its close box destroys for good.
 inline void closeForGoodOnClose(QWidget* window) { window->setAttribute(Qt::WA_DeleteOnClose); }
 

@@ -2,19 +2,15 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QWidget>
+
+#include "ui/windows.h"
 
 namespace vorkan::accounts {
 
 void makeFixedToolWindow(QWidget* window) {
-    window->setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
-    window->setFixedSize(window->size());
-    if (const auto* screen = QGuiApplication::primaryScreen()) {
-        window->move(screen->availableGeometry().center() - window->rect().center());
-    }
+    ui::makeFixedWindow(window, Qt::Tool);
 }
 
 void shrinkFontToFit(QWidget* widget, const QString& text, int width) {

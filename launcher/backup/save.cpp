@@ -1,7 +1,6 @@
 #include "save.h"
 
 #include <QCloseEvent>
-#include <QScreen>
 
 #include "backup_task.h"
 #include "ui/message_service.h"
@@ -12,14 +11,12 @@
 namespace vorkan {
 
 save::save(ServerStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent),
       ui_(std::make_unique<Ui::save>()),
       store_(store) {
     ui_->setupUi(this);
-    setFixedSize(size());
+    ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
-    if (const auto* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
     buttons_ = {ui_->bkupMaps,  ui_->bkupClasses, ui_->bkupAccounts, ui_->bkupItems, ui_->bkupNPC,
                 ui_->bkupScripts, ui_->bkupShops, ui_->bkupSpells,   ui_->bkupAll};

@@ -13,7 +13,7 @@ namespace vorkan {
 editeurdearrow::editeurdearrow(ServerStore& store, QWidget* parent)
     : QWidget(parent), store_(store), ui_(std::make_unique<Ui::editeurdearrow>()) {
     ui_->setupUi(this);
-    settings::makeFixedWindow(this);
+    ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
     settings::setUpStepScrollBar(ui_->arosc, 1, settings::kMaxProjectileNumber);
     settings::setUpStepScrollBar(ui_->scrlArrow, 1, settings::kMaxProjectilePicture);

@@ -1,8 +1,5 @@
 #include "frmDataEditor.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui/windows.h"
@@ -23,16 +20,12 @@ struct Field {
 }  // namespace
 
 frmDataEditor::frmDataEditor(ServerStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent),
       store_(store),
       ui_(std::make_unique<Ui::frmDataEditor>()) {
     ui_->setupUi(this);
-    setFixedSize(size());
+    ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
-    if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
-        move(desktop->availableGeometry().center() - rect().center());
-    }
     connect(ui_->Command1, &QPushButton::clicked, this, &frmDataEditor::save);
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::hide);
     display(settings::loadDataConfig(store_));

@@ -15,7 +15,7 @@ namespace vorkan {
 frmEditClass::frmEditClass(ServerStore& store, QWidget* parent)
     : QWidget(parent), store_(store), ui_(std::make_unique<Ui::frmEditClass>()), timer_(new QTimer(this)) {
     ui_->setupUi(this);
-    settings::makeFixedWindow(this);
+    ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
     settings::setUpStepScrollBar(ui_->scrlMS, 0, settings::kMaxSpriteRow);
     settings::setUpStepScrollBar(ui_->scrlFS, 0, settings::kMaxSpriteRow);

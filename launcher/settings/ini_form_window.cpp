@@ -15,7 +15,7 @@ IniFormWindow::IniFormWindow(ServerStore& store, const settings::IniForm& form, 
     : QWidget(parent), store_(store), form_(form) {}
 
 void IniFormWindow::bind(QAbstractButton* save, QAbstractButton* hide) {
-    settings::makeFixedWindow(this);
+    ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
     const auto values = settings::loadIniForm(store_, form_);
     for (std::size_t i = 0; i < values.size(); ++i) {

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -10,15 +9,6 @@
 #include "ui/pictures.h"
 
 namespace vorkan::settings {
-
-void makeFixedWindow(QWidget* window) {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
-    window->setFixedSize(window->size());
-    if (const auto* screen = window->screen()) {
-        window->move(screen->availableGeometry().center() - window->rect().center());
-    }
-}
 
 void setUpStepScrollBar(QScrollBar* bar, int minimum, int maximum) {
     bar->setRange(minimum, maximum);

@@ -1,6 +1,5 @@
 #pragma once
-// What the settings editors' windows have in common: a fixed size with a
-// close box only, opening centred, and scroll bars that step by one and
+// What the settings editors' windows have in common: scroll bars that step by one and
 // report a new value on an arrow, the track or the thumb's release only.
 class QLabel;
 class QScrollBar;
@@ -15,9 +14,6 @@ struct SheetCell;
 }
 
 namespace vorkan::settings {
-
-// Call after setupUi, which gives the window its size.
-void makeFixedWindow(QWidget* window);
 
 void setUpStepScrollBar(QScrollBar* bar, int minimum, int maximum);
 
