@@ -1,5 +1,7 @@
 #include "ini_text.h"
 
+#include <algorithm>
+
 #include "cp1252.h"
 
 namespace vorkan {
@@ -145,6 +147,27 @@ std::string IniText::bytes() const {
         out += line.ending;
     }
     return out;
+}
+
+std::string readIniValue(std::string_view bytes, std::string_view section, std::string_view key) {
+    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
+    const auto wantedSection = trim(section);
+    const auto wantedKey = trim(key);
+    bool inSection = false;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const auto stop = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
+        const auto line = bytes.substr(pos, stop - pos);
+        pos = stop + 1;
+        if (const auto name = sectionName(line)) {
+            if (inSection) return {};  // only the first section of that name counts
+            inSection = equalsIgnoringCase(*name, wantedSection);
+        } else if (inSection) {
+            const auto entry = keyLine(line);
+            if (entry && equalsIgnoringCase(entry->key, wantedKey)) return std::string(unquote(trim(entry->value)));
+        }
+    }
+    return {};
 }
 
 Status checkIniEntry(std::string_view section, std::string_view key, std::string_view value) {

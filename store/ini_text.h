@@ -41,6 +41,10 @@ private:
     std::vector<Line> lines_;
 };
 
+// The same reading straight from a file's bytes, stopping at the key: what a
+// single read needs, without holding the file as lines.
+std::string readIniValue(std::string_view bytes, std::string_view section, std::string_view key);
+
 // Refuses names and values that would not stay one entry of one line.
 Status checkIniEntry(std::string_view section, std::string_view key, std::string_view value);
 

@@ -128,7 +128,7 @@ std::string ServerStore::readIni(std::string_view file, std::string_view section
                                  std::size_t limit) const {
     const auto bytes = readWholeFile(resolve(file));
     if (!bytes) return {};
-    auto value = IniText(bytes.value()).read(section, key);
+    auto value = readIniValue(bytes.value(), section, key);
     if (value.size() > limit) value.resize(limit);
     return value;
 }

@@ -19,6 +19,7 @@ class IniRead : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(IniRead, GivesTheValueAReaderSees) {
     const auto& c = GetParam();
     EXPECT_EQ(IniText(c.file).read(c.section, c.key), c.expected) << c.what;
+    EXPECT_EQ(readIniValue(c.file, c.section, c.key), c.expected) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::Values(
