@@ -87,7 +87,7 @@ LoadReport loadRecords(const ServerStore& store, std::vector<Record>& records, s
         } else if constexpr (Loading::missingName.has_value()) {
             entry.Nom.assign(*Loading::missingName);
         }
-        observer.pause();
+        observer.pause(n, count);
     }
     return report;
 }

@@ -35,8 +35,8 @@ public:
     virtual ~LoadObserver() = default;
     // A status line text (UTF-8).
     virtual void status(const std::string& text) = 0;
-    // After each record: the window system may handle pending events.
-    virtual void pause() {}
+    // After record `done` of `count`: the window system may handle pending events.
+    virtual void pause(std::int32_t /*done*/, std::int32_t /*count*/) {}
 };
 
 struct LoadReport {

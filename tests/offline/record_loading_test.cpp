@@ -19,9 +19,9 @@ using records::SpellRecord;
 class RecordingObserver : public LoadObserver {
 public:
     void status(const std::string& text) override { statuses.push_back(text); }
-    void pause() override { ++pauses; }
+    void pause(std::int32_t done, std::int32_t count) override { pauses.push_back(done * 100 + count); }
     std::vector<std::string> statuses;
-    int pauses = 0;
+    std::vector<int> pauses;  // done * 100 + count
 };
 
 template <class Record>
@@ -46,7 +46,7 @@ TEST(LoadRecords, MissingItemsAreNamedAndEveryRecordShowsProgress) {
     EXPECT_EQ(observer.statuses, (std::vector<std::string>{"Chargement des objets : 1/3",
                                                            "Chargement des objets : 2/3",
                                                            "Chargement des objets : 3/3"}));
-    EXPECT_EQ(observer.pauses, 3);
+    EXPECT_EQ(observer.pauses, (std::vector<int>{103, 203, 303}));
     EXPECT_EQ(items[2], item);
     EXPECT_EQ(listLines(items, 3), (std::vector<std::string>{"1 : Item inexistant     ",
                                                              "2 : Epee courte         ",
