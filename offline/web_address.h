@@ -5,8 +5,8 @@
 
 namespace vorkan::offline {
 
-inline constexpr std::string_view kEngineWebSite = "http://www.tessar-engine.example";
-inline constexpr std::string_view kEngineForum = "http://forum.tessar-engine.example";
+inline constexpr std::string_view kEngineWebSite = "https://www.tessar-engine.example/";
+inline constexpr std::string_view kEngineForum = "https://forum.tessar-engine.example/";
 
 // The address as the browser is given it: "http://" in front of an address
 // that does not begin with "http" in any letter case.

@@ -29,11 +29,12 @@ void makeFixedWindow(QWidget* window);
 // warning and the program ends. Returns whether all are present.
 bool passSheetChecks(const ServerStore& store, SheetUser window, const ProgramEnd& endProgram);
 
-// The rows of a record list for records 1 to `count`.
+// The rows of a record list for records 1 to `count`. A list row ends at its
+// first NUL byte, so a name never read from a file shows as nothing.
 template <class Record>
 QStringList recordRows(const std::vector<Record>& records, std::int32_t count) {
     QStringList rows;
-    for (const auto& line : listLines(records, count)) rows.append(ui::toQString(line));
+    for (const auto& line : listLines(records, count)) rows.append(ui::toQString(line.substr(0, line.find('\0'))));
     return rows;
 }
 

@@ -166,6 +166,15 @@ TEST_F(OfflineWindows, ABrowserTakesThePlaceOfTheMainWindowWithItsList) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(OfflineWindows, AShopWithoutFileShowsItsNumberAlone) {
+    server.write("Data.ini", "[MAX]\r\nMAX_SHOPS=2\r\n");
+    ASSERT_TRUE(window.startUp());
+    QTest::mouseClick(child<QPushButton>("cmdLookShop"), Qt::LeftButton);
+    auto* list = topLevel("frmMainShop")->findChild<QListWidget*>("lstShop");
+    EXPECT_EQ(rowsOf(list), (QStringList{"1 : Forge               ", "2 : "}));
+    EXPECT_FALSE(server.exists("shops/shop2.dat"));
+}
+
 TEST_F(OfflineWindows, AReloadKeepsTheBrowsersListUntilItIsOpenedAgain) {
     ASSERT_TRUE(window.startUp());
     QTest::mouseClick(child<QPushButton>("cmdLookItem"), Qt::LeftButton);
@@ -283,10 +292,10 @@ public Q_SLOTS:
 
 TEST_F(OfflineWindows, HelpMenuOpensTheEnginesPagesAndTheAboutBox) {
     UrlRecorder browser;
-    QDesktopServices::setUrlHandler("http", &browser, "open");
+    QDesktopServices::setUrlHandler("https", &browser, "open");
     trigger(&window, "mnuForum");
     trigger(&window, "menuReportBug");
-    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(browser.opened.size(), 2);
     EXPECT_TRUE(browser.opened[0].host().startsWith("forum."));
     EXPECT_NE(browser.opened[0], browser.opened[1]);
