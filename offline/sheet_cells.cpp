@@ -35,4 +35,14 @@ SheetCell spellFrameCell(std::int32_t frame, std::int32_t animation) {
     return {std::int64_t{frame} * kIconSize, std::int64_t{animation} * kIconSize, kIconSize, kIconSize};
 }
 
+SheetCell npcSpriteCell(bool big, std::int32_t sprite, std::int32_t spriteWidth, std::int32_t spriteHeight) {
+    return big ? bigSpriteCell(sprite) : characterSpriteCell(sprite, spriteWidth, spriteHeight);
+}
+
+PreviewPlace npcPreviewPlace(bool big, std::int32_t spriteWidth, std::int32_t spriteHeight) {
+    constexpr double kFrame = 73;
+    if (big) return {4.5, 4.5};
+    return {(kFrame - spriteWidth) / 2, (kFrame - spriteHeight) / 2};
+}
+
 }  // namespace vorkan::offline

@@ -24,4 +24,17 @@ SheetCell bigSpriteCell(std::int32_t sprite);
 // Frame f of spell animation a: one animation per row of 32 x 32 frames.
 SheetCell spellFrameCell(std::int32_t frame, std::int32_t animation);
 
+// The cell an NPC preview shows: the big sheet's cell when `big`, otherwise
+// the character sheet's.
+SheetCell npcSpriteCell(bool big, std::int32_t sprite, std::int32_t spriteWidth, std::int32_t spriteHeight);
+
+// Where the NPC preview box stands in its 73-pixel square frame: centred,
+// so a half pixel is possible; its size is the cell's.
+struct PreviewPlace {
+    double left = 0;
+    double top = 0;
+    bool operator==(const PreviewPlace&) const = default;
+};
+PreviewPlace npcPreviewPlace(bool big, std::int32_t spriteWidth, std::int32_t spriteHeight);
+
 }  // namespace vorkan::offline

@@ -28,6 +28,14 @@ TEST(SheetCells, BigSpritesAndSpellFrames) {
     EXPECT_EQ(bigSpriteCell(2147483647).top, 2147483647LL * 64);
 }
 
+TEST(SheetCells, NpcPreviewsTakeTheirSheetAndCentreInTheirFrame) {
+    EXPECT_EQ(npcSpriteCell(true, 5, 32, 32), bigSpriteCell(5));
+    EXPECT_EQ(npcSpriteCell(false, 5, 32, 64), characterSpriteCell(5, 32, 64));
+    EXPECT_EQ(npcPreviewPlace(true, 32, 64), (PreviewPlace{4.5, 4.5}));
+    EXPECT_EQ(npcPreviewPlace(false, 32, 64), (PreviewPlace{20.5, 4.5}));
+    EXPECT_EQ(npcPreviewPlace(false, 32, 32), (PreviewPlace{20.5, 20.5}));
+}
+
 TEST(SheetChecks, EachWindowTestsItsSheetsInOrder) {
     const auto npc = sheetChecksOf(SheetUser::NpcBrowser);
     ASSERT_EQ(npc.size(), 2u);
