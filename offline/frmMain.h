@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
-#include <string>
 
 #include "record_loading.h"
 #include "window_support.h"
