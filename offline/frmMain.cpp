@@ -1,7 +1,7 @@
 #include "frmMain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include "frmAbout.h"
@@ -37,9 +37,14 @@ public:
     explicit LoadProgress(frmMain& window) : window_(window) {
         window_.ui_->prgChargement->setValue(0);
         window_.ui_->prgChargement->show();
+        // A reload from a browser runs while the status line is hidden.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         sinceEvents_.start();
     }
-    ~LoadProgress() override { window_.ui_->prgChargement->hide(); }
+    ~LoadProgress() override {
+        QApplication::restoreOverrideCursor();
+        window_.ui_->prgChargement->hide();
+    }
 
     void status(const std::string& text) override { window_.showStatus(statusText(text)); }
 
@@ -48,7 +53,7 @@ public:
         window_.ui_->prgChargement->setValue(done);
         // Often enough for a smooth window, seldom enough not to slow the load.
         if (sinceEvents_.elapsed() < kEventPeriodMs && done < count) return;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         sinceEvents_.restart();
     }
 
