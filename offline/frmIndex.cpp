@@ -36,7 +36,7 @@ void frmIndex::edit() {
     if (row < 0 || ui_->lstIndex->selectedItems().isEmpty()) return;
     data_.currentRecord = row + 1;
     hide();
-    Q_EMIT editRequested();
+    emit editRequested();
 }
 
 void frmIndex::closeEvent(QCloseEvent* event) {
@@ -47,7 +47,7 @@ void frmIndex::closeEvent(QCloseEvent* event) {
 void frmIndex::cancel() {
     data_.editNpc = false;
     data_.editSort = false;
-    Q_EMIT cancelled();
+    emit cancelled();
 }
 
 }  // namespace vorkan::offline

@@ -19,7 +19,7 @@ public:
     explicit frmIndex(OfflineData& data, QWidget* parent = nullptr);
     ~frmIndex() override;
 
-Q_SIGNALS:
+signals:
     // A record was chosen: its number is the data's current record.
     void editRequested();
     // "Annuler" or the close box; the kind flags are cleared.

@@ -132,7 +132,7 @@ bool frmMain::startUp() {
 void frmMain::showStatus(const QString& text) {
     ui_->lblInformation->setText(text);
     ui_->lblInformation->setToolTip(text);
-    Q_EMIT statusShown(text);
+    emit statusShown(text);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -47,7 +47,7 @@ public:
     // The spell sheet, held once for the whole program.
     const QImage& spellSheet() const { return spellSheet_; }
 
-Q_SIGNALS:
+signals:
     void statusShown(const QString& text);
 
 protected:

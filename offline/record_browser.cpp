@@ -28,7 +28,7 @@ void RecordBrowser::showLines(const QStringList& lines) {
 void RecordBrowser::closeEvent(QCloseEvent* event) {
     event->accept();
     setAttribute(Qt::WA_DeleteOnClose);
-    Q_EMIT closedForGood();
+    emit closedForGood();
 }
 
 }  // namespace vorkan::offline

@@ -18,7 +18,7 @@ public:
     // Replaces the list's rows; no row is selected afterwards.
     void showLines(const QStringList& lines);
 
-Q_SIGNALS:
+signals:
     void reloadRequested();
     void returnRequested();
     void quitRequested();

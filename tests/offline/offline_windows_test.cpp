@@ -286,7 +286,7 @@ class UrlRecorder : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
-public Q_SLOTS:
+public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
