@@ -1,13 +1,23 @@
 #include <QApplication>
-#include <QWidget>
+#include <QTimer>
 
+#include "frmMain.h"
+#include "offline_data.h"
+#include "store/server_store.h"
 #include "ui/french.h"
+#include "ui/message_service.h"
+#include "ui/server_folder.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     vorkan::ui::installFrenchTranslations(application);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Vorkan Editeur"));
-    window.show();
+    vorkan::ui::setDefaultMessageTitle(QStringLiteral("Vorkan Editeur"));
+
+    vorkan::ServerStore store(vorkan::ui::programFolder());
+    vorkan::offline::OfflineData data;
+    vorkan::offline::frmMain window(store, data, [] { QCoreApplication::exit(0); });
+    // Started from the event loop, so that ending the program at start-up
+    // and the loaders' pauses work as they do later on.
+    QTimer::singleShot(0, &window, [&window] { window.startUp(); });
     return application.exec();
 }

@@ -111,11 +111,11 @@ template <class Slot, std::size_t Count>
 struct Codec<std::array<Slot, Count>> {
     static constexpr std::size_t size = Count * Layout<Slot>::size;
     static constexpr FieldKind kind = FieldKind::Repeated;
-    static void read(std::array<Slot, Count>& slots, const char* at) {
-        for (std::size_t i = 0; i < Count; ++i) readFields(slots[i], at + i * Layout<Slot>::size);
+    static void read(std::array<Slot, Count>& entries, const char* at) {
+        for (std::size_t i = 0; i < Count; ++i) readFields(entries[i], at + i * Layout<Slot>::size);
     }
-    static void write(const std::array<Slot, Count>& slots, char* at) {
-        for (std::size_t i = 0; i < Count; ++i) writeFields(slots[i], at + i * Layout<Slot>::size);
+    static void write(const std::array<Slot, Count>& entries, char* at) {
+        for (std::size_t i = 0; i < Count; ++i) writeFields(entries[i], at + i * Layout<Slot>::size);
     }
 };
 

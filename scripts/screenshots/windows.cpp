@@ -1,5 +1,9 @@
 #include "windows.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
 #include "launcher/Form1.h"
 #include "launcher/accounts/Compte.h"
 #include "launcher/accounts/EditAccounte.h"
@@ -14,8 +18,34 @@
 #include "launcher/settings/frmDataEditor.h"
 #include "launcher/settings/frmEditClass.h"
 #include "launcher/settings/frmhpedit.h"
+#include "offline/frmMain.h"
+#include "offline/offline_data.h"
 
 namespace vorkan::screenshots {
+namespace {
+
+// The offline editor's main window after its start-up on the demo folder.
+offline::frmMain* startedOfflineEditor(ServerStore& store, offline::OfflineData& data) {
+    auto* window = new offline::frmMain(store, data, [] {});
+    window->startUp();
+    return window;
+}
+
+// The offline editor's other windows are opened from its main window, which
+// stays for the whole run (the tool ends without tearing it down).
+QWidget* openedFromOfflineEditor(ServerStore& store, const char* control, const char* window) {
+    static offline::OfflineData data;
+    static offline::frmMain* main = startedOfflineEditor(store, data);
+    main->show();
+    if (auto* button = main->findChild<QPushButton*>(QLatin1String(control))) button->click();
+    if (auto* action = main->findChild<QAction*>(QLatin1String(control))) action->trigger();
+    for (auto* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(window)) return widget;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 const std::vector<ScreenshotWindow>& screenshotWindows() {
     static const std::vector<ScreenshotWindow> windows = {
@@ -33,6 +63,16 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"editeurdearrow", [](ServerStore& store) -> QWidget* { return new editeurdearrow(store); }},
         {"Messages", [](ServerStore& store) -> QWidget* { return new Messages(store); }},
         {"frmhpedit", [](ServerStore& store) -> QWidget* { return new frmhpedit(store); }},
+        {"frmMain", [](ServerStore& store) -> QWidget* {
+             static offline::OfflineData data;
+             return startedOfflineEditor(store, data);
+         }},
+        {"frmMainItem", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookItem", "frmMainItem"); }},
+        {"frmMainNPC", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookNPC", "frmMainNPC"); }},
+        {"frmMainSort", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookSort", "frmMainSort"); }},
+        {"frmMainShop", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookShop", "frmMainShop"); }},
+        {"frmIndex", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdEditNPC", "frmIndex"); }},
+        {"frmAbout", [](ServerStore& s) { return openedFromOfflineEditor(s, "MnuAbout", "frmAbout"); }},
     };
     return windows;
 }

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "record_browser.h"
+
+namespace Ui {
+class frmMainSort;
+}
+
+namespace vorkan::offline {
+
+// The spell browser; the details of the selected spell come with its panels.
+class frmMainSort final : public RecordBrowser {
+    Q_OBJECT
+
+public:
+    explicit frmMainSort(QWidget* parent = nullptr);
+    ~frmMainSort() override;
+
+private:
+    std::unique_ptr<Ui::frmMainSort> ui_;
+};
+
+}  // namespace vorkan::offline

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace vorkan::offline {
+
+// How the offline editor turns an INI value (or a typed number) into a whole
+// number: the decimal number at the start of the text, leading spaces
+// skipped, rounded to the nearest whole number with halves going to the even
+// neighbour; 0 when the text does not start with a number. Values beyond the
+// 32-bit range stop at its ends.
+std::int32_t iniNumber(std::string_view text);
+
+}  // namespace vorkan::offline

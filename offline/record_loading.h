@@ -1,0 +1,68 @@
+#pragma once
+// Loading every record of a kind into memory, and the texts that go with
+// each kind on the status line.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "offline/records/records.h"
+
+namespace vorkan {
+class ServerStore;
+}
+
+namespace vorkan::offline {
+
+enum class RecordKind { Items, Npcs, Spells, Shops };
+
+// Status texts (UTF-8) of one kind.
+struct KindTexts {
+    std::string_view reading;   // before loading at start-up
+    std::string_view loaded;    // after loading at start-up
+    std::string_view progress;  // followed by N, "/" and the count
+    std::string_view updated;   // after a reload
+    std::string_view listing;   // the lister's progress, followed by N, "/" and the count
+};
+const KindTexts& textsOf(RecordKind kind);
+
+// "Chargement des objets : 5/120".
+std::string progressText(std::string_view text, std::int32_t done, std::int32_t count);
+
+// Told about the load as it goes.
+class LoadObserver {
+public:
+    virtual ~LoadObserver() = default;
+    // A status line text (UTF-8).
+    virtual void status(const std::string& text) = 0;
+    // After record `done` of `count`: the window system may handle pending events.
+    virtual void pause(std::int32_t /*done*/, std::int32_t /*count*/) {}
+};
+
+struct LoadReport {
+    // Files that were short or unreadable (UTF-8, one per file).
+    std::vector<std::string> notices;
+};
+
+// The status text followed by the first notice and how many others there
+// are, so that a load's warnings outlive the progress texts.
+std::string withNotices(std::string_view text, const std::vector<std::string>& notices);
+
+// Reads records 1 to `count` into `records`, which is grown when shorter. A
+// missing item, NPC or spell file names its entry ("Item inexistant", ...),
+// the other fields keeping what they held; a missing shop file leaves its
+// entry as it is. The folder is listed once for the whole load.
+template <class Record>
+LoadReport loadRecords(const ServerStore& store, std::vector<Record>& records, std::int32_t count,
+                       LoadObserver& observer);
+
+extern template LoadReport loadRecords(const ServerStore&, std::vector<records::ItemRecord>&, std::int32_t,
+                                       LoadObserver&);
+extern template LoadReport loadRecords(const ServerStore&, std::vector<records::NpcRecord>&, std::int32_t,
+                                       LoadObserver&);
+extern template LoadReport loadRecords(const ServerStore&, std::vector<records::SpellRecord>&, std::int32_t,
+                                       LoadObserver&);
+extern template LoadReport loadRecords(const ServerStore&, std::vector<records::ShopRecord>&, std::int32_t,
+                                       LoadObserver&);
+
+}  // namespace vorkan::offline

@@ -1,0 +1,48 @@
+#include "settings.h"
+
+#include <algorithm>
+
+#include "ini_number.h"
+#include "store/server_store.h"
+
+namespace vorkan::offline {
+namespace {
+
+std::int32_t readNumber(const ServerStore& store, const char* file, const char* section, const char* key) {
+    return iniNumber(store.readIni(file, section, key, kOfflineValueLimit));
+}
+
+std::int32_t readCount(const ServerStore& store, const char* key, std::vector<std::string>& notices) {
+    const auto count = readNumber(store, "Data.ini", "MAX", key);
+    if (count > kMaxRecordCount) {
+        notices.push_back(std::string(key) + " vaut " + std::to_string(count) + " : seuls les " +
+                          std::to_string(kMaxRecordCount) +
+                          " premiers sont chargés (les listes ne peuvent pas en montrer davantage)");
+    }
+    return std::clamp(count, 0, kMaxRecordCount);
+}
+
+}  // namespace
+
+Settings readSettings(const ServerStore& store) {
+    Settings settings;
+    settings.maxLevel = readNumber(store, "Data.ini", "MAX", "MAX_LEVEL");
+    settings.counts.items = readCount(store, "MAX_ITEMS", settings.notices);
+    settings.counts.npcs = readCount(store, "MAX_NPCS", settings.notices);
+    settings.counts.spells = readCount(store, "MAX_SPELLS", settings.notices);
+    settings.counts.shops = readCount(store, "MAX_SHOPS", settings.notices);
+    settings.maxClasses = readNumber(store, "Classes/info.ini", "INFO", "MaxClasses");
+    settings.spriteSize = readNumber(store, "Data.ini", "AJOUT", "TaillePersos");
+    return settings;
+}
+
+std::int32_t spriteHeightFor(std::int32_t spriteSize, std::int32_t currentHeight) {
+    switch (spriteSize) {
+        case 0:
+        case 2: return 32;
+        case 1: return 64;
+        default: return currentHeight;
+    }
+}
+
+}  // namespace vorkan::offline

@@ -1,0 +1,46 @@
+#pragma once
+// What the offline editor reads from the server's INI files at start-up.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vorkan {
+class ServerStore;
+}
+
+namespace vorkan::offline {
+
+// Lists and the record chooser count rows in 16 bits: no more records than
+// this are loaded or listed.
+inline constexpr std::int32_t kMaxRecordCount = 32767;
+
+// Width of a character sprite cell.
+inline constexpr std::int32_t kSpriteWidth = 32;
+
+struct RecordCounts {
+    std::int32_t items = 0;
+    std::int32_t npcs = 0;
+    std::int32_t spells = 0;
+    std::int32_t shops = 0;
+};
+
+struct Settings {
+    std::int32_t maxLevel = 0;
+    RecordCounts counts;
+    std::int32_t maxClasses = 0;
+    // Sprite-size setting `TaillePersos` of Data.ini, as read.
+    std::int32_t spriteSize = 0;
+    // Status texts (UTF-8) saying which counts were cut.
+    std::vector<std::string> notices;
+};
+
+// Reads MAX_LEVEL, the four counts of section MAX of Data.ini, MaxClasses
+// of Classes/info.ini and TaillePersos, in this order. A negative count
+// counts as 0; a count above kMaxRecordCount is cut to it, with a notice.
+Settings readSettings(const ServerStore& store);
+
+// Height of a character sprite cell for the sprite-size setting: 32 for 0
+// and 2, 64 for 1; any other setting keeps the current height.
+std::int32_t spriteHeightFor(std::int32_t spriteSize, std::int32_t currentHeight);
+
+}  // namespace vorkan::offline

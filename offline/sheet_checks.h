@@ -1,0 +1,22 @@
+#pragma once
+// The sprite sheets each window needs, tested when the window is created: a
+// missing one is reported with its warning and ends the program.
+#include <string>
+#include <vector>
+
+namespace vorkan::offline {
+
+struct SheetCheck {
+    std::string file;     // relative to the server folder
+    std::string warning;  // UTF-8
+};
+
+enum class SheetUser { NpcBrowser, ItemBrowser, SpellBrowser, ShopBrowser };
+
+// The checks of a window, in the order they are made.
+std::vector<SheetCheck> sheetChecksOf(SheetUser window);
+
+// Title of the warning box.
+inline constexpr const char* kSheetWarningTitle = "Avertissement";
+
+}  // namespace vorkan::offline

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+#include "bitmap.h"
+#include "offline/frmMain.h"
+#include "offline/offline_data.h"
+#include "offline/records/record_layout.h"
+#include "sheets.h"
+#include "support/case_name.h"
+#include "support/recording_messages.h"
+#include "support/temp_server.h"
+
+namespace vorkan::offline {
+namespace {
+
+template <class Record>
+std::string namedRecord(const char* name) {
+    Record record;
+    record.Nom.assign(name);
+    return records::encodeRecord(record);
+}
+
+QStringList rowsOf(QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) rows.append(list->item(i)->text());
+    return rows;
+}
+
+// A small server: two records of each kind (the second item missing), the
+// four sheets, and the main window with a recorded end of the program.
+class OfflineWindows : public ::testing::Test {
+protected:
+    OfflineWindows() {
+        server.write("Data.ini", "[MAX]\r\nMAX_LEVEL=50\r\nMAX_ITEMS=2\r\nMAX_NPCS=2\r\nMAX_SPELLS=2\r\nMAX_SHOPS=1\r\n"
+                                 "[AJOUT]\r\nTaillePersos=0\r\n");
+        server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=2\r\n");
+        server.write("GFX/Sprites.bmp", art::drawCharacterSheet(2, 32).bmpBytes());
+        server.write("GFX/BigSprites.bmp", art::drawBigSpriteSheet(1).bmpBytes());
+        server.write("GFX/Items.bmp", art::drawItemSheet(1).bmpBytes());
+        server.write("GFX/Spells.bmp", art::drawSpellSheet(1).bmpBytes());
+        server.write("Items/Item1.dat", namedRecord<records::ItemRecord>("Epee"));
+        server.write("npcs/npc1.dat", namedRecord<records::NpcRecord>("Garde"));
+        server.write("npcs/npc2.dat", namedRecord<records::NpcRecord>(""));
+        server.write("spells/spells1.dat", namedRecord<records::SpellRecord>("Soin"));
+        server.write("spells/spells2.dat", namedRecord<records::SpellRecord>("Feu"));
+        server.write("shops/shop1.dat", namedRecord<records::ShopRecord>("Forge"));
+        QObject::connect(&window, &frmMain::statusShown, [this](const QString& text) { statuses.append(text); });
+    }
+
+    template <class Widget = QWidget>
+    static Widget* topLevel(const char* name) {
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String(name)) return qobject_cast<Widget*>(widget);
+        }
+        return nullptr;
+    }
+
+    template <class Widget>
+    Widget* child(const char* name) {
+        return window.findChild<Widget*>(QLatin1String(name));
+    }
+
+    QString status() { return child<QLabel>("lblInformation")->text(); }
+
+    static void trigger(QWidget* window, const char* action) {
+        window->findChild<QAction*>(QLatin1String(action))->trigger();
+    }
+
+    static void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    test::TempServer server;
+    test::RecordingMessages messages;
+    OfflineData data;
+    int ends = 0;
+    frmMain window{server.store(), data, [this] { ++ends; }};
+    QStringList statuses;
+};
+
+TEST_F(OfflineWindows, StartUpLoadsEveryKindInOrderWithProgress) {
+    ASSERT_TRUE(window.startUp());
+    EXPECT_EQ(statuses, (QStringList{"Lecture du nombre d'objet", "Chargement des objets : 1/2",
+                                     "Chargement des objets : 2/2", "Objets chargés", "Lecture du nombre de Npc",
+                                     "Chargement des NPC : 1/2", "Chargement des NPC : 2/2", "Npc chargés",
+                                     "Lecture du nombre de sorts", "Chargement des sorts : 1/2",
+                                     "Chargement des sorts : 2/2", "Sorts chargés", "Lecture du nombre de magasins",
+                                     "Chargement des magasins : 1/1", "Magasins chargés"}));
+    EXPECT_EQ(status(), "Magasins chargés");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(child<QWidget>("prgChargement")->isVisible());
+    EXPECT_EQ(data.items[2].Nom.view(), "Item inexistant     ");
+    EXPECT_EQ(data.spriteHeight, 32);
+    EXPECT_EQ(data.settings.maxClasses, 2);
+    EXPECT_FALSE(window.spellSheet().isNull());
+    for (const char* browser : {"frmMainItem", "frmMainNPC", "frmMainSort", "frmMainShop"}) {
+        ASSERT_NE(topLevel(browser), nullptr) << browser;
+        EXPECT_FALSE(topLevel(browser)->isVisible()) << browser;
+    }
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(OfflineWindows, FileWarningsOutliveTheProgressTexts) {
+    server.write("npcs/npc2.dat", "Loup");
+    ASSERT_TRUE(window.startUp());
+    EXPECT_TRUE(status().startsWith("Magasins chargés - Fichier incomplet")) << status().toStdString();
+    EXPECT_TRUE(status().contains("npc2.dat")) << status().toStdString();
+}
+
+struct MissingSheet {
+    const char* what;
+    const char* file;
+    const char* warnedName;
+    bool browsersCreated;  // the spell sheet is tested before anything else
+};
+
+class OfflineStartWithoutSheet : public OfflineWindows, public ::testing::WithParamInterface<MissingSheet> {};
+
+TEST_P(OfflineStartWithoutSheet, WarnsAndEndsTheProgram) {
+    std::filesystem::remove(server.root() / "GFX" / GetParam().file);
+    EXPECT_FALSE(window.startUp());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const auto& box = messages.shown()[0];
+    EXPECT_EQ(box.text, QStringLiteral("Le fichier %1 n'existe pas, vous devez l'ajouter pour que le programme "
+                                       "fonctionne correctement.")
+                            .arg(GetParam().warnedName));
+    EXPECT_EQ(box.title, "Avertissement");
+    EXPECT_EQ(box.icon, ui::MessageIcon::Critical);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(topLevel("frmMainNPC") != nullptr, GetParam().browsersCreated);
+    EXPECT_FALSE(statuses.contains("Lecture du nombre d'objet"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, OfflineStartWithoutSheet,
+                         ::testing::Values(MissingSheet{"spells", "Spells.bmp", "Spells.bmp", false},
+                                           MissingSheet{"sprites", "Sprites.bmp", "Sprites.bmp", false},
+                                           MissingSheet{"big sprites", "BigSprites.bmp", "BigSprites.bmp", false},
+                                           MissingSheet{"items", "Items.bmp", "items.bmp", true}),
+                         test::CaseName{});
+
+TEST_F(OfflineWindows, ABrowserTakesThePlaceOfTheMainWindowWithItsList) {
+    ASSERT_TRUE(window.startUp());
+    QTest::mouseClick(child<QPushButton>("cmdLookNPC"), Qt::LeftButton);
+    auto* browser = topLevel<QMainWindow>("frmMainNPC");
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(browser->windowTitle(), "Gestion des NPC - Tessar");
+    auto* list = browser->findChild<QListWidget*>("lstNPC");
+    EXPECT_EQ(rowsOf(list), (QStringList{"1 : Garde               ", "2 : <Vide>"}));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(status(), "Liste des npc : 2/2");
+
+    trigger(browser, "mnuRetour");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(browser->isVisible());
+
+    trigger(browser, "mnuQuitter");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(OfflineWindows, AShopWithoutFileShowsItsNumberAlone) {
+    server.write("Data.ini", "[MAX]\r\nMAX_SHOPS=2\r\n");
+    ASSERT_TRUE(window.startUp());
+    QTest::mouseClick(child<QPushButton>("cmdLookShop"), Qt::LeftButton);
+    auto* list = topLevel("frmMainShop")->findChild<QListWidget*>("lstShop");
+    EXPECT_EQ(rowsOf(list), (QStringList{"1 : Forge               ", "2 : "}));
+    EXPECT_FALSE(server.exists("shops/shop2.dat"));
+}
+
+TEST_F(OfflineWindows, AReloadKeepsTheBrowsersListUntilItIsOpenedAgain) {
+    ASSERT_TRUE(window.startUp());
+    QTest::mouseClick(child<QPushButton>("cmdLookItem"), Qt::LeftButton);
+    auto* browser = topLevel<QMainWindow>("frmMainItem");
+    server.write("Items/Item2.dat", namedRecord<records::ItemRecord>("Bouclier"));
+
+    trigger(browser, "mnuRecharger");
+    EXPECT_EQ(status(), "Liste des objets mise à jour");
+    auto* list = browser->findChild<QListWidget*>("lstItem");
+    EXPECT_EQ(list->item(1)->text(), "2 : Item inexistant     ");
+    EXPECT_EQ(data.items[2].Nom.view(), "Bouclier            ");
+
+    trigger(browser, "mnuRetour");
+    QTest::mouseClick(child<QPushButton>("cmdLookItem"), Qt::LeftButton);
+    EXPECT_EQ(list->item(1)->text(), "2 : Bouclier            ");
+}
+
+TEST_F(OfflineWindows, AClosedBrowserIsDiscardedAndChecksItsSheetAgain) {
+    ASSERT_TRUE(window.startUp());
+    QTest::mouseClick(child<QPushButton>("cmdLookShop"), Qt::LeftButton);
+    topLevel("frmMainShop")->close();
+    deleteClosedWindows();
+    EXPECT_EQ(topLevel("frmMainShop"), nullptr);
+    EXPECT_TRUE(window.isVisible());
+
+    std::filesystem::remove(server.root() / "GFX" / "Items.bmp");
+    QTest::mouseClick(child<QPushButton>("cmdLookShop"), Qt::LeftButton);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("Le fichier Items.bmp"));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(topLevel("frmMainShop"), nullptr);
+}
+
+struct MainReload {
+    const char* what;
+    const char* action;
+    const char* file;
+    const char* updated;
+};
+
+class OfflineMainReload : public OfflineWindows, public ::testing::WithParamInterface<MainReload> {};
+
+TEST_P(OfflineMainReload, ReloadsItsKindAndSaysSo) {
+    ASSERT_TRUE(window.startUp());
+    server.write(GetParam().file, namedRecord<records::ShopRecord>("Nouveau"));
+    trigger(&window, GetParam().action);
+    EXPECT_EQ(status(), QString::fromUtf8(GetParam().updated));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, OfflineMainReload,
+    ::testing::Values(MainReload{"items", "mnuReloadItem", "Items/Item2.dat", "Liste des objets mise à jour"},
+                      MainReload{"npcs", "mnuReloadNPC", "npcs/npc2.dat", "Liste des NPC mise à jour"},
+                      MainReload{"spells", "menuReloaddSort", "spells/spells2.dat", "Liste des sorts mise à jour"},
+                      MainReload{"shops", "mnuReloadShop", "shops/shop1.dat", "Liste des magasins mise à jour"}),
+    test::CaseName{});
+
+TEST_F(OfflineWindows, ReloadingTheShopsReadsTheirFilesAgain) {
+    ASSERT_TRUE(window.startUp());
+    server.write("shops/shop1.dat", namedRecord<records::ShopRecord>("Armurerie"));
+    trigger(&window, "mnuReloadShop");
+    EXPECT_EQ(data.shops[1].Nom.view(), "Armurerie           ");
+}
+
+TEST_F(OfflineWindows, TheChooserTakesTheCaptionAndListOfItsKind) {
+    ASSERT_TRUE(window.startUp());
+    QTest::mouseClick(child<QPushButton>("cmdEditSort"), Qt::LeftButton);
+    auto* chooser = topLevel("frmIndex");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(chooser->windowTitle(), "Editeur de sorts - Tessar");
+    auto* list = chooser->findChild<QListWidget*>("lstIndex");
+    EXPECT_EQ(rowsOf(list), (QStringList{"1 : Soin                ", "2 : Feu                 "}));
+
+    QTest::mouseClick(chooser->findChild<QPushButton*>("cmdAnnuler"), Qt::LeftButton);
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(data.editSort);
+
+    QTest::mouseClick(child<QPushButton>("cmdEditNPC"), Qt::LeftButton);
+    EXPECT_EQ(chooser->windowTitle(), "Editeur NPC - Tessar");
+    EXPECT_EQ(rowsOf(list), (QStringList{"1 : Garde               ", "2 : <Vide>"}));
+
+    // The close box cancels too.
+    chooser->close();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(data.editNpc);
+}
+
+TEST_F(OfflineWindows, EditerNeedsAChosenRecord) {
+    ASSERT_TRUE(window.startUp());
+    QTest::mouseClick(child<QPushButton>("cmdEditNPC"), Qt::LeftButton);
+    auto* chooser = topLevel("frmIndex");
+    auto* edit = chooser->findChild<QPushButton*>("cmdEdit");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_TRUE(chooser->isVisible());
+
+    chooser->findChild<QListWidget*>("lstIndex")->setCurrentRow(1);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(status().startsWith("NPC 2 choisi")) << status().toStdString();
+    EXPECT_FALSE(data.editNpc);
+    EXPECT_EQ(data.currentRecord, 0);
+}
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST_F(OfflineWindows, HelpMenuOpensTheEnginesPagesAndTheAboutBox) {
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler("https", &browser, "open");
+    trigger(&window, "mnuForum");
+    trigger(&window, "menuReportBug");
+    QDesktopServices::unsetUrlHandler("https");
+    ASSERT_EQ(browser.opened.size(), 2);
+    EXPECT_TRUE(browser.opened[0].host().startsWith("forum."));
+    EXPECT_NE(browser.opened[0], browser.opened[1]);
+
+    trigger(&window, "MnuAbout");
+    auto* about = topLevel("frmAbout");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), "A propos");
+    EXPECT_EQ(about->findChild<QLabel*>("Label5")->text(), "Version du programme :  1.0");
+    QTest::mouseClick(about->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(OfflineWindows, QuitAndTheCloseBoxEndTheProgram) {
+    ASSERT_TRUE(window.startUp());
+    trigger(&window, "mnuQuitter");
+    EXPECT_EQ(ends, 1);
+    window.close();
+    EXPECT_EQ(ends, 2);
+    EXPECT_TRUE(window.spellSheet().isNull());
+}
+
+}  // namespace
+}  // namespace vorkan::offline
+
+#include "offline_windows_test.moc"

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "offline/list_lines.h"
+#include "offline/offline_data.h"
+#include "offline/record_loading.h"
+#include "offline/records/record_layout.h"
+#include "support/temp_server.h"
+
+namespace vorkan::offline {
+namespace {
+
+using records::ItemRecord;
+using records::NpcRecord;
+using records::ShopRecord;
+using records::SpellRecord;
+
+class RecordingObserver : public LoadObserver {
+public:
+    void status(const std::string& text) override { statuses.push_back(text); }
+    void pause(std::int32_t done, std::int32_t count) override { pauses.push_back(done * 100 + count); }
+    std::vector<std::string> statuses;
+    std::vector<int> pauses;  // done * 100 + count
+};
+
+template <class Record>
+std::string recordBytes(const char* name) {
+    Record record;
+    record.Nom.assign(name);
+    return records::encodeRecord(record);
+}
+
+TEST(LoadRecords, MissingItemsAreNamedAndEveryRecordShowsProgress) {
+    test::TempServer server;
+    auto item = ItemRecord{};
+    item.Nom.assign("Epee courte");
+    item.Pic = 14;
+    server.write("Items/Item2.dat", records::encodeRecord(item));
+    std::vector<ItemRecord> items(4);
+    RecordingObserver observer;
+
+    const auto report = loadRecords(server.store(), items, 3, observer);
+
+    EXPECT_TRUE(report.notices.empty());
+    EXPECT_EQ(observer.statuses, (std::vector<std::string>{"Chargement des objets : 1/3",
+                                                           "Chargement des objets : 2/3",
+                                                           "Chargement des objets : 3/3"}));
+    EXPECT_EQ(observer.pauses, (std::vector<int>{103, 203, 303}));
+    EXPECT_EQ(items[2], item);
+    EXPECT_EQ(listLines(items, 3), (std::vector<std::string>{"1 : Item inexistant     ",
+                                                             "2 : Epee courte         ",
+                                                             "3 : Item inexistant     "}));
+    EXPECT_EQ(items[0], ItemRecord{});  // entry 0 is never read
+}
+
+TEST(LoadRecords, EachKindNamesItsMissingRecordsAndFindsFilesInAnyCase) {
+    test::TempServer server;
+    server.write("NPCS/NPC1.DAT", recordBytes<NpcRecord>("Garde"));
+    server.write("Spells/Spells2.dat", recordBytes<SpellRecord>("Boule de feu"));
+    std::vector<NpcRecord> npcs;
+    std::vector<SpellRecord> spells;
+    RecordingObserver observer;
+
+    loadRecords(server.store(), npcs, 2, observer);
+    loadRecords(server.store(), spells, 2, observer);
+
+    EXPECT_EQ(listLines(npcs, 2), (std::vector<std::string>{"1 : Garde               ",
+                                                            "2 : NPC inexistant      "}));
+    EXPECT_EQ(listLines(spells, 2), (std::vector<std::string>{"1 : Sort inexistant     ",
+                                                              "2 : Boule de feu        "}));
+    EXPECT_EQ(observer.statuses[2], "Chargement des sorts : 1/2");
+}
+
+TEST(LoadRecords, AReloadOfAMissingFileKeepsTheOtherFields) {
+    test::TempServer server;
+    server.makeFolder("Items");
+    std::vector<ItemRecord> items(2);
+    items[1].Nom.assign("Ancien nom");
+    items[1].Pic = 9;
+    RecordingObserver observer;
+    loadRecords(server.store(), items, 1, observer);
+    EXPECT_EQ(items[1].Nom.view(), "Item inexistant     ");
+    EXPECT_EQ(items[1].Pic, 9);
+}
+
+TEST(LoadRecords, MissingShopsAreLeftAsTheyAreAndNothingIsCreated) {
+    test::TempServer server;
+    server.makeFolder("shops");
+    std::vector<ShopRecord> shops(3);
+    RecordingObserver observer;
+    loadRecords(server.store(), shops, 2, observer);
+    EXPECT_TRUE(std::filesystem::is_empty(server.root() / "shops"));
+    EXPECT_EQ(observer.statuses.back(), "Chargement des magasins : 2/2");
+    // A name of NUL bytes is not blank: it is listed as it is.
+    EXPECT_EQ(listLines(shops, 2), (std::vector<std::string>{"1 : " + std::string(20, '\0'),
+                                                             "2 : " + std::string(20, '\0')}));
+}
+
+TEST(LoadRecords, AShortFileReadsAsZerosAndIsReported) {
+    test::TempServer server;
+    server.write("npcs/npc1.dat", "Loup");
+    std::vector<NpcRecord> npcs(2);
+    npcs[1].Vie = 50;
+    RecordingObserver observer;
+    const auto report = loadRecords(server.store(), npcs, 1, observer);
+    EXPECT_EQ(npcs[1].Nom.view(), std::string("Loup") + std::string(16, '\0'));
+    EXPECT_EQ(npcs[1].Vie, 0);
+    ASSERT_EQ(report.notices.size(), 1u);
+    EXPECT_NE(report.notices[0].find("npc1.dat"), std::string::npos) << report.notices[0];
+}
+
+TEST(ListLines, ABlankNameIsShownAsEmpty) {
+    std::vector<NpcRecord> npcs(2);
+    npcs[1].Nom.assign("");  // twenty spaces
+    EXPECT_EQ(listLines(npcs, 1), std::vector<std::string>{"1 : <Vide>"});
+}
+
+TEST(StatusTexts, NoticesFollowTheTextWithHowManyMoreThereAre) {
+    EXPECT_EQ(withNotices("Magasins chargés", {}), "Magasins chargés");
+    EXPECT_EQ(withNotices("Magasins chargés", {"a"}), "Magasins chargés - a");
+    EXPECT_EQ(withNotices("Magasins chargés", {"a", "b"}), "Magasins chargés - a (et 1 autre avertissement)");
+    EXPECT_EQ(withNotices("Magasins chargés", {"a", "b", "c"}),
+              "Magasins chargés - a (et 2 autres avertissements)");
+}
+
+TEST(OfflineData, ResetSizesEveryArrayFromZeroToItsCount) {
+    OfflineData data;
+    data.settings.counts = {3, 2, 1, 0};
+    data.items.resize(10);
+    data.items[1].Pic = 4;
+    data.resetRecords();
+    EXPECT_EQ(data.items.size(), 4u);
+    EXPECT_EQ(data.npcs.size(), 3u);
+    EXPECT_EQ(data.spells.size(), 2u);
+    EXPECT_EQ(data.shops.size(), 1u);
+    EXPECT_EQ(data.items[1], ItemRecord{});
+}
+
+}  // namespace
+}  // namespace vorkan::offline
