@@ -6,10 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <map>
 
 #include "launcher/backup/folder_copy.h"
+#include "ratio_reporter.h"
 
 namespace fs = std::filesystem;
 
@@ -79,31 +78,12 @@ void BM_CopyFolder(benchmark::State& state) {
 BENCHMARK(BM_BaselineCpR)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CopyFolder)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto copy = times_.find("BM_CopyFolder/iterations:5");
-        const auto baseline = times_.find("BM_BaselineCpR/iterations:5");
-        if (copy != times_.end() && baseline != times_.end() && baseline->second > 0) {
-            std::cout << "\nRatio against cp -r of the same run:\n  BM_CopyFolder / BM_BaselineCpR = "
-                      << copy->second / baseline->second << '\n';
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    vorkan::bench::RatioReporter reporter(
+        {std::pair<std::string, std::string>{"BM_CopyFolder/iterations:5", "BM_BaselineCpR/iterations:5"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     fs::remove_all(benchFolder());

@@ -6,10 +6,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <map>
 #include <sstream>
 
+#include "ratio_reporter.h"
 #include "store/ini_edit.h"
 #include "store/server_store.h"
 
@@ -117,37 +116,13 @@ BENCHMARK(BM_WriteIniOneKey);
 BENCHMARK(BM_BaselineWriteNewFile);
 BENCHMARK(BM_BatchEditNewFile356Keys);
 
-// Collects the mean time of each run to print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const std::pair<const char*, const char*> pairs[] = {
-            {"BM_ReadIniOneKey", "BM_BaselineReadFile"},
-            {"BM_WriteIniOneKey", "BM_BaselineReadWriteRename"},
-            {"BM_BatchEditNewFile356Keys", "BM_BaselineWriteNewFile"},
-        };
-        std::cout << "\nRatios against the plain baseline of the same run:\n";
-        for (const auto& [measured, baseline] : pairs) {
-            if (times_.count(measured) && times_.count(baseline) && times_[baseline] > 0) {
-                std::cout << "  " << measured << " / " << baseline << " = " << times_[measured] / times_[baseline] << '\n';
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    vorkan::bench::RatioReporter reporter({{"BM_ReadIniOneKey", "BM_BaselineReadFile"},
+                                           {"BM_WriteIniOneKey", "BM_BaselineReadWriteRename"},
+                                           {"BM_BatchEditNewFile356Keys", "BM_BaselineWriteNewFile"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     fs::remove_all(benchFolder());

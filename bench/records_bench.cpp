@@ -7,11 +7,11 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <sstream>
 
 #include "offline/records/record_file.h"
+#include "ratio_reporter.h"
 
 namespace fs = std::filesystem;
 using namespace vorkan::records;
@@ -97,34 +97,14 @@ BENCHMARK(BM_LoadRecords<SpellRecord>)->Name("BM_LoadRecords/spells")->Arg(10000
 BENCHMARK(BM_PlainRead<ShopRecord>)->Name("BM_PlainRead/shops")->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRecords<ShopRecord>)->Name("BM_LoadRecords/shops")->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Collects the mean time of each run to print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::cout << "\nRatios against the plain baseline of the same run:\n";
-        for (const auto& [name, time] : times_) {
-            if (name.rfind("BM_LoadRecords/", 0) != 0) continue;
-            const auto baseline = "BM_PlainRead/" + name.substr(std::string("BM_LoadRecords/").size());
-            if (times_.count(baseline) && times_[baseline] > 0) {
-                std::cout << "  " << name << " / " << baseline << " = " << time / times_[baseline] << '\n';
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    vorkan::bench::RatioReporter reporter({{"BM_LoadRecords/items/10000", "BM_PlainRead/items/10000"},
+                                           {"BM_LoadRecords/npcs/10000", "BM_PlainRead/npcs/10000"},
+                                           {"BM_LoadRecords/spells/10000", "BM_PlainRead/spells/10000"},
+                                           {"BM_LoadRecords/shops/1000", "BM_PlainRead/shops/1000"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     fs::remove_all(benchFolder());
