@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench_folder.h"
 #include "launcher/backup/folder_copy.h"
 #include "ratio_reporter.h"
 
@@ -15,12 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path benchFolder() {
-    static const fs::path folder = [] {
-        auto path = fs::temp_directory_path() / "vorkan-backup-bench";
-        fs::remove_all(path);
-        fs::create_directories(path);
-        return path;
-    }();
+    static const fs::path folder = vorkan::bench::freshBenchFolder("vorkan-backup-bench");
     return folder;
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "bench_folder.h"
 #include "ratio_reporter.h"
 #include "store/ini_edit.h"
 #include "store/server_store.h"
@@ -19,12 +20,7 @@ using vorkan::ServerStore;
 namespace {
 
 fs::path benchFolder() {
-    static const fs::path folder = [] {
-        auto path = fs::temp_directory_path() / "vorkan-ini-bench";
-        fs::remove_all(path);
-        fs::create_directories(path);
-        return path;
-    }();
+    static const fs::path folder = vorkan::bench::freshBenchFolder("vorkan-ini-bench");
     return folder;
 }
 

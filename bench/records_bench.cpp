@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "bench_folder.h"
 #include "offline/records/record_file.h"
 #include "ratio_reporter.h"
 
@@ -19,12 +20,7 @@ using namespace vorkan::records;
 namespace {
 
 fs::path benchFolder() {
-    static const fs::path folder = [] {
-        auto path = fs::temp_directory_path() / "vorkan-records-bench";
-        fs::remove_all(path);
-        fs::create_directories(path);
-        return path;
-    }();
+    static const fs::path folder = vorkan::bench::freshBenchFolder("vorkan-records-bench");
     return folder;
 }
 
