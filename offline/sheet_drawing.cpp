@@ -33,6 +33,8 @@ void showCell(QLabel* box, const QImage& sheet, const SheetCell& cell) {
         box->clear();
         return;
     }
+    // Copies land at the box's (0, 0), whatever the box's size.
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setPixmap(QPixmap::fromImage(image));
 }
 

@@ -37,6 +37,16 @@ TEST(SheetDrawing, ItemIconsComeFromTheirCellAndBlackBeyondTheSheet) {
     EXPECT_EQ(pixelOf(box, 5, 5), qRgb(0, 0, 0));
 }
 
+TEST(SheetDrawing, TheCellGoesToTheTopLeftCornerOfALargerBox) {
+    QLabel box;
+    box.resize(48, 48);
+    drawItemIcon(&box, sheetOfCells(6, 2), 8);
+    const auto shown = box.grab().toImage();
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(50, 30, 200));
+    EXPECT_EQ(shown.pixel(31, 31), qRgb(50, 30, 200));
+    EXPECT_NE(shown.pixel(40, 40), qRgb(50, 30, 200));
+}
+
 TEST(SheetDrawing, HalfACellAboveTheSheetIsBlack) {
     // Character sprite 0 with 64-pixel cells starts 32 pixels above the sheet.
     const auto image = cellImage(sheetOfCells(4, 2), characterSpriteCell(0, 32, 64));
