@@ -11,6 +11,10 @@ namespace vorkan::accounts {
 
 void makeFixedToolWindow(QWidget* window) {
     ui::makeFixedWindow(window, Qt::Tool);
+    // Qt leaves tool windows out of the launcher's "last window closed" count;
+    // these are editors like the others, so closing the main menu must not end
+    // the launcher (and discard them) while one is open.
+    window->setAttribute(Qt::WA_QuitOnClose);
 }
 
 void shrinkFontToFit(QWidget* widget, const QString& text, int width) {

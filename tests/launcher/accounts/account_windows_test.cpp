@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
@@ -405,6 +407,34 @@ TEST_F(AccountEditor, GeneratorRefusesBadNamesAndReportsFailedWrites) {
     EXPECT_TRUE(generator->isVisible());
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(server.exists("accounts"));
+}
+
+// Whether closing a stand-in for the main menu, while `window` is open,
+// counts as the launcher's last window closing. Qt tells so only from its
+// running event loop (and then closes every window, this one included).
+bool closingTheMenuEndsTheLauncher(QWidget* created) {
+    QPointer<QWidget> window(created);
+    int lastClosed = 0;
+    const auto counting = QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { ++lastClosed; });
+    QWidget menu;
+    menu.show();
+    window->show();
+    QTimer::singleShot(0, [&] {
+        menu.close();
+        QCoreApplication::exit(0);
+    });
+    QApplication::exec();
+    QObject::disconnect(counting);
+    delete window;
+    return lastClosed > 0;
+}
+
+TEST(AccountWindows, KeepTheLauncherRunningWhenTheMainMenuCloses) {
+    test::TempServer server;
+    server.makeFolder("accounts");
+    test::RecordingMessages messages;
+    EXPECT_FALSE(closingTheMenuEndsTheLauncher(new EditAccounte(server.store())));
+    EXPECT_FALSE(closingTheMenuEndsTheLauncher(new Compte(server.store())));
 }
 
 std::vector<EditAccounte*> accountEditors() {
