@@ -158,7 +158,8 @@ std::vector<std::string> ServerStore::findFiles(std::string_view pattern) const 
     std::vector<std::string> names;
     for (const auto& path : entriesOf(resolve(folderPart), [&](const std::string& name, const fs::directory_entry& entry) {
              std::error_code ec;
-             return entry.is_regular_file(ec) && matchesWildcard(namePart, name);
+             return entry.is_regular_file(ec) && matchesWildcard(namePart, name) &&
+                    !platform::isHiddenFile(entry.path());
          })) {
         names.push_back(cp1252Name(path.filename()));
     }

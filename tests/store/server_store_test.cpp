@@ -50,6 +50,20 @@ TEST(ServerPaths, FileExistsCountsPlainFilesAndWildcards) {
     EXPECT_EQ(store.findFiles("ACCOUNTS\\*.ini"), (std::vector<std::string>{"alice.INI", "Bob.ini"}));
 }
 
+#ifndef _WIN32
+// Files marked hidden (a leading dot here) are not found, as on Windows.
+TEST(ServerPaths, FileSearchesLeaveHiddenFilesOut) {
+    TempServer server;
+    server.write("accounts/.old.ini", "");
+    server.write("accounts/bob.ini", "");
+    server.write("GFX/.Items.bmp", "BM");
+    auto& store = server.store();
+    EXPECT_EQ(store.findFiles("accounts\\*.ini"), std::vector<std::string>{"bob.ini"});
+    EXPECT_FALSE(store.fileExists("accounts\\.old.ini"));
+    EXPECT_FALSE(store.fileExists("GFX\\*.bmp"));
+}
+#endif
+
 TEST(ServerIni, ReadsThroughTheStoreWithEachProgramsLimit) {
     TempServer server;
     const std::string exact(4999, 'a'), longer = std::string(5000, 'b');
