@@ -86,6 +86,11 @@ Status writeFailure(const fs::path& file, const std::string& reason) {
     return Status::failure("Impossible d'écrire " + quoted(file) + " : " + reason);
 }
 
+bool isReadOnly(fs::perms permissions) {
+    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (permissions & anyWrite) == fs::perms::none;
+}
+
 fs::path temporaryNameBeside(const fs::path& file) {
     static std::mt19937_64 generator{std::random_device{}()};
     std::ostringstream name;
@@ -217,6 +222,10 @@ Status writeFileAtomically(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
     if (!fs::is_directory(file.parent_path(), ec)) return writeFailure(file, "le dossier n'existe pas");
     if (fs::is_directory(file, ec)) return writeFailure(file, "un dossier porte ce nom");
+    // A rename would replace a read-only file where the system refuses to write it.
+    if (fs::exists(file, ec) && isReadOnly(fs::status(file, ec).permissions())) {
+        return writeFailure(file, "le fichier est en lecture seule");
+    }
 
     const auto temporary = temporaryNameBeside(file);
     {

@@ -175,6 +175,20 @@ TEST(ServerFiles, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(filesIn(server.root() / "Scripts"), (std::vector<std::string>{"Aide.txt", "main.txt"}));
 }
 
+TEST(ServerFiles, ReadOnlyFileIsNotReplaced) {
+    TempServer server;
+    server.write("accounts/bob.ini", "[GENERAL]\r\nLogin=bob\r\n");
+    const auto file = server.root() / "accounts" / "bob.ini";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto refused = server.store().writeIni("\\accounts\\bob.ini", "GENERAL", "Login", "alice");
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.message().find("bob.ini"), std::string::npos) << refused.message();
+    EXPECT_NE(refused.message().find("lecture seule"), std::string::npos) << refused.message();
+    EXPECT_EQ(server.read("accounts/bob.ini"), "[GENERAL]\r\nLogin=bob\r\n");
+    EXPECT_EQ(filesIn(server.root() / "accounts"), std::vector<std::string>{"bob.ini"});
+}
+
 TEST(ServerFiles, RemoveAndCreateFolderReportFailures) {
     TempServer server;
     server.write("accounts/bob.ini", "x");
