@@ -279,7 +279,7 @@ void Form1::openStatGainsEditor() {
 }
 
 void Form1::openMenuGenerator() {
-    ui::revealSingle(menuGenerator_, [] {
+    ui::openSingle(menuGenerator_, [] {
         auto* generator = new frmMenuCustom();
         ui::closeForGoodOnClose(generator);
         return generator;

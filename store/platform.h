@@ -9,4 +9,8 @@ namespace vorkan::platform {
 // can never expose a file whose bytes were not stored yet.
 bool flushToDisk(const std::filesystem::path& file);
 
+// Hidden and system files, which file searches do not count: marked so by
+// their attributes on Windows, named with a leading dot elsewhere.
+bool isHiddenFile(const std::filesystem::path& file);
+
 }  // namespace vorkan::platform

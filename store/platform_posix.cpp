@@ -12,4 +12,9 @@ bool flushToDisk(const std::filesystem::path& file) {
     return ::close(fd) == 0 && synced;
 }
 
+bool isHiddenFile(const std::filesystem::path& file) {
+    const auto name = file.filename().native();
+    return !name.empty() && name.front() == '.';
+}
+
 }  // namespace vorkan::platform

@@ -12,4 +12,10 @@ bool flushToDisk(const std::filesystem::path& file) {
     return ::CloseHandle(handle) != 0 && flushed;
 }
 
+bool isHiddenFile(const std::filesystem::path& file) {
+    const DWORD attributes = ::GetFileAttributesW(file.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+}
+
 }  // namespace vorkan::platform

@@ -11,6 +11,7 @@
 #include "ini_edit.h"
 #include "ini_text.h"
 #include "platform.h"
+#include "system_reason.h"
 
 namespace fs = std::filesystem;
 
@@ -86,6 +87,13 @@ Status writeFailure(const fs::path& file, const std::string& reason) {
     return Status::failure("Impossible d'écrire " + quoted(file) + " : " + reason);
 }
 
+std::string lastSystemReason() { return frenchReason(std::error_code(errno, std::generic_category())); }
+
+bool isReadOnly(fs::perms permissions) {
+    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (permissions & anyWrite) == fs::perms::none;
+}
+
 fs::path temporaryNameBeside(const fs::path& file) {
     static std::mt19937_64 generator{std::random_device{}()};
     std::ostringstream name;
@@ -158,7 +166,8 @@ std::vector<std::string> ServerStore::findFiles(std::string_view pattern) const 
     std::vector<std::string> names;
     for (const auto& path : entriesOf(resolve(folderPart), [&](const std::string& name, const fs::directory_entry& entry) {
              std::error_code ec;
-             return entry.is_regular_file(ec) && matchesWildcard(namePart, name);
+             return entry.is_regular_file(ec) && matchesWildcard(namePart, name) &&
+                    !platform::isHiddenFile(entry.path());
          })) {
         names.push_back(cp1252Name(path.filename()));
     }
@@ -184,7 +193,7 @@ Status ServerStore::removeFile(std::string_view name) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return Status::failure("Fichier introuvable : " + quoted(file));
     if (!fs::remove(file, ec)) {
-        return Status::failure("Impossible de supprimer " + quoted(file) + " : " + ec.message());
+        return Status::failure("Impossible de supprimer " + quoted(file) + " : " + frenchReason(ec));
     }
     return Status::success();
 }
@@ -195,7 +204,7 @@ Status ServerStore::createFolder(std::string_view name) {
     if (fs::is_directory(folder, ec)) return Status::success();
     if (!fs::create_directory(folder, ec)) {
         return Status::failure("Impossible de créer le dossier " + quoted(folder) + " : " +
-                               (ec ? ec.message() : "un fichier porte ce nom"));
+                               (ec ? frenchReason(ec) : "un fichier porte ce nom"));
     }
     return Status::success();
 }
@@ -216,15 +225,19 @@ Status writeFileAtomically(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
     if (!fs::is_directory(file.parent_path(), ec)) return writeFailure(file, "le dossier n'existe pas");
     if (fs::is_directory(file, ec)) return writeFailure(file, "un dossier porte ce nom");
+    // A rename would replace a read-only file where the system refuses to write it.
+    if (fs::exists(file, ec) && isReadOnly(fs::status(file, ec).permissions())) {
+        return writeFailure(file, "le fichier est en lecture seule");
+    }
 
     const auto temporary = temporaryNameBeside(file);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return writeFailure(file, std::generic_category().message(errno));
+        if (!out) return writeFailure(file, lastSystemReason());
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
-            const auto reason = std::generic_category().message(errno);
+            const auto reason = lastSystemReason();
             fs::remove(temporary, ec);
             return writeFailure(file, reason);
         }
@@ -236,7 +249,7 @@ Status writeFileAtomically(const fs::path& file, std::string_view bytes) {
     if (fs::exists(file, ec)) fs::permissions(temporary, fs::status(file, ec).permissions(), ec);
     fs::rename(temporary, file, ec);
     if (ec) {
-        const auto reason = ec.message();
+        const auto reason = frenchReason(ec);
         fs::remove(temporary, ec);
         return writeFailure(file, reason);
     }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "store/cp1252.h"
+#include "store/system_reason.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +49,7 @@ void listTree(const fs::path& folder, const fs::path& relative, const std::strin
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) found.push_back(*it);
     if (ec) {
         errors.push_back("impossible de lire le dossier " + inQuotes(windowsName(rootName, relative)) +
-                         " : " + ec.message());
+                         " : " + frenchReason(ec));
         return;
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.path() < b.path(); });
@@ -159,7 +160,7 @@ private:
         }
         if (!fs::create_directory(target_, ec)) {
             report_.errors.push_back("impossible de créer le dossier " + inQuotes(report_.backup) + " : " +
-                                     ec.message());
+                                     frenchReason(ec));
             return false;
         }
         targetFolders_.emplace(fs::path(), target_);
@@ -182,7 +183,7 @@ private:
         const auto folder = parent / name;
         if (!fs::create_directory(folder, ec)) {
             report_.errors.push_back("impossible de créer le dossier " + inQuotes(backupName(relative)) + " : " +
-                                     ec.message());
+                                     frenchReason(ec));
             return;
         }
         targetFolders_.emplace(relative, folder);
@@ -221,13 +222,13 @@ private:
         name += suffix.str();
         const auto temporary = to.parent_path() / name;
         std::error_code ec;
-        if (!fs::copy_file(from, temporary, ec)) return ec.message();
+        if (!fs::copy_file(from, temporary, ec)) return frenchReason(ec);
         // The backup keeps the original's date, so copies can be told apart.
         const auto written = fs::last_write_time(from, ec);
         if (!ec) fs::last_write_time(temporary, written, ec);
         fs::rename(temporary, to, ec);
         if (ec) {
-            const auto reason = ec.message();
+            const auto reason = frenchReason(ec);
             fs::remove(temporary, ec);
             return reason;
         }

@@ -50,6 +50,20 @@ TEST(ServerPaths, FileExistsCountsPlainFilesAndWildcards) {
     EXPECT_EQ(store.findFiles("ACCOUNTS\\*.ini"), (std::vector<std::string>{"alice.INI", "Bob.ini"}));
 }
 
+#ifndef _WIN32
+// Files marked hidden (a leading dot here) are not found, as on Windows.
+TEST(ServerPaths, FileSearchesLeaveHiddenFilesOut) {
+    TempServer server;
+    server.write("accounts/.old.ini", "");
+    server.write("accounts/bob.ini", "");
+    server.write("GFX/.Items.bmp", "BM");
+    auto& store = server.store();
+    EXPECT_EQ(store.findFiles("accounts\\*.ini"), std::vector<std::string>{"bob.ini"});
+    EXPECT_FALSE(store.fileExists("accounts\\.old.ini"));
+    EXPECT_FALSE(store.fileExists("GFX\\*.bmp"));
+}
+#endif
+
 TEST(ServerIni, ReadsThroughTheStoreWithEachProgramsLimit) {
     TempServer server;
     const std::string exact(4999, 'a'), longer = std::string(5000, 'b');
@@ -159,6 +173,20 @@ TEST(ServerFiles, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_FALSE(server.store().writeFile("Scripts\\main.txt\\x", "x").ok());
     EXPECT_EQ(server.read("Scripts/main.txt"), "old");
     EXPECT_EQ(filesIn(server.root() / "Scripts"), (std::vector<std::string>{"Aide.txt", "main.txt"}));
+}
+
+TEST(ServerFiles, ReadOnlyFileIsNotReplaced) {
+    TempServer server;
+    server.write("accounts/bob.ini", "[GENERAL]\r\nLogin=bob\r\n");
+    const auto file = server.root() / "accounts" / "bob.ini";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto refused = server.store().writeIni("\\accounts\\bob.ini", "GENERAL", "Login", "alice");
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.message().find("bob.ini"), std::string::npos) << refused.message();
+    EXPECT_NE(refused.message().find("lecture seule"), std::string::npos) << refused.message();
+    EXPECT_EQ(server.read("accounts/bob.ini"), "[GENERAL]\r\nLogin=bob\r\n");
+    EXPECT_EQ(filesIn(server.root() / "accounts"), std::vector<std::string>{"bob.ini"});
 }
 
 TEST(ServerFiles, RemoveAndCreateFolderReportFailures) {

@@ -56,22 +56,31 @@ TEST_F(SaveWindow, OpensReadyWithOverwriteTicked) {
 
 TEST_F(SaveWindow, EachButtonSavesItsFolderAndSaysItsMessage) {
     ASSERT_TRUE(demo::writeDemoServer(server.store()).ok());
-    const std::pair<const char*, const char*> cases[] = {
-        {"bkupAccounts", "SaveComptes"}, {"bkupClasses", "SaveClasses"}, {"bkupItems", "SaveItems"},
-        {"bkupMaps", "SaveMaps"},        {"bkupNPC", "SaveNpc"},         {"bkupScripts", "SaveScripts"},
-        {"bkupShops", "SaveShops"},      {"bkupSpells", "SaveSpell"},
+    // Source folders as the demo server spells them on the disk.
+    const struct {
+        const char *name, *source, *backup, *message;
+    } cases[] = {
+        {"bkupAccounts", "accounts", "SaveComptes", "Comptes bien sauvegardés!"},
+        {"bkupClasses", "Classes", "SaveClasses", "Les Classes ont bien été sauvegardées!"},
+        {"bkupItems", "Items", "SaveItems", "Les items ont bien été sauvegardés!"},
+        {"bkupMaps", "maps", "SaveMaps", "Les Maps ont bien été sauvegardées!"},
+        {"bkupNPC", "npcs", "SaveNpc", "Les NPC's ont bien été sauvegardés!"},
+        {"bkupScripts", "Scripts", "SaveScripts", "Les scripts ont bien été sauvegardés!"},
+        {"bkupShops", "shops", "SaveShops", "Les Shops ont bien été sauvegardés!"},
+        {"bkupSpells", "spells", "SaveSpell", "Les sorts ont bien été sauvegardés!"},
     };
-    for (const auto& [name, backup] : cases) {
+    for (const auto& [name, source, backup, message] : cases) {
         messages.clear();
         clickAndWait(name);
         ASSERT_EQ(messages.shown().size(), 1u) << name;
+        EXPECT_EQ(messages.shown()[0].text, QString::fromUtf8(message)) << name;
         EXPECT_EQ(messages.shown()[0].icon, MessageIcon::None) << name;
         EXPECT_EQ(messages.shown()[0].title, "Vorkan Editeur") << name;
+        EXPECT_EQ(messages.shown()[0].buttons, ui::MessageButtons::Ok) << name;
         EXPECT_TRUE(server.exists(backup)) << backup;
+        EXPECT_EQ(readTree(server.root() / backup), readTree(server.root() / source)) << name;
         EXPECT_TRUE(allButtonsEnabled()) << name;
     }
-    EXPECT_EQ(messages.shown()[0].text, "Les sorts ont bien été sauvegardés!");
-    EXPECT_EQ(readTree(server.root() / "SaveClasses"), readTree(server.root() / "Classes"));
 }
 
 TEST_F(SaveWindow, ClassesTwiceKeepsTheBackupsOwnFile) {

@@ -59,6 +59,74 @@ protected:
     Form1 menu{server.store()};
 };
 
+struct Placed {
+    const char* name;
+    QRect place;  // in its parent: the window, or the white panel for the editor buttons
+    const char* toolTip;
+};
+
+TEST(MainMenuLayout, PictureButtonsStandWhereUsersKnowThem) {
+    test::TempServer server;
+    Form1 menu(server.store());
+    EXPECT_EQ(menu.size(), QSize(338, 482));
+    EXPECT_TRUE(menu.windowTitle().startsWith(QStringLiteral("Vorkan Editeur Pour Tessar , Créé Par ")));
+    const Placed buttons[] = {
+        {"Picture8", {280, 16, 25, 25}, "Quitter le vorkan Editeur"},
+        {"Picture1", {16, 32, 25, 321}, ""},
+        {"Picture2", {0, 0, 25, 25}, "Editer des Classes"},
+        {"Picture9", {0, 32, 25, 25}, ""},
+        {"Picture6", {0, 64, 25, 25}, "Creer des Projectiles"},
+        {"Picture7", {0, 96, 25, 25}, "Données Principales"},
+        {"Picture10", {0, 128, 25, 25}, "Editer les messages serveur"},
+        {"Picture12", {0, 160, 25, 25}, "Ajouter des scripts"},
+        {"Picture11", {0, 192, 25, 25}, "Sauvegarde des données serveur"},
+        {"Picture4", {0, 224, 25, 25}, "Changer la regeneration des MP/HP/SP"},
+        {"Picture13", {16, 288, 25, 25}, "Creation de menu dynamique"},
+        {"Picture14", {16, 320, 25, 25}, "Editeurs Externes"},
+        {"Picture5", {256, 440, 25, 25}, "Aller sur le site"},
+        {"Shape1", {0, 0, 329, 473}, ""},
+    };
+    for (const auto& [name, place, toolTip] : buttons) {
+        const auto* control = menu.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->geometry(), place) << name;
+        EXPECT_EQ(control->toolTip(), QString::fromUtf8(toolTip)) << name;
+    }
+    for (const char* inPanel : {"Picture2", "Picture9", "Picture6", "Picture7", "Picture10", "Picture12",
+                                "Picture11", "Picture4"}) {
+        EXPECT_EQ(menu.findChild<QWidget*>(QLatin1String(inPanel))->parentWidget()->objectName(),
+                  QStringLiteral("Picture1")) << inPanel;
+    }
+}
+
+TEST(MainMenuLayout, CaptionsStandBesideTheirButtons) {
+    test::TempServer server;
+    Form1 menu(server.store());
+    // Widths are the least each caption has; a wider system font may need more.
+    const Placed labels[] = {
+        {"Label3_0", {48, 40, 145, 0}, "Editeur de Classes"},
+        {"Label4", {48, 72, 145, 0}, "Editeur de Comptes"},
+        {"Label3_1", {48, 104, 145, 0}, "Editeur de Projectiles"},
+        {"Label3_2", {48, 136, 145, 0}, "Editeur du DATA.ini"},
+        {"Label3_3", {48, 168, 145, 0}, "Editeur des messages Serveur"},
+        {"Label3_4", {48, 200, 145, 0}, "Editeur de Scripts"},
+        {"Label3_5", {48, 232, 177, 0}, "Faire une copie de votre serveur"},
+        {"Label3_6", {48, 264, 145, 0}, "Editeur des régénérations"},
+        {"Label3_7", {48, 296, 217, 0}, "Editeur de menus personnalisables"},
+        {"Label3_8", {48, 328, 145, 0}, "Editeurs Hors ligne"},
+        {"Label5", {72, 424, 185, 33}, "Tessar Vorkan Editeur"},
+        {"Label2", {256, 16, 9, 25}, "-"},
+    };
+    for (const auto& [name, place, text] : labels) {
+        const auto* label = menu.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->pos(), place.topLeft()) << name;
+        EXPECT_GE(label->width(), place.width()) << name;
+        if (place.height() > 0) EXPECT_EQ(label->size(), place.size()) << name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(text)) << name;
+    }
+}
+
 TEST_F(MainMenu, SecondClickShowsTheSameEditor) {
     click("Picture7");
     click("Picture7");

@@ -61,5 +61,20 @@ TEST_F(ScriptOpeners, MenuGeneratorOpensOnce) {
     generators[0]->close();
 }
 
+// The generator is shown like the other editors: a second click brings the
+// window back to the front, even from the task bar.
+TEST_F(ScriptOpeners, MenuGeneratorComesBackWhenClickedAgain) {
+    click("Picture13");
+    auto generators = openWindows<frmMenuCustom>();
+    ASSERT_EQ(generators.size(), 1u);
+    generators[0]->showMinimized();
+    ASSERT_TRUE(generators[0]->isMinimized());
+
+    click("Picture13");
+    EXPECT_EQ(openWindows<frmMenuCustom>(), generators);
+    EXPECT_FALSE(generators[0]->isMinimized());
+    generators[0]->close();
+}
+
 }  // namespace
 }  // namespace vorkan
