@@ -14,6 +14,7 @@
 #include "launcher/scripts/Quete.h"
 #include "launcher/scripts/frmscript.h"
 #include "script_files.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 
 namespace vorkan {
@@ -31,9 +32,7 @@ protected:
 
     template <class T>
     T* control(const char* name) {
-        auto* found = window_.findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return test::control<T>(window_, name);
     }
     void choose(const char* entry) { control<QAction>(entry)->trigger(); }
     void add() { QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton); }

@@ -15,17 +15,14 @@
 #include "launcher/scripts/frmlvlblock.h"
 #include "launcher/scripts/frmscript.h"
 #include "launcher/scripts/gldblock.h"
+#include "support/controls.h"
 #include "support/temp_server.h"
 
 namespace vorkan {
 namespace {
 
-template <class T>
-T* control(QWidget& window, const char* name) {
-    auto* found = window.findChild<T*>(QString::fromUtf8(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
+using test::control;
+
 void type(QWidget& window, const char* box, const QString& text) {
     control<QLineEdit>(window, box)->setText(text);
 }

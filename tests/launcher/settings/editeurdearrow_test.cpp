@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "launcher/settings/editeurdearrow.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 #include "window_test_support.h"
@@ -15,14 +16,8 @@ namespace {
 
 using test::TempServer;
 
-template <class T>
-T* child(QWidget& window, const char* name) {
-    auto* found = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
-QLabel* label(QWidget& window, const char* name) { return child<QLabel>(window, name); }
+QLabel* label(QWidget& window, const char* name) { return test::control<QLabel>(window, name); }
 
 TEST(editeurdearrow, EachBarShowsItsValueInItsOwnLabelOnly) {
     TempServer server;
@@ -33,12 +28,12 @@ TEST(editeurdearrow, EachBarShowsItsValueInItsOwnLabelOnly) {
     EXPECT_EQ(label(window, "lblArrow")->text(), QStringLiteral("Projectile"));
     EXPECT_EQ(label(window, "lblRange")->text(), QStringLiteral("Portée en cases"));
 
-    test::stepTo(child<QScrollBar>(window, "arosc"), 7);
+    test::stepTo(test::control<QScrollBar>(window, "arosc"), 7);
     EXPECT_EQ(label(window, "lblaro")->text(), QStringLiteral("Arrow Numero: 7"));
     EXPECT_EQ(label(window, "lblArrow")->text(), QStringLiteral("Projectile"));
-    test::stepTo(child<QScrollBar>(window, "scrlArrow"), 12);
+    test::stepTo(test::control<QScrollBar>(window, "scrlArrow"), 12);
     EXPECT_EQ(label(window, "lblArrow")->text(), QStringLiteral("Fleche: 12"));
-    test::stepTo(child<QScrollBar>(window, "scrlRange"), 8);
+    test::stepTo(test::control<QScrollBar>(window, "scrlRange"), 8);
     EXPECT_EQ(label(window, "lblRange")->text(), QStringLiteral("Portée en case: 8"));
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -49,13 +44,13 @@ TEST(editeurdearrow, PreviewShowsTheChosenRowAndBlackPastTheSheet) {
     test::RecordingMessages messages;
     editeurdearrow window(server.store());
     window.show();
-    auto* preview = child<QWidget>(window, "picEmoticon");
+    auto* preview = test::control<QWidget>(window, "picEmoticon");
     const auto centre = [&] { return preview->grab().toImage().pixelColor(16, 16); };
     EXPECT_EQ(centre(), QColor(255, 0, 0)) << "row 0 before the first change";
 
     struct Step { int picture; QColor shown; };
     for (const auto& step : {Step{2, QColor(0, 0, 255)}, Step{1, QColor(0, 255, 0)}, Step{500, QColor(0, 0, 0)}}) {
-        test::stepTo(child<QScrollBar>(window, "scrlArrow"), step.picture);
+        test::stepTo(test::control<QScrollBar>(window, "scrlArrow"), step.picture);
         EXPECT_EQ(centre(), step.shown) << step.picture;
     }
 }
@@ -68,12 +63,12 @@ TEST(editeurdearrow, OkWritesTheEntryOfTheChosenNumber) {
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Copiez le dossier GFX en entier au format .bmp dans le "
                                                        "repertoire ou se trouve le serveur.exe s'il vous plait ."));
 
-    child<QPushButton>(window, "cmdOk")->click();
-    test::stepTo(child<QScrollBar>(window, "arosc"), 3);
-    child<QLineEdit>(window, "txtName")->setText(QStringLiteral("Flèche"));
-    test::stepTo(child<QScrollBar>(window, "scrlArrow"), 12);
-    test::stepTo(child<QScrollBar>(window, "scrlRange"), 30);
-    child<QPushButton>(window, "cmdOk")->click();
+    test::control<QPushButton>(window, "cmdOk")->click();
+    test::stepTo(test::control<QScrollBar>(window, "arosc"), 3);
+    test::control<QLineEdit>(window, "txtName")->setText(QStringLiteral("Flèche"));
+    test::stepTo(test::control<QScrollBar>(window, "scrlArrow"), 12);
+    test::stepTo(test::control<QScrollBar>(window, "scrlRange"), 30);
+    test::control<QPushButton>(window, "cmdOk")->click();
     EXPECT_EQ(server.read("Arrows.ini"), "[Arrow1]\r\nArrowName=\r\nArrowPic=1\r\nArrowRange=1\r\n"
                                          "[Arrow3]\r\nArrowName=Fl\xE8" "che\r\nArrowPic=12\r\nArrowRange=30\r\n");
     EXPECT_EQ(messages.shown().size(), 1u);
@@ -85,7 +80,7 @@ TEST(editeurdearrow, RefusedWriteIsReportedWithTheFileName) {
     test::RecordingMessages messages;
     editeurdearrow window(server.store());
     messages.clear();
-    child<QPushButton>(window, "cmdOk")->click();
+    test::control<QPushButton>(window, "cmdOk")->click();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].icon, ui::MessageIcon::Critical);
     EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Arrows.ini")));
@@ -96,7 +91,7 @@ TEST(editeurdearrow, AnnulerDiscardsTheWindowWithoutWriting) {
     test::RecordingMessages messages;
     QPointer<editeurdearrow> window = new editeurdearrow(server.store());
     window->show();
-    child<QPushButton>(*window, "Command1")->click();
+    test::control<QPushButton>(*window, "Command1")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_FALSE(server.exists("Arrows.ini"));

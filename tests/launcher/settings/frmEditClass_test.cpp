@@ -9,6 +9,7 @@
 
 #include "launcher/settings/frmEditClass.h"
 #include "support/case_name.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 #include "window_test_support.h"
@@ -18,12 +19,6 @@ namespace {
 
 using test::TempServer;
 
-template <class T>
-T* child(QWidget& window, const char* name) {
-    auto* found = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 void writeSprites(const TempServer& server) {
     server.write("GFX/sprites.BMP", test::rowColouredSheet(8, 12, 32).bmpBytes());
@@ -46,12 +41,12 @@ TEST_P(ClassPreview, SpriteFiveShowsItsCellInAWindowOfTheCellsHeight) {
     test::RecordingMessages messages;
     frmEditClass window(server.store());
 
-    test::stepTo(child<QScrollBar>(window, "scrlMS"), 5);
-    EXPECT_EQ(child<QLabel>(window, "picMS")->pos(), c.sheetOffset);
-    EXPECT_EQ(child<QLabel>(window, "lblMS")->text(), QStringLiteral("Sprite: 5"));
-    EXPECT_EQ(child<QWidget>(window, "Picture2")->size(), QSize(32, c.windowHeight));
-    EXPECT_EQ(child<QWidget>(window, "Picture1")->size(), QSize(32, c.windowHeight));
-    EXPECT_EQ(child<QLabel>(window, "picFS")->pos(), QPoint(-96, 0));
+    test::stepTo(test::control<QScrollBar>(window, "scrlMS"), 5);
+    EXPECT_EQ(test::control<QLabel>(window, "picMS")->pos(), c.sheetOffset);
+    EXPECT_EQ(test::control<QLabel>(window, "lblMS")->text(), QStringLiteral("Sprite: 5"));
+    EXPECT_EQ(test::control<QWidget>(window, "Picture2")->size(), QSize(32, c.windowHeight));
+    EXPECT_EQ(test::control<QWidget>(window, "Picture1")->size(), QSize(32, c.windowHeight));
+    EXPECT_EQ(test::control<QLabel>(window, "picFS")->pos(), QPoint(-96, 0));
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -68,13 +63,13 @@ TEST(frmEditClass, PreviewHeightFollowsTheSettingWhileOpen) {
     test::RecordingMessages messages;
     frmEditClass window(server.store());
     window.show();
-    auto* clip = child<QWidget>(window, "Picture1");
+    auto* clip = test::control<QWidget>(window, "Picture1");
     ASSERT_EQ(clip->height(), 32);
 
     server.write("Data.ini", "[AJOUT]\r\nTaillePersos=1\r\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return clip->height() == 64; }, 2000));
-    EXPECT_EQ(child<QWidget>(window, "Picture2")->height(), 64);
-    EXPECT_LE(child<QTimer>(window, "Timer1")->interval(), 500);
+    EXPECT_EQ(test::control<QWidget>(window, "Picture2")->height(), 64);
+    EXPECT_LE(test::control<QTimer>(window, "Timer1")->interval(), 500);
 }
 
 TEST(frmEditClass, MissingSheetIsReportedAndSavingStillWorks) {
@@ -87,7 +82,7 @@ TEST(frmEditClass, MissingSheetIsReportedAndSavingStillWorks) {
               QStringLiteral("Copiez le dossier GFX en entier au format .bmp dans le repertoire ou se trouve le "
                              "serveur.exe quand vous allez crée des classes ."));
 
-    child<QPushButton>(window, "cmdSend")->click();
+    test::control<QPushButton>(window, "cmdSend")->click();
     EXPECT_TRUE(server.exists("Classes/class0.ini"));
     EXPECT_EQ(messages.shown().size(), 1u);
 }
@@ -98,13 +93,13 @@ TEST(frmEditClass, SendWritesWhatTheControlsHoldUnderEachFreeNumber) {
     server.write("Classes/class0.ini", "[CLASS]\r\nName=Guerrier\r\n");
     test::RecordingMessages messages;
     frmEditClass window(server.store());
-    child<QLineEdit>(window, "txtName")->setText(QStringLiteral("Prêtre"));
-    child<QLineEdit>(window, "txtSPD")->setText(QStringLiteral("4"));
-    child<QLineEdit>(window, "txtY")->setText(QStringLiteral("7"));
-    test::stepTo(child<QScrollBar>(window, "scrlFS"), 1000);
+    test::control<QLineEdit>(window, "txtName")->setText(QStringLiteral("Prêtre"));
+    test::control<QLineEdit>(window, "txtSPD")->setText(QStringLiteral("4"));
+    test::control<QLineEdit>(window, "txtY")->setText(QStringLiteral("7"));
+    test::stepTo(test::control<QScrollBar>(window, "scrlFS"), 1000);
 
-    child<QPushButton>(window, "cmdSend")->click();
-    child<QPushButton>(window, "cmdSend")->click();
+    test::control<QPushButton>(window, "cmdSend")->click();
+    test::control<QPushButton>(window, "cmdSend")->click();
     for (const char* file : {"Classes\\class1.ini", "Classes\\class2.ini"}) {
         auto& store = server.store();
         EXPECT_EQ(store.readIni(file, "CLASS", "Name"), "Pr\xEAtre") << file;
@@ -114,7 +109,7 @@ TEST(frmEditClass, SendWritesWhatTheControlsHoldUnderEachFreeNumber) {
         EXPECT_EQ(store.readIni(file, "CLASS", "Y"), "7") << file;
     }
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(child<QLineEdit>(window, "txtName")->text(), QStringLiteral("Prêtre"));
+    EXPECT_EQ(test::control<QLineEdit>(window, "txtName")->text(), QStringLiteral("Prêtre"));
 }
 
 TEST(frmEditClass, RefusedWriteIsReportedWithTheFileName) {
@@ -122,7 +117,7 @@ TEST(frmEditClass, RefusedWriteIsReportedWithTheFileName) {
     writeSprites(server);
     test::RecordingMessages messages;
     frmEditClass window(server.store());
-    child<QPushButton>(window, "cmdSend")->click();
+    test::control<QPushButton>(window, "cmdSend")->click();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].icon, ui::MessageIcon::Critical);
     EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("class0.ini"))) << messages.shown()[0].text.toStdString();
@@ -136,8 +131,8 @@ TEST(frmEditClass, AnnulerDiscardsTheWindowWithoutWriting) {
     test::RecordingMessages messages;
     QPointer<frmEditClass> window = new frmEditClass(server.store());
     window->show();
-    child<QLineEdit>(*window, "txtName")->setText(QStringLiteral("Mage"));
-    child<QPushButton>(*window, "cmdClose")->click();
+    test::control<QLineEdit>(*window, "txtName")->setText(QStringLiteral("Mage"));
+    test::control<QPushButton>(*window, "cmdClose")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_FALSE(server.exists("Classes/class0.ini"));
