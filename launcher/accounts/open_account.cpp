@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "number_text.h"
+#include "launcher/value_text.h"
 #include "store/ini_edit.h"
 #include "store/ini_text.h"
 #include "store/server_store.h"
@@ -50,7 +50,7 @@ IniText currentText(const ServerStore& store, std::string_view fileName) {
 }  // namespace
 
 Sex sexFromText(std::string_view text) {
-    const auto number = parseInteger(text);
+    const auto number = launcher::parseInteger(text);
     if (number == 0) return Sex::Male;
     if (number == 1) return Sex::Female;
     return Sex::Unchosen;

@@ -1,5 +1,6 @@
 #include "data_config.h"
 
+#include "launcher/value_text.h"
 #include "store/ini_edit.h"
 #include "store/server_store.h"
 
@@ -59,24 +60,9 @@ const std::array<DataKey, kDataSettingCount> kDataWrites = {{
     {S::Scripting, "CONFIG", "Scripting", true},
 }};
 
-namespace {
-
-std::string_view trimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+std::string_view switchShown(std::string_view stored) {
+    return launcher::isWholeNumberOne(launcher::trimSpaces(stored)) ? kSwitchOn : kSwitchOff;
 }
-
-// A whole number, leading zeros allowed, equal to one.
-bool isNumberOne(std::string_view text) {
-    text = trimSpaces(text);
-    const auto significant = text.find_first_not_of('0');
-    return significant != std::string_view::npos && text.substr(significant) == "1";
-}
-
-}  // namespace
-
-std::string_view switchShown(std::string_view stored) { return isNumberOne(stored) ? kSwitchOn : kSwitchOff; }
 
 std::string_view switchStored(std::string_view shown) { return shown == kSwitchOn ? "1" : "0"; }
 
@@ -86,7 +72,7 @@ DataValues loadDataConfig(const ServerStore& store) {
         const std::string stored = store.readIni(kDataIni, read.section, read.key);
         values[read.setting] = read.isSwitch ? std::string(switchShown(stored)) : stored;
     }
-    values[S::GameName] = std::string(trimSpaces(values[S::GameName]));
+    values[S::GameName] = std::string(launcher::trimSpaces(values[S::GameName]));
     return values;
 }
 

@@ -2,27 +2,17 @@
 
 #include <cassert>
 
+#include "launcher/value_text.h"
 #include "store/ini_edit.h"
 #include "store/server_store.h"
 
 namespace vorkan::settings {
-namespace {
-
-// Only spaces: a value quoted in the file may keep its tabs.
-std::string trimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
-}  // namespace
 
 std::vector<std::string> loadIniForm(const ServerStore& store, const IniForm& form) {
     std::vector<std::string> values;
     values.reserve(form.fields.size());
     for (const auto& field : form.fields) {
-        values.push_back(trimSpaces(store.readIni(form.file, field.section, field.key)));
+        values.push_back(std::string(launcher::trimSpaces(store.readIni(form.file, field.section, field.key))));
     }
     return values;
 }
