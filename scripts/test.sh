@@ -6,11 +6,14 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 jobs=$(nproc)
+# A compiler cache, when the machine has one, keeps repeated runs short.
+launcher=()
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-cmake -S . -B build-core -G Ninja -DVORKAN_CORE_ONLY=ON -DVORKAN_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-core -G Ninja -DVORKAN_CORE_ONLY=ON -DVORKAN_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
 cmake --build build-core -j "$jobs"
-ctest --test-dir build-core --output-on-failure -j "$jobs"
+ctest --test-dir build-core --output-on-failure -j "$jobs" --timeout 300
 
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja "${launcher[@]}" >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
