@@ -18,7 +18,7 @@ QColor colourOf(ValueColour colour) {
 
 // Red or green while enabled; a disabled label stays greyed.
 void showValue(QLabel* label, const ShownValue& value) {
-    label->setText(shownText(value.text));
+    setFittedText(label, shownText(value.text));
     QPalette palette = label->parentWidget()->palette();
     if (value.colour != ValueColour::Plain) {
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "launcher/Form1.h"
 #include "launcher/accounts/Compte.h"
@@ -21,6 +24,7 @@
 #include "offline/frmMain.h"
 #include "offline/offline_context.h"
 #include "offline/offline_data.h"
+#include "offline/record_browser.h"
 
 namespace vorkan::screenshots {
 namespace {
@@ -48,6 +52,26 @@ QWidget* openedFromOfflineEditor(ServerStore& store, const char* control, const 
     return nullptr;
 }
 
+// A browser opened from the main window, showing a record as a user would
+// have selected it.
+QWidget* browserOn(ServerStore& store, const char* control, const char* window, std::int32_t record) {
+    auto* browser = qobject_cast<offline::RecordBrowser*>(openedFromOfflineEditor(store, control, window));
+    if (browser) browser->selectRecord(record);
+    return browser;
+}
+
+// The shop browser on a shop, a tab and a clicked cell.
+QWidget* shopOn(ServerStore& store, std::int32_t shop, int tab, int cell) {
+    auto* browser = browserOn(store, "cmdLookShop", "frmMainShop", shop);
+    if (!browser) return nullptr;
+    browser->findChild<QTabWidget*>(QStringLiteral("tabShop"))->setCurrentIndex(tab);
+    auto* clicked = browser->findChild<QLabel*>(QStringLiteral("picItem_%1").arg(cell));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), clicked->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(clicked, &press);
+    return browser;
+}
+
 }  // namespace
 
 const std::vector<ScreenshotWindow>& screenshotWindows() {
@@ -67,10 +91,13 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"Messages", [](ServerStore& store) -> QWidget* { return new Messages(store); }},
         {"frmhpedit", [](ServerStore& store) -> QWidget* { return new frmhpedit(store); }},
         {"frmMain", [](ServerStore& store) -> QWidget* { return startedOfflineEditor(store); }},
-        {"frmMainItem", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookItem", "frmMainItem"); }},
+        {"frmMainItem", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 2); }},
+        {"frmMainItem-potion", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 10); }},
+        {"frmMainItem-sort", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 14); }},
         {"frmMainNPC", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookNPC", "frmMainNPC"); }},
         {"frmMainSort", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookSort", "frmMainSort"); }},
-        {"frmMainShop", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookShop", "frmMainShop"); }},
+        {"frmMainShop", [](ServerStore& s) { return shopOn(s, 1, 0, 1); }},
+        {"frmMainShop-autres", [](ServerStore& s) { return shopOn(s, 4, 5, 2); }},
         {"frmIndex", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdEditNPC", "frmIndex"); }},
         {"frmAbout", [](ServerStore& s) { return openedFromOfflineEditor(s, "MnuAbout", "frmAbout"); }},
     };

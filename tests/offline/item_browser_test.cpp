@@ -53,6 +53,11 @@ protected:
 
     void showItem(std::int32_t number) { ASSERT_TRUE(browser->selectRecord(number)); }
     QString text(const char* label) const { return browser->findChild<QLabel*>(label)->text(); }
+    // A text too wide for its label is cut there and whole in its tooltip.
+    QString wholeText(const char* label) const {
+        const auto* shown = browser->findChild<QLabel*>(label);
+        return shown->toolTip().isEmpty() ? shown->text() : shown->toolTip();
+    }
     QColor colour(const char* label) const {
         return browser->findChild<QLabel*>(label)->palette().color(QPalette::Active, QPalette::WindowText);
     }
@@ -104,8 +109,9 @@ TEST_F(ItemBrowser, LegArmourNamesItsDefenceClassProjectileAndAccess) {
     EXPECT_EQ(text("lblBonusNom"), "Défense : ");
     EXPECT_EQ(text("lblDurabilite"), "80");
     EXPECT_EQ(text("lblClassReq"), "Mage");
-    EXPECT_EQ(text("lblNomProjectile"), "Flèche de feu");
-    EXPECT_EQ(text("lblAccessReq"), "Accès inconnu");
+    EXPECT_EQ(wholeText("lblNomProjectile"), "Flèche de feu");
+    EXPECT_EQ(wholeText("lblAccessReq"), "Accès inconnu");
+    EXPECT_TRUE(text("lblAccessReq").endsWith(QChar(0x2026)) || text("lblAccessReq") == "Accès inconnu");
 }
 
 TEST_F(ItemBrowser, APoisonShowsItsPotionInRed) {
