@@ -1,30 +1,18 @@
 #pragma once
-// Loading every record of a kind into memory, and the texts that go with
-// each kind on the status line.
+// Loading every record of a kind into memory, with progress on the status line.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "offline/records/records.h"
+#include "record_kinds.h"
 
 namespace vorkan {
 class ServerStore;
 }
 
 namespace vorkan::offline {
-
-enum class RecordKind { Items, Npcs, Spells, Shops };
-
-// Status texts (UTF-8) of one kind.
-struct KindTexts {
-    std::string_view reading;   // before loading at start-up
-    std::string_view loaded;    // after loading at start-up
-    std::string_view progress;  // followed by N, "/" and the count
-    std::string_view updated;   // after a reload
-    std::string_view listing;   // the lister's progress, followed by N, "/" and the count
-};
-const KindTexts& textsOf(RecordKind kind);
 
 // "Chargement des objets : 5/120".
 std::string progressText(std::string_view text, std::int32_t done, std::int32_t count);
@@ -44,9 +32,10 @@ struct LoadReport {
     std::vector<std::string> notices;
 };
 
-// The status text followed by the first notice and how many others there
-// are, so that a load's warnings outlive the progress texts.
-std::string withNotices(std::string_view text, const std::vector<std::string>& notices);
+// How a load's warnings are named after its status text, so that they
+// outlive the progress texts: the warning itself when there is one, their
+// number ("3 avertissements") when there are more; empty when none.
+std::string noticesSummary(const std::vector<std::string>& notices);
 
 // Reads records 1 to `count` into `records`, which is grown when shorter. A
 // missing item, NPC or spell file names its entry ("Item inexistant", ...),
@@ -64,5 +53,8 @@ extern template LoadReport loadRecords(const ServerStore&, std::vector<records::
                                        LoadObserver&);
 extern template LoadReport loadRecords(const ServerStore&, std::vector<records::ShopRecord>&, std::int32_t,
                                        LoadObserver&);
+
+// Records 1 to the kind's count into the kind's array of `data`.
+LoadReport loadKind(const ServerStore& store, OfflineData& data, RecordKind kind, LoadObserver& observer);
 
 }  // namespace vorkan::offline

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "launcher/Form1.h"
 #include "launcher/accounts/Compte.h"
@@ -19,14 +22,19 @@
 #include "launcher/settings/frmEditClass.h"
 #include "launcher/settings/frmhpedit.h"
 #include "offline/frmMain.h"
+#include "offline/offline_context.h"
 #include "offline/offline_data.h"
+#include "offline/record_browser.h"
 
 namespace vorkan::screenshots {
 namespace {
 
 // The offline editor's main window after its start-up on the demo folder.
-offline::frmMain* startedOfflineEditor(ServerStore& store, offline::OfflineData& data) {
-    auto* window = new offline::frmMain(store, data, [] {});
+// Its data and context stay for the whole run.
+offline::frmMain* startedOfflineEditor(ServerStore& store) {
+    auto* data = new offline::OfflineData;
+    auto* context = new offline::OfflineContext(store, *data, [] {});
+    auto* window = new offline::frmMain(*context);
     window->startUp();
     return window;
 }
@@ -34,8 +42,7 @@ offline::frmMain* startedOfflineEditor(ServerStore& store, offline::OfflineData&
 // The offline editor's other windows are opened from its main window, which
 // stays for the whole run (the tool ends without tearing it down).
 QWidget* openedFromOfflineEditor(ServerStore& store, const char* control, const char* window) {
-    static offline::OfflineData data;
-    static offline::frmMain* main = startedOfflineEditor(store, data);
+    static offline::frmMain* main = startedOfflineEditor(store);
     main->show();
     if (auto* button = main->findChild<QPushButton*>(QLatin1String(control))) button->click();
     if (auto* action = main->findChild<QAction*>(QLatin1String(control))) action->trigger();
@@ -43,6 +50,26 @@ QWidget* openedFromOfflineEditor(ServerStore& store, const char* control, const 
         if (widget->objectName() == QLatin1String(window)) return widget;
     }
     return nullptr;
+}
+
+// A browser opened from the main window, showing a record as a user would
+// have selected it.
+QWidget* browserOn(ServerStore& store, const char* control, const char* window, std::int32_t record) {
+    auto* browser = qobject_cast<offline::RecordBrowser*>(openedFromOfflineEditor(store, control, window));
+    if (browser) browser->selectRecord(record);
+    return browser;
+}
+
+// The shop browser on a shop, a tab and a clicked cell.
+QWidget* shopOn(ServerStore& store, std::int32_t shop, int tab, int cell) {
+    auto* browser = browserOn(store, "cmdLookShop", "frmMainShop", shop);
+    if (!browser) return nullptr;
+    browser->findChild<QTabWidget*>(QStringLiteral("tabShop"))->setCurrentIndex(tab);
+    auto* clicked = browser->findChild<QLabel*>(QStringLiteral("picItem_%1").arg(cell));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), clicked->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(clicked, &press);
+    return browser;
 }
 
 }  // namespace
@@ -63,14 +90,14 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"editeurdearrow", [](ServerStore& store) -> QWidget* { return new editeurdearrow(store); }},
         {"Messages", [](ServerStore& store) -> QWidget* { return new Messages(store); }},
         {"frmhpedit", [](ServerStore& store) -> QWidget* { return new frmhpedit(store); }},
-        {"frmMain", [](ServerStore& store) -> QWidget* {
-             static offline::OfflineData data;
-             return startedOfflineEditor(store, data);
-         }},
-        {"frmMainItem", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookItem", "frmMainItem"); }},
+        {"frmMain", [](ServerStore& store) -> QWidget* { return startedOfflineEditor(store); }},
+        {"frmMainItem", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 2); }},
+        {"frmMainItem-potion", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 10); }},
+        {"frmMainItem-sort", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 14); }},
         {"frmMainNPC", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookNPC", "frmMainNPC"); }},
         {"frmMainSort", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookSort", "frmMainSort"); }},
-        {"frmMainShop", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookShop", "frmMainShop"); }},
+        {"frmMainShop", [](ServerStore& s) { return shopOn(s, 1, 0, 1); }},
+        {"frmMainShop-autres", [](ServerStore& s) { return shopOn(s, 4, 5, 2); }},
         {"frmIndex", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdEditNPC", "frmIndex"); }},
         {"frmAbout", [](ServerStore& s) { return openedFromOfflineEditor(s, "MnuAbout", "frmAbout"); }},
     };
