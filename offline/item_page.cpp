@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "field_binding.h"
 #include "offline/records/record_names.h"
 #include "store/cp1252.h"
 
@@ -33,6 +35,26 @@ constexpr std::array<ExportGroup, 12> kGroups{{
 }};
 
 constexpr std::string_view kLineEnd = "\r\n";
+
+// A table's columns in order: stored fields, shown as stored, and the
+// type's name, which only three-column tables show.
+struct Column {
+    std::string_view heading;
+    std::optional<FieldRef<records::ItemRecord>> stored;  // empty: the type's name
+};
+
+constexpr std::array<Column, 3> kColumns{{
+    {"Nom", fieldRef<&records::ItemRecord::Nom>()},
+    {"Type", std::nullopt},
+    {"Description", fieldRef<&records::ItemRecord::Description>()},
+}};
+
+bool shows(const Column& column, bool typeColumn) { return column.stored || typeColumn; }
+
+std::string cellText(const Column& column, const records::ItemRecord& item) {
+    if (column.stored) return fieldText(*column.stored, item);
+    return utf8ToCp1252(records::itemTypeName(item.Type));
+}
 
 constexpr std::array<std::string_view, 17> kPageHead{
     "<html>", "<head>",
@@ -70,19 +92,23 @@ const ExportGroup* groupOf(std::uint8_t type) {
 
 void writeRow(PageText& page, const records::ItemRecord& item, bool typeColumn) {
     page.line("<tr>");
-    page.cell(item.Nom.view());
-    if (typeColumn) page.cell(utf8ToCp1252(records::itemTypeName(item.Type)));
-    page.cell(item.Description.view());
+    for (const auto& column : kColumns) {
+        if (shows(column, typeColumn)) page.cell(cellText(column, item));
+    }
+    page.line("</tr>");
+}
+
+void writeHeadings(PageText& page, bool typeColumn) {
+    page.line("<tr>");
+    for (const auto& column : kColumns) {
+        if (shows(column, typeColumn)) page.line("<th>" + std::string(column.heading) + "</th>");
+    }
     page.line("</tr>");
 }
 
 void writeTable(PageText& page, const ExportGroup& group, std::span<const records::ItemRecord> chosen) {
     page.line("<table>");
-    page.line("<tr>");
-    page.line("<th>Nom</th>");
-    if (group.typeColumn) page.line("<th>Type</th>");
-    page.line("<th>Description</th>");
-    page.line("</tr>");
+    writeHeadings(page, group.typeColumn);
     // The caption runs on into the first row, or into the table's end.
     page.unended("<caption>" + utf8ToCp1252(group.caption) + "</caption>");
     for (const auto& item : chosen) {

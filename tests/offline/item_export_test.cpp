@@ -4,7 +4,9 @@
 
 #include "export_samples.h"
 #include "offline/html_pages.h"
+#include "offline/item_export.h"
 #include "offline/item_page.h"
+#include "offline/record_kinds.h"
 #include "store/cp1252.h"
 #include "support/temp_server.h"
 
@@ -183,6 +185,49 @@ TEST(PageFiles, AMissingServerFolderIsReportedAndNothingIsWritten) {
     ASSERT_FALSE(written.ok());
     EXPECT_NE(written.message().find("HTML"), std::string::npos) << written.message();
     EXPECT_FALSE(fs::exists(server.root() / "missing"));
+}
+
+// Four items in memory: 1 "Epee", 2 "Arc", 3 a potion, 4 "Epee longue".
+offline::OfflineData fourItems() {
+    offline::OfflineData data;
+    data.settings.counts.items = 4;
+    data.resetRecords();
+    data.items[1] = exportItem(1, "Epee", "Courte.");
+    data.items[2] = exportItem(1, "Arc", "Long.");
+    data.items[3] = exportItem(6, "Potion", "Rend la vie.");
+    data.items[4] = exportItem(2, "Epee longue", "Lourde.");
+    return data;
+}
+
+std::vector<std::string> namesOf(const std::vector<ItemRecord>& items) {
+    std::vector<std::string> names;
+    for (const auto& item : items) names.push_back(item.Nom.str());
+    return names;
+}
+
+TEST(ItemExport, SelectedRowsGiveTheirItemsInItemNumberOrder) {
+    const auto data = fourItems();
+    const auto all = offline::recordRowsOf(data, offline::RecordKind::Items);
+    EXPECT_EQ(namesOf(offline::itemsOnRows(data, all, {3, 0, 2, 0})),
+              (std::vector<std::string>{"Epee                ", "Potion              ", "Epee longue         "}));
+    EXPECT_TRUE(offline::itemsOnRows(data, all, {}).empty());
+    // Rows beyond the list stand for no item.
+    EXPECT_TRUE(offline::itemsOnRows(data, all, {-1, 4, 99}).empty());
+
+    // Under a filter, rows map to the records they show.
+    const auto epees = offline::recordRowsOf(data, offline::RecordKind::Items, "epee");
+    EXPECT_EQ(namesOf(offline::itemsOnRows(data, epees, {1})), std::vector<std::string>{"Epee longue         "});
+}
+
+TEST(ItemExport, ExportWritesThePageOfTheSelectedItems) {
+    TempServer server;
+    const auto data = fourItems();
+    const auto rows = offline::recordRowsOf(data, offline::RecordKind::Items);
+    const auto written = offline::exportItems(server.store(), data, rows, {3, 1});
+    ASSERT_TRUE(written.ok()) << written.message();
+    EXPECT_EQ(written.value(), 0);
+    const std::vector<ItemRecord> expected{data.items[2], data.items[4]};
+    EXPECT_EQ(server.read("HTML/objets-0.html"), offline::itemPage(expected) + "\r\n");
 }
 
 }  // namespace
