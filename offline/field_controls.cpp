@@ -4,6 +4,7 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -11,6 +12,15 @@ namespace vorkan::offline {
 
 QString shownText(std::string_view cp1252) {
     return ui::toQString(cp1252.substr(0, cp1252.find('\0')));
+}
+
+void showRows(QListWidget* list, const RecordRows& rows) {
+    list->clear();
+    for (const auto& row : rows.rows()) {
+        auto* item = new QListWidgetItem(shownText(row.line), list);
+        item->setToolTip(item->text());
+    }
+    list->setCurrentRow(-1);
 }
 
 QString decimalText(std::int64_t value) {
