@@ -4,6 +4,7 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -17,6 +18,15 @@ void setFittedText(QLabel* label, const QString& text) {
     const auto fitted = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
     label->setText(fitted);
     label->setToolTip(fitted == text ? QString() : text);
+}
+
+void showRows(QListWidget* list, const RecordRows& rows) {
+    list->clear();
+    for (const auto& row : rows.rows()) {
+        auto* item = new QListWidgetItem(shownText(row.line), list);
+        item->setToolTip(item->text());
+    }
+    list->setCurrentRow(-1);
 }
 
 QString decimalText(std::int64_t value) {

@@ -17,18 +17,24 @@
 
 #include "field_binding.h"
 #include "ini_number.h"
+#include "record_rows.h"
 #include "ui/text.h"
 
 class QAbstractButton;
 class QAbstractSlider;
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 
 namespace vorkan::offline {
 
 // Record bytes (Windows-1252) as a window shows them: up to the first NUL
 // byte, so a text never read from a file shows as nothing.
 QString shownText(std::string_view cp1252);
+
+// Fills a record list with the rows' lines, none selected; each line is its
+// own tooltip too, for lists narrower than their longest lines.
+void showRows(QListWidget* list, const RecordRows& rows);
 
 template <class Record>
 QString shownField(const FieldRef<Record>& field, const Record& record) {

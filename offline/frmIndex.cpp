@@ -33,8 +33,7 @@ void frmIndex::showEvent(QShowEvent* event) {
     if (!kind) return;
     withKind(*kind, [this](auto traits) { setWindowTitle(ui::fromUtf8(std::string(decltype(traits)::chooserCaption))); });
     rows_ = recordRowsOf(context_.data(), *kind);
-    ui_->lstIndex->clear();
-    for (const auto& row : rows_.rows()) ui_->lstIndex->addItem(shownText(row.line));
+    showRows(ui_->lstIndex, rows_);
 }
 
 void frmIndex::edit() {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include "frmAbout.h"
+#include "frmExporterItemHTML.h"
 #include "frmIndex.h"
 #include "frmMainItem.h"
 #include "frmMainNPC.h"
@@ -112,6 +113,7 @@ frmMain::frmMain(OfflineContext& context, QWidget* parent)
     connect(ui_->menuReloaddSort, &QAction::triggered, this, [this] { reload(RecordKind::Spells); });
     connect(ui_->mnuReloadShop, &QAction::triggered, this, [this] { reload(RecordKind::Shops); });
     connect(ui_->mnuQuitter, &QAction::triggered, this, [this] { context_.endProgram(); });
+    connect(ui_->mnuExportObjetHTML, &QAction::triggered, this, &frmMain::showItemExport);
     connect(ui_->mnuForum, &QAction::triggered, this, [] { openWebAddress(kEngineForum); });
     connect(ui_->MnuAbout, &QAction::triggered, this, &frmMain::showAbout);
     connect(ui_->menuReportBug, &QAction::triggered, this, [] { openWebAddress(kEngineWebSite); });
@@ -122,6 +124,7 @@ frmMain::~frmMain() {
     for (auto& browser : browsers_) delete browser;
     delete chooser_;
     delete about_;
+    delete itemExport_;
 }
 
 bool frmMain::startUp() {
@@ -241,6 +244,13 @@ void frmMain::openChosenEditor() {
     data.editSort = false;
     data.currentRecord = 0;
     show();
+}
+
+void frmMain::showItemExport() {
+    // Created at its first opening, with the list of the items as loaded then.
+    if (!itemExport_) itemExport_ = new frmExporterItemHTML(context_);
+    itemExport_->show();
+    itemExport_->raise();
 }
 
 void frmMain::showAbout() {

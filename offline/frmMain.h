@@ -1,7 +1,7 @@
 #pragma once
 // The offline editor's main window: it loads every record at start-up with
 // progress on its status line, then opens the four browsers and the record
-// chooser, carries the reload, help and quit menus, and answers the other
+// chooser, carries the reload, export, help and quit menus, and answers the other
 // windows' requests made through the context.
 #include <QMainWindow>
 #include <QPointer>
@@ -21,6 +21,7 @@ namespace vorkan::offline {
 class OfflineContext;
 class RecordBrowser;
 class frmAbout;
+class frmExporterItemHTML;
 class frmIndex;
 
 class frmMain final : public QMainWindow {
@@ -60,6 +61,7 @@ private:
     void chooseRecord(bool npc);
     void openChosenEditor();
     void showAbout();
+    void showItemExport();
 
     OfflineContext& context_;
     std::unique_ptr<Ui::frmMain> ui_;
@@ -67,6 +69,7 @@ private:
     QPointer<frmIndex> chooser_;
     QPointer<frmAbout> about_;
     QStringList notices_;
+    QPointer<frmExporterItemHTML> itemExport_;
 };
 
 }  // namespace vorkan::offline

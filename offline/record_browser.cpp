@@ -49,13 +49,7 @@ void RecordBrowser::listRows(std::int32_t keepSelected) {
     rows_ = recordRowsOf(context_.data(), kind_, ui::toBytes(filter_->text()));
     {
         const QSignalBlocker quiet(list_);
-        list_->clear();
-        for (const auto& row : rows_.rows()) {
-            auto* item = new QListWidgetItem(shownText(row.line), list_);
-            // The list is narrower than its longest lines.
-            item->setToolTip(item->text());
-        }
-        list_->setCurrentRow(-1);
+        showRows(list_, rows_);
         const auto row = rows_.rowOf(keepSelected);
         if (keepSelected != 0 && row) list_->setCurrentRow(*row);
     }

@@ -2,6 +2,7 @@
 // The few calls the standard library does not offer, one implementation per
 // operating system.
 #include <filesystem>
+#include <system_error>
 
 namespace vorkan::platform {
 
@@ -12,5 +13,10 @@ bool flushToDisk(const std::filesystem::path& file);
 // Hidden and system files, which file searches do not count: marked so by
 // their attributes on Windows, named with a leading dot elsewhere.
 bool isHiddenFile(const std::filesystem::path& file);
+
+// Moves a file to a name that must still be free; fails with
+// std::errc::file_exists when something already stands there.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                            std::error_code& error);
 
 }  // namespace vorkan::platform

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +17,28 @@ bool flushToDisk(const std::filesystem::path& file) {
 bool isHiddenFile(const std::filesystem::path& file) {
     const auto name = file.filename().native();
     return !name.empty() && name.front() == '.';
+}
+
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                            std::error_code& error) {
+    // A hard link is never made over an existing name; the temporary name goes afterwards.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        error.clear();
+        return true;
+    }
+    if (errno == EEXIST) {
+        error = std::make_error_code(std::errc::file_exists);
+        return false;
+    }
+    // File systems without hard links: check, then rename.
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(to, ignored))) {
+        error = std::make_error_code(std::errc::file_exists);
+        return false;
+    }
+    std::filesystem::rename(from, to, error);
+    return !error;
 }
 
 }  // namespace vorkan::platform

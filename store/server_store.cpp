@@ -83,8 +83,12 @@ std::string quoted(const fs::path& file) {
     return "« " + cp1252ToUtf8(ServerStore::displayName(file)) + " »";
 }
 
+std::string cannotWrite(const fs::path& file, const std::string& reason) {
+    return "Impossible d'écrire " + quoted(file) + " : " + reason;
+}
+
 Status writeFailure(const fs::path& file, const std::string& reason) {
-    return Status::failure("Impossible d'écrire " + quoted(file) + " : " + reason);
+    return Status::failure(cannotWrite(file, reason));
 }
 
 std::string lastSystemReason() { return frenchReason(std::error_code(errno, std::generic_category())); }
@@ -99,6 +103,32 @@ fs::path temporaryNameBeside(const fs::path& file) {
     std::ostringstream name;
     name << '.' << file.filename().string() << '.' << std::hex << generator() << ".tmp";
     return file.parent_path() / name.str();
+}
+
+// The bytes in a flushed temporary file beside `file`, ready to be renamed.
+Result<fs::path> temporaryCopy(const fs::path& file, std::string_view bytes) {
+    const auto failure = [&](const std::string& reason) { return Result<fs::path>::failure(cannotWrite(file, reason)); };
+    std::error_code ec;
+    if (!fs::is_directory(file.parent_path(), ec)) return failure("le dossier n'existe pas");
+    if (fs::is_directory(file, ec)) return failure("un dossier porte ce nom");
+
+    const auto temporary = temporaryNameBeside(file);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return failure(lastSystemReason());
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            const auto reason = lastSystemReason();
+            fs::remove(temporary, ec);
+            return failure(reason);
+        }
+    }
+    if (!platform::flushToDisk(temporary)) {
+        fs::remove(temporary, ec);
+        return failure("l'écriture sur le disque a échoué");
+    }
+    return temporary;
 }
 
 }  // namespace
@@ -180,12 +210,31 @@ bool ServerStore::folderExists(std::string_view name) const {
     return fs::is_directory(resolve(name), ec);
 }
 
+bool ServerStore::nameTaken(std::string_view name) const {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(resolve(name), ec));
+}
+
 Result<std::string> ServerStore::readFile(std::string_view name) const {
     return readWholeFile(resolve(name));
 }
 
 Status ServerStore::writeFile(std::string_view name, std::string_view bytes) {
     return writeFileAtomically(resolve(name), bytes);
+}
+
+Status ServerStore::createFile(std::string_view name, std::string_view bytes) {
+    const auto file = resolve(name);
+    const auto temporary = temporaryCopy(file, bytes);
+    if (!temporary) return temporary.status();
+
+    std::error_code ec;
+    if (!platform::renameWithoutReplacing(temporary.value(), file, ec)) {
+        const auto reason = frenchReason(ec);
+        fs::remove(temporary.value(), ec);
+        return writeFailure(file, reason);
+    }
+    return Status::success();
 }
 
 Status ServerStore::removeFile(std::string_view name) {
@@ -223,34 +272,18 @@ Result<std::string> readWholeFile(const fs::path& file) {
 
 Status writeFileAtomically(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
-    if (!fs::is_directory(file.parent_path(), ec)) return writeFailure(file, "le dossier n'existe pas");
-    if (fs::is_directory(file, ec)) return writeFailure(file, "un dossier porte ce nom");
     // A rename would replace a read-only file where the system refuses to write it.
-    if (fs::exists(file, ec) && isReadOnly(fs::status(file, ec).permissions())) {
+    if (!fs::is_directory(file, ec) && fs::exists(file, ec) && isReadOnly(fs::status(file, ec).permissions())) {
         return writeFailure(file, "le fichier est en lecture seule");
     }
+    const auto temporary = temporaryCopy(file, bytes);
+    if (!temporary) return temporary.status();
 
-    const auto temporary = temporaryNameBeside(file);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return writeFailure(file, lastSystemReason());
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            const auto reason = lastSystemReason();
-            fs::remove(temporary, ec);
-            return writeFailure(file, reason);
-        }
-    }
-    if (!platform::flushToDisk(temporary)) {
-        fs::remove(temporary, ec);
-        return writeFailure(file, "l'écriture sur le disque a échoué");
-    }
-    if (fs::exists(file, ec)) fs::permissions(temporary, fs::status(file, ec).permissions(), ec);
-    fs::rename(temporary, file, ec);
+    if (fs::exists(file, ec)) fs::permissions(temporary.value(), fs::status(file, ec).permissions(), ec);
+    fs::rename(temporary.value(), file, ec);
     if (ec) {
         const auto reason = frenchReason(ec);
-        fs::remove(temporary, ec);
+        fs::remove(temporary.value(), ec);
         return writeFailure(file, reason);
     }
     return Status::success();

@@ -45,11 +45,17 @@ public:
     // without regard to letter case.
     std::vector<std::string> findFiles(std::string_view pattern) const;
     bool folderExists(std::string_view name) const;
+    // True when anything stands under the name: a file, hidden or not, a
+    // folder or a link.
+    bool nameTaken(std::string_view name) const;
 
     Result<std::string> readFile(std::string_view name) const;
     // Replaces the file whole through a temporary file and a rename, keeping
     // the old file's mode; a missing folder is not created.
     Status writeFile(std::string_view name, std::string_view bytes);
+    // Writes a new file the same safe way, but fails rather than replace
+    // anything that stands under the name, even if it appeared meanwhile.
+    Status createFile(std::string_view name, std::string_view bytes);
     Status removeFile(std::string_view name);
     Status createFolder(std::string_view name);
 

@@ -39,17 +39,34 @@ offline::frmMain* startedOfflineEditor(ServerStore& store) {
     return window;
 }
 
+QWidget* topLevelNamed(const char* window) {
+    for (auto* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(window)) return widget;
+    }
+    return nullptr;
+}
+
+// Clicks the button or triggers the menu entry of that name in `opener`.
+void use(QWidget* opener, const char* control) {
+    if (auto* button = opener->findChild<QPushButton*>(QLatin1String(control))) button->click();
+    if (auto* action = opener->findChild<QAction*>(QLatin1String(control))) action->trigger();
+}
+
 // The offline editor's other windows are opened from its main window, which
 // stays for the whole run (the tool ends without tearing it down).
 QWidget* openedFromOfflineEditor(ServerStore& store, const char* control, const char* window) {
     static offline::frmMain* main = startedOfflineEditor(store);
     main->show();
-    if (auto* button = main->findChild<QPushButton*>(QLatin1String(control))) button->click();
-    if (auto* action = main->findChild<QAction*>(QLatin1String(control))) action->trigger();
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(window)) return widget;
-    }
-    return nullptr;
+    use(main, control);
+    return topLevelNamed(window);
+}
+
+// The export's help, opened from the export window's menu.
+QWidget* exportHelp(ServerStore& store) {
+    auto* exporter = openedFromOfflineEditor(store, "mnuExportObjetHTML", "frmExporterItemHTML");
+    if (!exporter) return nullptr;
+    use(exporter, "mnuAide");
+    return topLevelNamed("frmAideExportItem");
 }
 
 // A browser opened from the main window, showing a record as a user would
@@ -100,6 +117,9 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"frmMainShop-autres", [](ServerStore& s) { return shopOn(s, 4, 5, 2); }},
         {"frmIndex", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdEditNPC", "frmIndex"); }},
         {"frmAbout", [](ServerStore& s) { return openedFromOfflineEditor(s, "MnuAbout", "frmAbout"); }},
+        {"frmExporterItemHTML",
+         [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuExportObjetHTML", "frmExporterItemHTML"); }},
+        {"frmAideExportItem", exportHelp},
     };
     return windows;
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -418,6 +419,32 @@ TEST_F(OfflineWindows, HelpMenuOpensTheEnginesPagesAndTheAboutBox) {
     EXPECT_EQ(about->findChild<QLabel*>("Label5")->text(), "Version du programme :  1.0");
     QTest::mouseClick(about->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(OfflineWindows, ExportMenuOpensTheItemExportAndOnlyThat) {
+    ASSERT_TRUE(window.startUp());
+    EXPECT_TRUE(child<QMenu>("mnuExporter")->menuAction()->isEnabled());
+    EXPECT_TRUE(child<QAction>("mnuExportObjetHTML")->isEnabled());
+    EXPECT_FALSE(child<QAction>("mnuExportNPCHTML")->isEnabled());
+    EXPECT_FALSE(child<QAction>("mnuExportSortHTML")->isEnabled());
+
+    trigger(&window, "mnuExportObjetHTML");
+    auto* exporter = topLevel("frmExporterItemHTML");
+    ASSERT_NE(exporter, nullptr);
+    EXPECT_TRUE(exporter->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    auto* list = exporter->findChild<QListWidget*>("lstItem");
+    const QStringList listed{"1 : Epee                ", "2 : Item inexistant     "};
+    EXPECT_EQ(rowsOf(list), listed);
+
+    // "Fermer" hides it; the next opening shows the same window and list.
+    QTest::mouseClick(exporter->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+    EXPECT_FALSE(exporter->isVisible());
+    data.items[1].Nom.assign("Hache");
+    trigger(&window, "mnuExportObjetHTML");
+    EXPECT_EQ(topLevel("frmExporterItemHTML"), exporter);
+    EXPECT_TRUE(exporter->isVisible());
+    EXPECT_EQ(rowsOf(list), listed);
 }
 
 TEST_F(OfflineWindows, QuitAndTheCloseBoxEndTheProgram) {

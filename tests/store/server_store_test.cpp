@@ -202,5 +202,45 @@ TEST(ServerFiles, RemoveAndCreateFolderReportFailures) {
     EXPECT_TRUE(store.folderExists("SCRIPTS"));
 }
 
+TEST(ServerFiles, NameTakenCountsEverythingThatStandsUnderTheName) {
+    TempServer server;
+    server.write("HTML/Objets-0.HTML", "");
+    server.makeFolder("HTML/objets-1.html");
+    auto& store = server.store();
+    EXPECT_TRUE(store.nameTaken("html\\objets-0.html"));
+    EXPECT_TRUE(store.nameTaken("HTML\\objets-1.html"));
+    EXPECT_FALSE(store.nameTaken("HTML\\objets-2.html"));
+    EXPECT_FALSE(store.nameTaken("missing\\objets-0.html"));
+#ifndef _WIN32
+    server.write("HTML/.objets-3.html", "");
+    fs::create_symlink(server.root() / "nowhere", server.root() / "HTML" / "objets-4.html");
+    EXPECT_TRUE(store.nameTaken("HTML\\.objets-3.html"));
+    EXPECT_TRUE(store.nameTaken("HTML\\objets-4.html"));
+#endif
+}
+
+TEST(ServerFiles, CreateFileWritesANewFileAndNeverReplacesOne) {
+    TempServer server;
+    server.write("HTML/Objets-0.html", "old");
+    server.makeFolder("HTML/objets-1.html");
+    auto& store = server.store();
+
+    ASSERT_TRUE(store.createFile("HTML\\objets-2.html", "new").ok());
+    EXPECT_EQ(server.read("HTML/objets-2.html"), "new");
+
+    const auto taken = store.createFile("html\\OBJETS-0.html", "other");
+    ASSERT_FALSE(taken.ok());
+    EXPECT_NE(taken.message().find("Objets-0.html"), std::string::npos) << taken.message();
+    EXPECT_NE(taken.message().find("porte déjà ce nom"), std::string::npos) << taken.message();
+    EXPECT_EQ(server.read("HTML/Objets-0.html"), "old");
+
+    EXPECT_FALSE(store.createFile("HTML\\objets-1.html", "x").ok());
+    const auto noFolder = store.createFile("Missing\\objets-0.html", "x");
+    ASSERT_FALSE(noFolder.ok());
+    EXPECT_NE(noFolder.message().find("le dossier n'existe pas"), std::string::npos) << noFolder.message();
+    EXPECT_EQ(filesIn(server.root() / "HTML"),
+              (std::vector<std::string>{"Objets-0.html", "objets-1.html", "objets-2.html"}));
+}
+
 }  // namespace
 }  // namespace vorkan

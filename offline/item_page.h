@@ -1,0 +1,21 @@
+#pragma once
+// The web page that lists chosen items in tables, one per group of item
+// types, for an administrator to publish on a web site or a forum. The page
+// is Windows-1252 text with CR LF line ends; names and descriptions keep
+// their padding and are escaped for HTML.
+#include <span>
+#include <string>
+
+#include "offline/records/records.h"
+
+namespace vorkan::offline {
+
+// The page for the chosen items, given in item-number order. Items whose type
+// belongs to no group (costumes, 0, above 19) are left out; every group's
+// table is written, with or without rows.
+std::string itemPage(std::span<const records::ItemRecord> chosen);
+
+// `&`, `<`, `>` and `"` as character references; other bytes unchanged.
+std::string escapeHtml(std::string_view text);
+
+}  // namespace vorkan::offline
