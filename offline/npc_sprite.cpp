@@ -11,7 +11,7 @@ NpcSpriteView npcSpriteView(const records::NpcRecord& npc, std::int32_t spriteWi
     if (npc.Nom.isBlank()) {
         auto none = npcSpriteView(false, 0, spriteWidth, spriteHeight);
         none.sheet = NpcSheet::None;
-        none.cell.left = none.cell.top = 0;
+        none.cell.x = none.cell.y = 0;
         return none;
     }
     return npcSpriteView(usesBigSheet(npc.Big), npc.Sprite, spriteWidth, spriteHeight);
