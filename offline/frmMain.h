@@ -20,6 +20,7 @@ namespace vorkan::offline {
 class OfflineContext;
 class RecordBrowser;
 class frmAbout;
+class frmEditNPC;
 class frmIndex;
 
 class frmMain final : public QMainWindow {
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<Ui::frmMain> ui_;
     std::array<QPointer<RecordBrowser>, std::size(kAllKinds)> browsers_;
     QPointer<frmIndex> chooser_;
+    QPointer<frmEditNPC> npcEditor_;
     QPointer<frmAbout> about_;
 };
 
