@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "launcher/Form1.h"
@@ -21,6 +22,7 @@
 #include "offline/frmMain.h"
 #include "offline/offline_context.h"
 #include "offline/offline_data.h"
+#include "offline/record_browser.h"
 
 namespace vorkan::screenshots {
 namespace {
@@ -48,6 +50,29 @@ QWidget* openedFromOfflineEditor(ServerStore& store, const char* control, const 
     return nullptr;
 }
 
+// A record browser opened from the main window with record `number` selected.
+QWidget* browserOn(ServerStore& store, const char* control, const char* window, std::int64_t number) {
+    auto* browser = qobject_cast<offline::RecordBrowser*>(openedFromOfflineEditor(store, control, window));
+    if (browser) browser->selectRecord(number);
+    return browser;
+}
+
+// The NPC editor, opened as the user does: "Editer les NPC", then the NPC's
+// row of the record chooser and "Editer".
+QWidget* npcEditorOn(ServerStore& store, int number) {
+    auto* chooser = openedFromOfflineEditor(store, "cmdEditNPC", "frmIndex");
+    if (!chooser) return nullptr;
+    chooser->findChild<QListWidget*>(QStringLiteral("lstIndex"))->setCurrentRow(number - 1);
+    chooser->findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
+    for (auto* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("frmEditNPC") && widget->isVisible()) return widget;
+    }
+    return nullptr;
+}
+
+// Demo NPC 6, a big sprite with a drop table and a weapon.
+constexpr int kDemoDragon = 6;
+
 }  // namespace
 
 const std::vector<ScreenshotWindow>& screenshotWindows() {
@@ -68,10 +93,11 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"frmhpedit", [](ServerStore& store) -> QWidget* { return new frmhpedit(store); }},
         {"frmMain", [](ServerStore& store) -> QWidget* { return startedOfflineEditor(store); }},
         {"frmMainItem", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookItem", "frmMainItem"); }},
-        {"frmMainNPC", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookNPC", "frmMainNPC"); }},
+        {"frmMainNPC", [](ServerStore& s) { return browserOn(s, "cmdLookNPC", "frmMainNPC", kDemoDragon); }},
         {"frmMainSort", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookSort", "frmMainSort"); }},
         {"frmMainShop", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookShop", "frmMainShop"); }},
         {"frmIndex", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdEditNPC", "frmIndex"); }},
+        {"frmEditNPC", [](ServerStore& s) { return npcEditorOn(s, kDemoDragon); }},
         {"frmAbout", [](ServerStore& s) { return openedFromOfflineEditor(s, "MnuAbout", "frmAbout"); }},
     };
     return windows;
