@@ -216,7 +216,9 @@ TEST_P(NpcPreview, TakesItsSheetPlaceAndSizeFromOneRule) {
     auto* box = in<QLabel>(npcs, "picSprite");
     EXPECT_EQ(box->geometry(), c.box);
     EXPECT_EQ(!box->pixmap().isNull(), c.drawn);
-    if (c.drawn) EXPECT_EQ(box->pixmap().size(), c.box.size());
+    if (c.drawn) {
+        EXPECT_EQ(box->pixmap().size(), c.box.size());
+    }
     EXPECT_NE(npcs->findChild<QTimer*>("tmrSpriteNPC"), nullptr);
 }
 
