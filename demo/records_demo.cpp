@@ -18,7 +18,8 @@ FixedText<N> text(std::string_view utf8) {
     return FixedText<N>(utf8ToCp1252(utf8));
 }
 
-// Item types, as the server numbers them.
+// Item types, as the server numbers them. Icons follow the demo item sheet's
+// columns: swords, shields, potions, rings, helmets, coins.
 enum : std::uint8_t {
     kWeapon = 1, kTwoHanded = 2, kArmour = 3, kHelmet = 4, kShield = 5, kPotionHp = 6, kPotionMp = 7,
     kPotionSp = 8, kPoison = 9, kKey = 12, kCurrency = 13, kSpellBook = 14, kCostume = 15, kScripted = 16,
@@ -49,42 +50,47 @@ std::vector<std::pair<std::int32_t, ItemRecord>> demoItems() {
     auto& sword = add(1, item("Épée courte", "Une lame simple mais fiable.", kWeapon, 0, 100, 5));
     sword.ForceReq = 3;
     sword.ClassReq = 0;
-    auto& axe = add(2, item("Hache de guerre", "Lourde, à manier à deux mains.", kTwoHanded, 1, 150, 12));
+    auto& axe = add(2, item("Hache de guerre", "Lourde, à manier à deux mains.", kTwoHanded, 6, 150, 12));
     axe.ForceReq = 10;
     axe.ClassReq = 0;
     axe.LevelReq = 10;
     axe.Rarete = 1;
     axe.VitesseAttaque = 1200;
-    auto& bow = add(3, item("Arc long", "Tire des flèches de bois à bonne distance.", kWeapon, 2, kUnlimited, 7));
+    axe.AddForce = 2;
+    axe.AddVitesse = -3;  // heavy: slows its bearer
+    auto& bow = add(3, item("Arc long", "Tire des flèches de bois à bonne distance.", kWeapon, 12, kUnlimited, 7));
     bow.Data3 = 1;
     bow.VitReq = 4;
     bow.ClassReq = 2;
     bow.LevelReq = 5;
-    add(4, item("Armure de cuir", "Protège sans trop alourdir.", kArmour, 3, 200, 4)).DefReq = 2;
+    auto& leather = add(4, item("Armure de cuir", "Protège sans trop alourdir.", kArmour, 7, 200, 4));
+    leather.DefReq = 2;
+    leather.AddDef = 2;
     add(5, item("Casque de fer", "Un casque cabossé mais solide.", kHelmet, 4, 120, 3));
-    add(6, item("Bouclier rond", "Bois cerclé de fer.", kShield, 5, 100, 5));
-    add(7, item("Potion de vie", "Rend 50 points de vie.", kPotionHp, 6, 50));
-    add(8, item("Potion de mana", "Rend 30 points de magie.", kPotionMp, 7, 30));
-    add(9, item("Élixir d'endurance", "Rend 40 points d'endurance.", kPotionSp, 8, 40));
-    add(10, item("Fiole de poison", "À ne pas boire.", kPoison, 9, 25));
+    add(6, item("Bouclier rond", "Bois cerclé de fer.", kShield, 1, 100, 5));
+    add(7, item("Potion de vie", "Rend 50 points de vie.", kPotionHp, 2, 50));
+    add(8, item("Potion de mana", "Rend 30 points de magie.", kPotionMp, 8, 30));
+    add(9, item("Élixir d'endurance", "Rend 40 points d'endurance.", kPotionSp, 14, 40));
+    add(10, item("Fiole de poison", "À ne pas boire.", kPoison, 20, 25));
     add(11, item("", "", 0, 0, 0));  // blank record
-    add(12, item("Clé du donjon", "Ouvre la porte du donjon oublié.", kKey, 11, 0));
-    add(13, item("Pièce d'or", "La monnaie du royaume.", kCurrency, 12, 0));
-    add(14, item("Parchemin de soin", "Apprend le sort Soin léger.", kSpellBook, 13, 1));
-    add(15, item("Costume de fantôme", "Pour effrayer les villageois.", kCostume, 14, 9));
-    add(16, item("Fiole mystérieuse", "Nul ne sait ce qu'elle contient.", kScripted, 15, 3)).Rarete = 2;
-    auto& legs = add(18, item("Jambières de mailles", "Anneaux de fer entrelacés.", kLegs, 17, 180, 3));
+    add(12, item("Clé du donjon", "Ouvre la porte du donjon oublié.", kKey, 3, 0));
+    add(13, item("Pièce d'or", "La monnaie du royaume.", kCurrency, 5, 0));
+    add(14, item("Parchemin de soin", "Apprend le sort Soin léger.", kSpellBook, 9, 1));
+    add(15, item("Costume de fantôme", "Pour effrayer les villageois.", kCostume, 15, 9));
+    add(16, item("Fiole mystérieuse", "Nul ne sait ce qu'elle contient.", kScripted, 21, 3)).Rarete = 2;
+    auto& legs = add(18, item("Jambières de mailles", "Anneaux de fer entrelacés.", kLegs, 13, 180, 3));
     legs.DefReq = 5;
     legs.LevelReq = 8;
-    add(19, item("Bottes de cuir", "Légères et silencieuses.", kBoots, 18, 90, 1)).AddVitesse = 2;
-    auto& staff = add(20, item("Bâton de mage", "Taillé dans un chêne millénaire.", kWeapon, 19, kUnlimited, 4));
+    legs.AddVitesse = -1;
+    add(19, item("Bottes de cuir", "Légères et silencieuses.", kBoots, 19, 90, 1)).AddVitesse = 2;
+    auto& staff = add(20, item("Bâton de mage", "Taillé dans un chêne millénaire.", kWeapon, 18, kUnlimited, 4));
     staff.ClassReq = 1;
     staff.AddMagie = 5;
     staff.AddMP = 20;
     staff.LevelReq = 15;
     staff.Rarete = 2;
-    add(21, item("Sérum de force", "Une piqûre et les muscles gonflent.", kInjectable, 20, 0)).AddForce = 1;
-    auto& crown = add(22, item("Couronne du roi", "Réservée aux administrateurs.", kHelmet, 21, kUnlimited, 10));
+    add(21, item("Sérum de force", "Une piqûre et les muscles gonflent.", kInjectable, 11, 0)).AddForce = 1;
+    auto& crown = add(22, item("Couronne du roi", "Réservée aux administrateurs.", kHelmet, 10, kUnlimited, 10));
     crown.AccessReq = 4;
     crown.Rarete = 3;
     return items;  // 17, 23 and 24 have no file
@@ -233,8 +239,8 @@ std::vector<std::pair<std::int32_t, ShopRecord>> demoShops() {
                  {{kMagic, 14, 80}, {kOthers, 7, 5}, {kOthers, 8, 5}, {kOthers, 9, 6}, {kOthers, 10, 3}})},
         {3, shop("", "", "", {})},  // blank record
         {4, shop("Bazar du port", "Tout vient de l'autre côté de la mer.", "Bon vent, voyageur.",
-                 {{kWeapons, 1, 25}, {kOthers, 12, 150}, {kOthers, 15, 40}, {kOthers, 16, 70},
-                  {kOthers, 21, 120}})},
+                 {{kWeapons, 1, 25}, {kShields, 6, 30}, {kArmours, 4, 35}, {kHelmets, 22, 900}, {kMagic, 14, 90},
+                  {kOthers, 12, 150}, {kOthers, 15, 40}, {kOthers, 16, 70}, {kOthers, 21, 120}})},
     };  // 5 and 6 have no file
 }
 

@@ -13,6 +13,12 @@ QString shownText(std::string_view cp1252) {
     return ui::toQString(shownBytes(cp1252));
 }
 
+void setFittedText(QLabel* label, const QString& text) {
+    const auto fitted = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    label->setText(fitted);
+    label->setToolTip(fitted == text ? QString() : text);
+}
+
 QString decimalText(std::int64_t value) {
     return QString::number(value);
 }

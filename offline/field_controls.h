@@ -37,6 +37,10 @@ QString shownField(const FieldRef<Record>& field, const Record& record) {
     return shownText(fieldText(field, record));
 }
 
+// Shows the text in the label, cut with an ellipsis when it is wider than
+// the label; the tooltip then holds it whole.
+void setFittedText(QLabel* label, const QString& text);
+
 // Calls `changed` for the changes the user makes on the control, never for
 // the window's own fills (setValue, setCurrentIndex, setChecked, setText).
 // A scroll bar reports an arrow, a click on the track, a key, the wheel or

@@ -14,6 +14,7 @@
 #include "offline_context.h"
 #include "offline_data.h"
 #include "settings.h"
+#include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui_frmMain.h"
 #include "web_address.h"
@@ -50,10 +51,13 @@ constexpr RecordKind kCreationOrder[] = {RecordKind::Npcs, RecordKind::Items, Re
 // Shows a load on the status line and the progress bar, and lets the window
 // system redraw and run its timers between records. Clicks and keys wait
 // until the load ends, so that no command works on half-loaded records.
+// The status line makes room for the bar and takes its place back after.
 class frmMain::LoadProgress final : public LoadObserver {
 public:
     explicit LoadProgress(frmMain& window) : window_(window) {
         window_.ui_->prgChargement->setValue(0);
+        auto* line = window_.ui_->lblInformation;
+        line->resize(window_.ui_->prgChargement->x() - kGap - line->x(), line->height());
         window_.ui_->prgChargement->show();
         // A reload from a browser runs while the status line is hidden.
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -62,6 +66,8 @@ public:
     ~LoadProgress() override {
         QApplication::restoreOverrideCursor();
         window_.ui_->prgChargement->hide();
+        auto* line = window_.ui_->lblInformation;
+        line->resize(kStatusLineWidth, line->height());
     }
 
     void status(const std::string& text) override { window_.context_.showStatus(statusText(text)); }
@@ -77,6 +83,8 @@ public:
 
 private:
     static constexpr qint64 kEventPeriodMs = 15;
+    static constexpr int kGap = 7;
+    static constexpr int kStatusLineWidth = 505;
     frmMain& window_;
     QElapsedTimer sinceEvents_;
 };
@@ -88,6 +96,7 @@ frmMain::frmMain(OfflineContext& context, QWidget* parent)
     ui_->prgChargement->hide();
 
     connect(&context_, &OfflineContext::statusShown, this, &frmMain::showStatus);
+    connect(ui_->lblInformation, &QLabel::linkActivated, this, &frmMain::showNotices);
     connect(&context_, &OfflineContext::mainWindowRequested, this, &frmMain::show);
     connect(&context_, &OfflineContext::spellBrowserRequested, this, &frmMain::showSpellBrowser);
     connect(&context_, &OfflineContext::reloadRequested, this, &frmMain::reload);
@@ -138,14 +147,36 @@ bool frmMain::startUp() {
         const auto report = load(kind);
         notices.insert(notices.end(), report.notices.begin(), report.notices.end());
         const bool last = kind == RecordKind::Shops;
-        context_.showStatus(last ? ui::fromUtf8(withNotices(texts.loaded, notices)) : statusText(texts.loaded));
+        showLoadStatus(statusText(texts.loaded), last ? notices : std::vector<std::string>{});
     }
     return true;
 }
 
 void frmMain::showStatus(const QString& text) {
+    ui_->lblInformation->setTextFormat(Qt::PlainText);
     ui_->lblInformation->setText(text);
     ui_->lblInformation->setToolTip(text);
+}
+
+void frmMain::showLoadStatus(const QString& text, const std::vector<std::string>& notices) {
+    notices_.clear();
+    for (const auto& notice : notices) notices_.append(ui::fromUtf8(notice));
+    if (notices_.isEmpty()) {
+        context_.showStatus(text);
+        return;
+    }
+    const auto summary = ui::fromUtf8(noticesSummary(notices));
+    context_.showStatus(QStringLiteral("%1 - %2").arg(text, summary));
+    // Every warning stays readable: in the tooltip, and in a box behind the link.
+    ui_->lblInformation->setTextFormat(Qt::RichText);
+    ui_->lblInformation->setText(
+        QStringLiteral("%1 - <a href=\"avertissements\">%2</a>").arg(text.toHtmlEscaped(), summary.toHtmlEscaped()));
+    ui_->lblInformation->setToolTip(notices_.join(QLatin1Char('\n')));
+}
+
+void frmMain::showNotices() {
+    ui::warn(this, QStringLiteral("Avertissements du dernier chargement :\n\n") + notices_.join(QLatin1Char('\n')),
+             QStringLiteral("Avertissements"));
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -185,7 +216,7 @@ LoadReport frmMain::load(RecordKind kind) {
 
 void frmMain::reload(RecordKind kind) {
     const auto report = load(kind);
-    context_.showStatus(ui::fromUtf8(withNotices(textsOf(kind).updated, report.notices)));
+    showLoadStatus(statusText(textsOf(kind).updated), report.notices);
 }
 
 void frmMain::chooseRecord(bool npc) {

@@ -5,6 +5,7 @@
 // windows' requests made through the context.
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -46,6 +47,10 @@ private:
     class LoadProgress;
 
     void showStatus(const QString& text);
+    // The status text of a load, with its warnings named after it.
+    void showLoadStatus(const QString& text, const std::vector<std::string>& notices);
+    // Every warning of the last load, in a box.
+    void showNotices();
     // Shows the kind's browser in place of the main window and lists its records.
     RecordBrowser* look(RecordKind kind);
     void showSpellBrowser(std::int64_t spell);
@@ -63,6 +68,7 @@ private:
     QPointer<frmIndex> chooser_;
     QPointer<frmEditNPC> npcEditor_;
     QPointer<frmAbout> about_;
+    QStringList notices_;
 };
 
 }  // namespace vorkan::offline

@@ -1,7 +1,14 @@
 #pragma once
+#include <array>
+#include <map>
 #include <memory>
+#include <string>
 
+#include "item_details.h"
 #include "record_browser.h"
+
+class QGroupBox;
+class QLabel;
 
 namespace Ui {
 class frmMainItem;
@@ -9,7 +16,9 @@ class frmMainItem;
 
 namespace vorkan::offline {
 
-// The item browser; the details of the selected item come with its panels.
+// The item browser: the selected item's information, icon and the groups of
+// values that belong to its type. "Voir" opens the spell browser on the
+// item's spell.
 class frmMainItem final : public RecordBrowser {
     Q_OBJECT
 
@@ -21,7 +30,13 @@ protected:
     void showRecord(std::int32_t number) override;
 
 private:
+    void lookAtSpell();
+
     std::unique_ptr<Ui::frmMainItem> ui_;
+    std::array<QGroupBox*, kItemGroupCount> groups_{};
+    // The value labels of the groups, by object name.
+    std::map<std::string, QLabel*, std::less<>> values_;
+    std::int32_t shown_ = 0;
 };
 
 }  // namespace vorkan::offline

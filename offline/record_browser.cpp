@@ -22,7 +22,7 @@ void RecordBrowser::attachList(QListWidget* list, QLineEdit* filter, QAction* re
     filter_ = filter;
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->installEventFilter(this);
-    filter_->setPlaceholderText(QStringLiteral("Filtrer par numéro ou nom"));
+    filter_->setPlaceholderText(QStringLiteral("Filtrer : n° ou nom"));
     filter_->setClearButtonEnabled(true);
     connect(list_, &QListWidget::itemSelectionChanged, this, &RecordBrowser::showSelected);
     connect(filter_, &QLineEdit::textChanged, this, [this] { listRows(selectedRecord()); });

@@ -9,13 +9,10 @@ std::string progressText(std::string_view text, std::int32_t done, std::int32_t 
     return std::string(text) + std::to_string(done) + "/" + std::to_string(count);
 }
 
-std::string withNotices(std::string_view text, const std::vector<std::string>& notices) {
-    std::string result(text);
-    if (notices.empty()) return result;
-    result += " - " + notices.front();
-    if (notices.size() == 2) result += " (et 1 autre avertissement)";
-    if (notices.size() > 2) result += " (et " + std::to_string(notices.size() - 1) + " autres avertissements)";
-    return result;
+std::string noticesSummary(const std::vector<std::string>& notices) {
+    if (notices.empty()) return {};
+    if (notices.size() == 1) return notices.front();
+    return std::to_string(notices.size()) + " avertissements";
 }
 
 template <class Record>

@@ -32,9 +32,10 @@ struct LoadReport {
     std::vector<std::string> notices;
 };
 
-// The status text followed by the first notice and how many others there
-// are, so that a load's warnings outlive the progress texts.
-std::string withNotices(std::string_view text, const std::vector<std::string>& notices);
+// How a load's warnings are named after its status text, so that they
+// outlive the progress texts: the warning itself when there is one, their
+// number ("3 avertissements") when there are more; empty when none.
+std::string noticesSummary(const std::vector<std::string>& notices);
 
 // Reads records 1 to `count` into `records`, which is grown when shorter. A
 // missing item, NPC or spell file names its entry ("Item inexistant", ...),

@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "launcher/Form1.h"
 #include "launcher/accounts/Compte.h"
@@ -50,10 +53,23 @@ QWidget* openedFromOfflineEditor(ServerStore& store, const char* control, const 
     return nullptr;
 }
 
-// A record browser opened from the main window with record `number` selected.
-QWidget* browserOn(ServerStore& store, const char* control, const char* window, std::int64_t number) {
+// A browser opened from the main window, showing a record as a user would
+// have selected it.
+QWidget* browserOn(ServerStore& store, const char* control, const char* window, std::int32_t record) {
     auto* browser = qobject_cast<offline::RecordBrowser*>(openedFromOfflineEditor(store, control, window));
-    if (browser) browser->selectRecord(number);
+    if (browser) browser->selectRecord(record);
+    return browser;
+}
+
+// The shop browser on a shop, a tab and a clicked cell.
+QWidget* shopOn(ServerStore& store, std::int32_t shop, int tab, int cell) {
+    auto* browser = browserOn(store, "cmdLookShop", "frmMainShop", shop);
+    if (!browser) return nullptr;
+    browser->findChild<QTabWidget*>(QStringLiteral("tabShop"))->setCurrentIndex(tab);
+    auto* clicked = browser->findChild<QLabel*>(QStringLiteral("picItem_%1").arg(cell));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), clicked->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(clicked, &press);
     return browser;
 }
 
@@ -92,10 +108,13 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"Messages", [](ServerStore& store) -> QWidget* { return new Messages(store); }},
         {"frmhpedit", [](ServerStore& store) -> QWidget* { return new frmhpedit(store); }},
         {"frmMain", [](ServerStore& store) -> QWidget* { return startedOfflineEditor(store); }},
-        {"frmMainItem", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookItem", "frmMainItem"); }},
+        {"frmMainItem", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 2); }},
+        {"frmMainItem-potion", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 10); }},
+        {"frmMainItem-sort", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 14); }},
         {"frmMainNPC", [](ServerStore& s) { return browserOn(s, "cmdLookNPC", "frmMainNPC", kDemoDragon); }},
         {"frmMainSort", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookSort", "frmMainSort"); }},
-        {"frmMainShop", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookShop", "frmMainShop"); }},
+        {"frmMainShop", [](ServerStore& s) { return shopOn(s, 1, 0, 1); }},
+        {"frmMainShop-autres", [](ServerStore& s) { return shopOn(s, 4, 5, 2); }},
         {"frmIndex", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdEditNPC", "frmIndex"); }},
         {"frmEditNPC", [](ServerStore& s) { return npcEditorOn(s, kDemoDragon); }},
         {"frmAbout", [](ServerStore& s) { return openedFromOfflineEditor(s, "MnuAbout", "frmAbout"); }},

@@ -19,6 +19,10 @@ TEST(DemoRecords, HoldNamedBlankAndMissingRecordsWithinTheCounts) {
     EXPECT_TRUE(loadRecord<ItemRecord>(store, 11).value().record.Nom.isBlank());
     EXPECT_TRUE(loadRecord<NpcRecord>(store, 7).value().record.Nom.isBlank());
     EXPECT_EQ(loadRecord<ShopRecord>(store, 1).value().record.Rayons[0].Slots[0].ObjetRecu, 1);
+    // The port's bazaar trades on every shelf, so that each tab of the shop browser shows something.
+    for (const auto& shelf : loadRecord<ShopRecord>(store, 4).value().record.Rayons) {
+        EXPECT_NE(shelf.Slots[0].ObjetRecu, 0);
+    }
 
     // Records 1 to the count of Data.ini, with some numbers left without a file.
     struct Kind {

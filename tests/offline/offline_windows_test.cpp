@@ -115,8 +115,34 @@ TEST_F(OfflineWindows, StartUpLoadsEveryKindInOrderWithProgress) {
 TEST_F(OfflineWindows, FileWarningsOutliveTheProgressTexts) {
     server.write("npcs/npc2.dat", "Loup");
     ASSERT_TRUE(window.startUp());
-    EXPECT_TRUE(status().startsWith("Magasins chargés - Fichier incomplet")) << status().toStdString();
-    EXPECT_TRUE(status().contains("npc2.dat")) << status().toStdString();
+    EXPECT_TRUE(statuses.last().startsWith("Magasins chargés - Fichier incomplet")) << statuses.last().toStdString();
+    EXPECT_TRUE(statuses.last().contains("npc2.dat"));
+    // The status line has its whole width back once the progress bar is hidden.
+    EXPECT_EQ(child<QLabel>("lblInformation")->width(), 505);
+}
+
+TEST_F(OfflineWindows, EveryLoadWarningCanBeRead) {
+    server.write("npcs/npc1.dat", "Loup");
+    server.write("npcs/npc2.dat", "Ours");
+    server.write("shops/shop1.dat", "Forge");
+    ASSERT_TRUE(window.startUp());
+    EXPECT_EQ(statuses.last(), "Magasins chargés - 3 avertissements");
+    auto* line = child<QLabel>("lblInformation");
+    const auto warnings = line->toolTip().split('\n');
+    ASSERT_EQ(warnings.size(), 3);
+    EXPECT_TRUE(warnings[0].contains("npc1.dat"));
+    EXPECT_TRUE(warnings[2].contains("shop1.dat"));
+
+    emit line->linkActivated("avertissements");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Avertissements");
+    EXPECT_TRUE(messages.shown()[0].text.contains("npc2.dat"));
+    EXPECT_TRUE(messages.shown()[0].text.contains("shop1.dat"));
+
+    // A later status replaces the link with plain text.
+    trigger(&window, "mnuReloadItem");
+    EXPECT_EQ(status(), "Liste des objets mise à jour");
+    EXPECT_EQ(line->textFormat(), Qt::PlainText);
 }
 
 struct MissingSheet {

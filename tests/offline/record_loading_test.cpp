@@ -117,12 +117,11 @@ TEST(ListLines, ABlankNameIsShownAsEmpty) {
     EXPECT_EQ(listLines(npcs, 1), std::vector<std::string>{"1 : <Vide>"});
 }
 
-TEST(StatusTexts, NoticesFollowTheTextWithHowManyMoreThereAre) {
-    EXPECT_EQ(withNotices("Magasins chargés", {}), "Magasins chargés");
-    EXPECT_EQ(withNotices("Magasins chargés", {"a"}), "Magasins chargés - a");
-    EXPECT_EQ(withNotices("Magasins chargés", {"a", "b"}), "Magasins chargés - a (et 1 autre avertissement)");
-    EXPECT_EQ(withNotices("Magasins chargés", {"a", "b", "c"}),
-              "Magasins chargés - a (et 2 autres avertissements)");
+TEST(StatusTexts, OneNoticeIsNamedAndMoreAreCounted) {
+    EXPECT_EQ(noticesSummary({}), "");
+    EXPECT_EQ(noticesSummary({"a"}), "a");
+    EXPECT_EQ(noticesSummary({"a", "b"}), "2 avertissements");
+    EXPECT_EQ(noticesSummary({"a", "b", "c"}), "3 avertissements");
 }
 
 TEST(OfflineData, ResetSizesEveryArrayFromZeroToItsCount) {
