@@ -37,8 +37,9 @@ QString shownField(const FieldRef<Record>& field, const Record& record) {
     return shownText(fieldText(field, record));
 }
 
-// Shows the text in the label, cut with an ellipsis when it is wider than
-// the label; the tooltip then holds it whole.
+// Shows the text in the label, cut with an ellipsis when what shows of it
+// (trailing spaces aside) is wider than the label; the tooltip then holds it
+// whole.
 void setFittedText(QLabel* label, const QString& text);
 
 // Calls `changed` for the changes the user makes on the control, never for

@@ -115,6 +115,18 @@ TEST_F(FieldControls, ATextBoxShowsTheTextUpToItsFirstNulAndRefusesWhatTheFilesC
     EXPECT_EQ(speech.edited().Dire.view().substr(0, 6), "\x8Cuvre ");
 }
 
+TEST(FittedText, PaddingNeverCutsANameThatFits) {
+    QLabel label;
+    label.resize(label.fontMetrics().horizontalAdvance(QStringLiteral("Golem")) + 2, 15);
+    setFittedText(&label, QStringLiteral("Golem               "));
+    EXPECT_EQ(label.text(), "Golem               ");
+    EXPECT_EQ(label.toolTip(), "");
+
+    setFittedText(&label, QStringLiteral("Golem de pierre     "));
+    EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
+    EXPECT_EQ(label.toolTip(), "Golem de pierre");
+}
+
 TEST(FieldLabels, ShowTheFieldsTheTableNames) {
     QWidget window;
     auto* name = new QLabel(&window);
