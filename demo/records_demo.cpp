@@ -148,10 +148,19 @@ std::vector<std::pair<std::int32_t, NpcRecord>> demoNpcs() {
     ghost.JourNuit = kNightOnly;
     ghost.Script = 4;
     ghost.Objets[0] = {15, 1, 50};
+    auto& golem = add(10, npc("Golem de pierre", "Nul ne passe sans la masse du roi.", kGuard, 4, 2000));
+    golem.Big = 1;
+    golem.JourNuit = kDayOnly;
+    golem.Apparition = 1;
+    golem.ArmeRequise = 2;
+    golem.ExpDonne = 400;
+    golem.Objets[0] = {kGold, 50, 1};
+    golem.Objets[2] = {5, 1, 25};
+    golem.Objets[9] = {16, 2, 1000};
     auto& hermit = add(12, npc("Ermite", "Les étoiles savent tout.", kFriend, 10, 90));
     hermit.JourNuit = kDayOnly;
     hermit.Script = 2;
-    return npcs;  // 10 and 11 have no file
+    return npcs;  // 11 has no file
 }
 
 // Spell types and the class numbering of the spell records (0 = any class).

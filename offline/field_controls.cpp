@@ -11,13 +11,23 @@
 namespace vorkan::offline {
 
 QString shownText(std::string_view cp1252) {
-    return ui::toQString(cp1252.substr(0, cp1252.find('\0')));
+    return ui::toQString(shownBytes(cp1252));
 }
 
 void setFittedText(QLabel* label, const QString& text) {
-    const auto fitted = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    // Record texts are padded with spaces that show as nothing: only what
+    // is visible has to fit.
+    auto visible = text;
+    while (visible.endsWith(QLatin1Char(' '))) visible.chop(1);
+    const auto& metrics = label->fontMetrics();
+    if (metrics.horizontalAdvance(visible) <= label->width()) {
+        label->setText(text);
+        label->setToolTip(QString());
+        return;
+    }
+    const auto fitted = metrics.elidedText(visible, Qt::ElideRight, label->width());
     label->setText(fitted);
-    label->setToolTip(fitted == text ? QString() : text);
+    label->setToolTip(visible);
 }
 
 void showRows(QListWidget* list, const RecordRows& rows) {

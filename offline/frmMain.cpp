@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include "frmAbout.h"
+#include "frmEditNPC.h"
 #include "frmExporterItemHTML.h"
 #include "frmIndex.h"
 #include "frmMainItem.h"
@@ -123,6 +124,7 @@ frmMain::~frmMain() {
     // The other windows have no parent, so that hiding this one leaves them shown.
     for (auto& browser : browsers_) delete browser;
     delete chooser_;
+    delete npcEditor_;
     delete about_;
     delete itemExport_;
 }
@@ -234,13 +236,16 @@ void frmMain::chooseRecord(bool npc) {
 }
 
 void frmMain::openChosenEditor() {
-    // The record editors are not part of this version: say so and come back.
     auto& data = context_.data();
+    if (data.editNpc) {
+        // Created afresh for each record; it discards itself when it closes.
+        npcEditor_ = new frmEditNPC(context_);
+        npcEditor_->show();
+        return;
+    }
+    // The spell editor is not part of this version: say so and come back.
     const auto number = QString::number(data.currentRecord);
-    context_.showStatus(data.editNpc
-                            ? QStringLiteral("NPC %1 choisi : l'éditeur de NPC n'est pas encore disponible").arg(number)
-                            : QStringLiteral("Sort %1 choisi : l'éditeur de sorts n'est pas encore disponible").arg(number));
-    data.editNpc = false;
+    context_.showStatus(QStringLiteral("Sort %1 choisi : l'éditeur de sorts n'est pas encore disponible").arg(number));
     data.editSort = false;
     data.currentRecord = 0;
     show();

@@ -21,6 +21,7 @@ namespace vorkan::offline {
 class OfflineContext;
 class RecordBrowser;
 class frmAbout;
+class frmEditNPC;
 class frmExporterItemHTML;
 class frmIndex;
 
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<Ui::frmMain> ui_;
     std::array<QPointer<RecordBrowser>, std::size(kAllKinds)> browsers_;
     QPointer<frmIndex> chooser_;
+    QPointer<frmEditNPC> npcEditor_;
     QPointer<frmAbout> about_;
     QStringList notices_;
     QPointer<frmExporterItemHTML> itemExport_;

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "field_controls.h"
+#include "offline/records/records.h"
 #include "record_browser.h"
 
 namespace Ui {
@@ -9,7 +11,10 @@ class frmMainNPC;
 
 namespace vorkan::offline {
 
-// The NPC browser; the details of the selected NPC come with its panels.
+class NpcSpritePreview;
+
+// The NPC browser: the selected NPC's sprite, information, characteristics,
+// timing and drop table, one drop slot at a time.
 class frmMainNPC final : public RecordBrowser {
     Q_OBJECT
 
@@ -21,7 +26,13 @@ protected:
     void showRecord(std::int32_t number) override;
 
 private:
+    const records::NpcRecord& shownNpc() const;
+    // Drop slot `slot` (1 to 10) of the NPC shown.
+    void showDropSlot(int slot);
+
     std::unique_ptr<Ui::frmMainNPC> ui_;
+    FieldLabels<records::NpcRecord> labels_;
+    NpcSpritePreview* preview_ = nullptr;
 };
 
 }  // namespace vorkan::offline

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -89,6 +90,22 @@ QWidget* shopOn(ServerStore& store, std::int32_t shop, int tab, int cell) {
     return browser;
 }
 
+// The NPC editor, opened as the user does: "Editer les NPC", then the NPC's
+// row of the record chooser and "Editer".
+QWidget* npcEditorOn(ServerStore& store, int number) {
+    auto* chooser = openedFromOfflineEditor(store, "cmdEditNPC", "frmIndex");
+    if (!chooser) return nullptr;
+    chooser->findChild<QListWidget*>(QStringLiteral("lstIndex"))->setCurrentRow(number - 1);
+    chooser->findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
+    for (auto* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("frmEditNPC") && widget->isVisible()) return widget;
+    }
+    return nullptr;
+}
+
+// Demo NPC 6, a big sprite with a drop table and a weapon.
+constexpr int kDemoDragon = 6;
+
 }  // namespace
 
 const std::vector<ScreenshotWindow>& screenshotWindows() {
@@ -111,11 +128,12 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"frmMainItem", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 2); }},
         {"frmMainItem-potion", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 10); }},
         {"frmMainItem-sort", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 14); }},
-        {"frmMainNPC", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookNPC", "frmMainNPC"); }},
+        {"frmMainNPC", [](ServerStore& s) { return browserOn(s, "cmdLookNPC", "frmMainNPC", kDemoDragon); }},
         {"frmMainSort", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookSort", "frmMainSort"); }},
         {"frmMainShop", [](ServerStore& s) { return shopOn(s, 1, 0, 1); }},
         {"frmMainShop-autres", [](ServerStore& s) { return shopOn(s, 4, 5, 2); }},
         {"frmIndex", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdEditNPC", "frmIndex"); }},
+        {"frmEditNPC", [](ServerStore& s) { return npcEditorOn(s, kDemoDragon); }},
         {"frmAbout", [](ServerStore& s) { return openedFromOfflineEditor(s, "MnuAbout", "frmAbout"); }},
         {"frmExporterItemHTML",
          [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuExportObjetHTML", "frmExporterItemHTML"); }},

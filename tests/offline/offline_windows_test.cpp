@@ -316,10 +316,12 @@ TEST_F(OfflineWindows, EditerNeedsAChosenRecord) {
     chooser->findChild<QListWidget*>("lstIndex")->setCurrentRow(1);
     QTest::mouseClick(edit, Qt::LeftButton);
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(status().startsWith("NPC 2 choisi")) << status().toStdString();
-    EXPECT_FALSE(data.editNpc);
-    EXPECT_EQ(data.currentRecord, 0);
+    EXPECT_FALSE(window.isVisible());
+    auto* editor = topLevel("frmEditNPC");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(data.editNpc);
+    EXPECT_EQ(data.currentRecord, 2);
 }
 
 TEST_F(OfflineWindows, TheSelectedRowsRecordIsShownWhateverSelectsIt) {

@@ -24,6 +24,15 @@ TEST(Cp1252, UnrepresentableOrBrokenTextBecomesQuestionMarks) {
     EXPECT_EQ(utf8ToCp1252("\xFF" "b"), "?b");
 }
 
+TEST(Cp1252, NamesTheFirstCharacterItCannotHold) {
+    EXPECT_EQ(firstCharacterOutsideCp1252("Épée œuvrée à 5 €"), std::nullopt);
+    EXPECT_EQ(firstCharacterOutsideCp1252("\u0081\u009D"), std::nullopt);  // the undefined bytes round-trip
+    EXPECT_EQ(firstCharacterOutsideCp1252("Łukasz et 日本"), "Ł");
+    EXPECT_EQ(firstCharacterOutsideCp1252("abc\xEF\xBF\xBD"), "\xEF\xBF\xBD");
+    EXPECT_EQ(firstCharacterOutsideCp1252("a\xC3"), "?");
+    EXPECT_EQ(firstCharacterOutsideCp1252("😀"), "😀");
+}
+
 TEST(Cp1252, CaseFoldingCoversAccentedCapitals) {
     EXPECT_TRUE(equalsIgnoringCase("GENERAL", "general"));
     EXPECT_TRUE(equalsIgnoringCase("\xC9T\xC9", "\xE9t\xE9"));  // ÉTÉ / été

@@ -1,0 +1,37 @@
+#pragma once
+// Text fields of the records between the windows and the files: a stored
+// text is shown up to its first NUL byte, and a typed text goes back into
+// its field only when Windows-1252 holds every character of it.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "offline/records/fixed_text.h"
+#include "store/status.h"
+
+namespace vorkan::offline {
+
+// The stored bytes up to the first NUL (a field never read from a file is
+// all NUL and shows as nothing), padding included.
+std::string_view shownBytes(std::string_view stored);
+
+template <std::size_t N>
+std::string_view shownBytes(const records::FixedText<N>& stored) {
+    return shownBytes(stored.view());
+}
+
+// The Windows-1252 bytes of a typed text (UTF-8), or a French message naming
+// the field (`fieldLabel`, UTF-8) and the first character that the server's
+// files cannot hold.
+Result<std::string> typedBytes(std::string_view utf8, std::string_view fieldLabel);
+
+// The field's value for a typed text: converted, then cut to N bytes or
+// padded with spaces.
+template <std::size_t N>
+Result<records::FixedText<N>> typedText(std::string_view utf8, std::string_view fieldLabel) {
+    auto bytes = typedBytes(utf8, fieldLabel);
+    if (!bytes) return Result<records::FixedText<N>>::failure(bytes.message());
+    return records::FixedText<N>(bytes.value());
+}
+
+}  // namespace vorkan::offline
