@@ -3,6 +3,7 @@
 // window toolkit use UTF-8. Both directions are lossless for all 256 bytes:
 // the five bytes that Windows-1252 leaves undefined map to the C1 code points
 // of the same value.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become '?', as Windows does.
 // Malformed UTF-8 sequences become '?' as well.
 std::string utf8ToCp1252(std::string_view utf8);
+
+// The first character of the text that Windows-1252 cannot hold (as UTF-8),
+// or nothing when `utf8ToCp1252` keeps every character. A malformed
+// sequence counts as such a character.
+std::optional<std::string> firstCharacterOutsideCp1252(std::string_view utf8);
 
 // Letter case folding for the Latin letters of Windows-1252, used to match
 // section names, keys and file names without regard to case.

@@ -45,6 +45,9 @@ public:
     // without regard to letter case.
     std::vector<std::string> findFiles(std::string_view pattern) const;
     bool folderExists(std::string_view name) const;
+    // Names of the folders matching the pattern's last component, sorted
+    // like `findFiles`; hidden and system folders are left out.
+    std::vector<std::string> findFolders(std::string_view pattern) const;
 
     Result<std::string> readFile(std::string_view name) const;
     // Replaces the file whole through a temporary file and a rename, keeping

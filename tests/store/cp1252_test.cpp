@@ -24,6 +24,12 @@ TEST(Cp1252, UnrepresentableOrBrokenTextBecomesQuestionMarks) {
     EXPECT_EQ(utf8ToCp1252("\xFF" "b"), "?b");
 }
 
+TEST(Cp1252, FindsTheFirstCharacterThatWouldBeLost) {
+    EXPECT_EQ(firstCharacterOutsideCp1252("Épée € œ \u0081"), std::nullopt);
+    EXPECT_EQ(firstCharacterOutsideCp1252("Feu ☄ et 日"), std::optional<std::string>("☄"));
+    EXPECT_EQ(firstCharacterOutsideCp1252("a\xC3"), std::optional<std::string>("\xC3"));
+}
+
 TEST(Cp1252, CaseFoldingCoversAccentedCapitals) {
     EXPECT_TRUE(equalsIgnoringCase("GENERAL", "general"));
     EXPECT_TRUE(equalsIgnoringCase("\xC9T\xC9", "\xE9t\xE9"));  // ÉTÉ / été
