@@ -22,6 +22,14 @@ std::int32_t readCount(const ServerStore& store, const char* key, std::vector<st
     return std::clamp(count, 0, kMaxRecordCount);
 }
 
+std::int32_t readMaxClasses(const ServerStore& store, std::vector<std::string>& notices) {
+    const auto maxClasses = readNumber(store, "Classes/info.ini", "INFO", "MaxClasses");
+    if (maxClasses <= kMaxClassNumber) return maxClasses;
+    notices.push_back("MaxClasses vaut " + std::to_string(maxClasses) + " : seules les classes 0 à " +
+                      std::to_string(kMaxClassNumber) + " sont proposées");
+    return kMaxClassNumber;
+}
+
 }  // namespace
 
 Settings readSettings(const ServerStore& store) {
@@ -31,7 +39,7 @@ Settings readSettings(const ServerStore& store) {
     settings.counts.npcs = readCount(store, "MAX_NPCS", settings.notices);
     settings.counts.spells = readCount(store, "MAX_SPELLS", settings.notices);
     settings.counts.shops = readCount(store, "MAX_SHOPS", settings.notices);
-    settings.maxClasses = readNumber(store, "Classes/info.ini", "INFO", "MaxClasses");
+    settings.maxClasses = readMaxClasses(store, settings.notices);
     settings.spriteSize = readNumber(store, "Data.ini", "AJOUT", "TaillePersos");
     return settings;
 }
