@@ -4,6 +4,8 @@
 // sprite-size setting ([AJOUT] TaillePersos of Data.ini) is 1, else 32.
 #include <string_view>
 
+#include "store/sheet_cell.h"
+
 namespace vorkan {
 class ServerStore;
 }
@@ -14,11 +16,7 @@ inline constexpr int kCharacterCellWidth = 32;
 inline constexpr int kShortCharacterCellHeight = 32;
 inline constexpr int kTallCharacterCellHeight = 64;
 
-// A cell of a sprite sheet, in pixels from the sheet's top-left corner.
-struct SheetCell {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const SheetCell&) const = default;
-};
+using vorkan::SheetCell;
 
 // Tall cells only for a whole number equal to 1 (leading zeros allowed);
 // empty text, other numbers and anything else give short cells.

@@ -2,14 +2,16 @@
 
 #include <QCloseEvent>
 
+#include "field_controls.h"
+#include "offline_context.h"
 #include "offline_data.h"
 #include "ui_frmIndex.h"
 #include "window_support.h"
 
 namespace vorkan::offline {
 
-frmIndex::frmIndex(OfflineData& data, QWidget* parent)
-    : QWidget(parent), data_(data), ui_(std::make_unique<Ui::frmIndex>()) {
+frmIndex::frmIndex(OfflineContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), ui_(std::make_unique<Ui::frmIndex>()) {
     ui_->setupUi(this);
     makeFixedWindow(this);
     connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmIndex::edit);
@@ -18,23 +20,27 @@ frmIndex::frmIndex(OfflineData& data, QWidget* parent)
 
 frmIndex::~frmIndex() = default;
 
+std::optional<RecordKind> frmIndex::chosenKind() const {
+    const auto& data = context_.data();
+    if (data.editNpc) return RecordKind::Npcs;
+    if (data.editSort) return RecordKind::Spells;
+    return std::nullopt;
+}
+
 void frmIndex::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (data_.editNpc) {
-        setWindowTitle(QStringLiteral("Editeur NPC - Tessar"));
-        ui_->lstIndex->clear();
-        ui_->lstIndex->addItems(recordRows(data_.npcs, data_.settings.counts.npcs));
-    } else if (data_.editSort) {
-        setWindowTitle(QStringLiteral("Editeur de sorts - Tessar"));
-        ui_->lstIndex->clear();
-        ui_->lstIndex->addItems(recordRows(data_.spells, data_.settings.counts.spells));
-    }
+    const auto kind = chosenKind();
+    if (!kind) return;
+    withKind(*kind, [this](auto traits) { setWindowTitle(ui::fromUtf8(std::string(decltype(traits)::chooserCaption))); });
+    rows_ = recordRowsOf(context_.data(), *kind);
+    ui_->lstIndex->clear();
+    for (const auto& row : rows_.rows()) ui_->lstIndex->addItem(shownText(row.line));
 }
 
 void frmIndex::edit() {
-    const auto row = ui_->lstIndex->currentRow();
-    if (row < 0 || ui_->lstIndex->selectedItems().isEmpty()) return;
-    data_.currentRecord = row + 1;
+    const auto selected = ui_->lstIndex->selectedItems();
+    if (selected.isEmpty()) return;
+    context_.data().currentRecord = rows_.recordOf(ui_->lstIndex->row(selected.front()));
     hide();
     emit editRequested();
 }
@@ -45,8 +51,8 @@ void frmIndex::closeEvent(QCloseEvent* event) {
 }
 
 void frmIndex::cancel() {
-    data_.editNpc = false;
-    data_.editSort = false;
+    context_.data().editNpc = false;
+    context_.data().editSort = false;
     emit cancelled();
 }
 

@@ -3,6 +3,10 @@
 // window asked for, and hands the chosen record to its editor.
 #include <QWidget>
 #include <memory>
+#include <optional>
+
+#include "record_kinds.h"
+#include "record_rows.h"
 
 namespace Ui {
 class frmIndex;
@@ -10,13 +14,13 @@ class frmIndex;
 
 namespace vorkan::offline {
 
-struct OfflineData;
+class OfflineContext;
 
 class frmIndex final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmIndex(OfflineData& data, QWidget* parent = nullptr);
+    explicit frmIndex(OfflineContext& context, QWidget* parent = nullptr);
     ~frmIndex() override;
 
 signals:
@@ -30,11 +34,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The kind the data's flags ask for, if any.
+    std::optional<RecordKind> chosenKind() const;
     void edit();
     void cancel();
 
-    OfflineData& data_;
+    OfflineContext& context_;
     std::unique_ptr<Ui::frmIndex> ui_;
+    RecordRows rows_;
 };
 
 }  // namespace vorkan::offline

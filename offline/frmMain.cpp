@@ -10,22 +10,39 @@
 #include "frmMainNPC.h"
 #include "frmMainShop.h"
 #include "frmMainSort.h"
+#include "offline_context.h"
 #include "offline_data.h"
 #include "settings.h"
-#include "ui/pictures.h"
 #include "ui/text.h"
 #include "ui_frmMain.h"
 #include "web_address.h"
 #include "web_links.h"
+#include "window_support.h"
 
 namespace vorkan::offline {
 namespace {
 
-constexpr RecordKind kLoadOrder[] = {RecordKind::Items, RecordKind::Npcs, RecordKind::Spells, RecordKind::Shops};
-
 QString statusText(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+std::size_t indexOf(RecordKind kind) {
+    return static_cast<std::size_t>(kind);
+}
+
+// The window class of each kind's browser.
+RecordBrowser* createBrowser(OfflineContext& context, RecordKind kind) {
+    switch (kind) {
+        case RecordKind::Items: return new frmMainItem(context);
+        case RecordKind::Npcs: return new frmMainNPC(context);
+        case RecordKind::Spells: return new frmMainSort(context);
+        case RecordKind::Shops: break;
+    }
+    return new frmMainShop(context);
+}
+
+// The browsers are created at start-up in this order, each checking its sheets.
+constexpr RecordKind kCreationOrder[] = {RecordKind::Npcs, RecordKind::Items, RecordKind::Spells, RecordKind::Shops};
 
 }  // namespace
 
@@ -46,7 +63,7 @@ public:
         window_.ui_->prgChargement->hide();
     }
 
-    void status(const std::string& text) override { window_.showStatus(statusText(text)); }
+    void status(const std::string& text) override { window_.context_.showStatus(statusText(text)); }
 
     void pause(std::int32_t done, std::int32_t count) override {
         window_.ui_->prgChargement->setMaximum(count);
@@ -63,15 +80,16 @@ private:
     QElapsedTimer sinceEvents_;
 };
 
-frmMain::frmMain(ServerStore& store, OfflineData& data, ProgramEnd endProgram, QWidget* parent)
-    : QMainWindow(parent),
-      store_(store),
-      data_(data),
-      endProgram_(std::move(endProgram)),
-      ui_(std::make_unique<Ui::frmMain>()) {
+frmMain::frmMain(OfflineContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context), ui_(std::make_unique<Ui::frmMain>()) {
     ui_->setupUi(this);
     makeFixedWindow(this);
     ui_->prgChargement->hide();
+
+    connect(&context_, &OfflineContext::statusShown, this, &frmMain::showStatus);
+    connect(&context_, &OfflineContext::mainWindowRequested, this, &frmMain::show);
+    connect(&context_, &OfflineContext::spellBrowserRequested, this, &frmMain::showSpellBrowser);
+    connect(&context_, &OfflineContext::reloadRequested, this, &frmMain::reload);
 
     connect(ui_->cmdLookItem, &QPushButton::clicked, this, [this] { look(RecordKind::Items); });
     connect(ui_->cmdLookNPC, &QPushButton::clicked, this, [this] { look(RecordKind::Npcs); });
@@ -84,7 +102,7 @@ frmMain::frmMain(ServerStore& store, OfflineData& data, ProgramEnd endProgram, Q
     connect(ui_->mnuReloadNPC, &QAction::triggered, this, [this] { reload(RecordKind::Npcs); });
     connect(ui_->menuReloaddSort, &QAction::triggered, this, [this] { reload(RecordKind::Spells); });
     connect(ui_->mnuReloadShop, &QAction::triggered, this, [this] { reload(RecordKind::Shops); });
-    connect(ui_->mnuQuitter, &QAction::triggered, this, &frmMain::quit);
+    connect(ui_->mnuQuitter, &QAction::triggered, this, [this] { context_.endProgram(); });
     connect(ui_->mnuForum, &QAction::triggered, this, [] { openWebAddress(kEngineForum); });
     connect(ui_->MnuAbout, &QAction::triggered, this, &frmMain::showAbout);
     connect(ui_->menuReportBug, &QAction::triggered, this, [] { openWebAddress(kEngineWebSite); });
@@ -92,39 +110,33 @@ frmMain::frmMain(ServerStore& store, OfflineData& data, ProgramEnd endProgram, Q
 
 frmMain::~frmMain() {
     // The other windows have no parent, so that hiding this one leaves them shown.
-    delete itemBrowser_;
-    delete npcBrowser_;
-    delete spellBrowser_;
-    delete shopBrowser_;
+    for (auto& browser : browsers_) delete browser;
     delete chooser_;
     delete about_;
 }
 
 bool frmMain::startUp() {
-    if (!passSheetChecks(store_, SheetUser::SpellBrowser, endProgram_)) return false;
-    spellSheet_ = ui::loadSheet(store_, "GFX/Spells.bmp");
+    auto& data = context_.data();
+    if (!context_.loadSheets(SheetUser::SpellBrowser)) return false;
 
-    data_.settings = readSettings(store_);
-    data_.spriteWidth = kSpriteWidth;
-    data_.spriteHeight = spriteHeightFor(data_.settings.spriteSize, data_.spriteHeight);
-    data_.resetRecords();
+    data.settings = readSettings(context_.store());
+    data.spriteWidth = kSpriteWidth;
+    data.spriteHeight = spriteHeightFor(data.settings.spriteSize, data.spriteHeight);
+    data.resetRecords();
 
-    if (!browser(npcBrowser_, SheetUser::NpcBrowser, RecordKind::Npcs) ||
-        !browser(itemBrowser_, SheetUser::ItemBrowser, RecordKind::Items) ||
-        !browser(spellBrowser_, SheetUser::SpellBrowser, RecordKind::Spells) ||
-        !browser(shopBrowser_, SheetUser::ShopBrowser, RecordKind::Shops)) {
-        return false;
+    for (const auto kind : kCreationOrder) {
+        if (!browser(kind)) return false;
     }
 
     show();
-    auto notices = data_.settings.notices;
-    for (const auto kind : kLoadOrder) {
+    auto notices = data.settings.notices;
+    for (const auto kind : kAllKinds) {
         const auto& texts = textsOf(kind);
-        showStatus(statusText(texts.reading));
+        context_.showStatus(statusText(texts.reading));
         const auto report = load(kind);
         notices.insert(notices.end(), report.notices.begin(), report.notices.end());
         const bool last = kind == RecordKind::Shops;
-        showStatus(last ? ui::fromUtf8(withNotices(texts.loaded, notices)) : statusText(texts.loaded));
+        context_.showStatus(last ? ui::fromUtf8(withNotices(texts.loaded, notices)) : statusText(texts.loaded));
     }
     return true;
 }
@@ -132,90 +144,54 @@ bool frmMain::startUp() {
 void frmMain::showStatus(const QString& text) {
     ui_->lblInformation->setText(text);
     ui_->lblInformation->setToolTip(text);
-    emit statusShown(text);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    spellSheet_ = QImage();
+    context_.releaseSheets();
     event->accept();
-    endProgram_();
+    context_.endProgram();
 }
 
-template <class Browser>
-Browser* frmMain::browser(QPointer<Browser>& slot, SheetUser sheets, RecordKind kind) {
+RecordBrowser* frmMain::browser(RecordKind kind) {
+    auto& slot = browsers_[indexOf(kind)];
     if (slot) return slot;
-    if (!passSheetChecks(store_, sheets, endProgram_)) return nullptr;
-    slot = new Browser();
-    connectBrowser(slot, kind);
+    if (!context_.loadSheets(browserSheetsOf(kind))) return nullptr;
+    slot = createBrowser(context_, kind);
     return slot;
 }
 
-void frmMain::connectBrowser(RecordBrowser* browser, RecordKind kind) {
-    connect(browser, &RecordBrowser::reloadRequested, this, [this, kind] { reload(kind); });
-    connect(browser, &RecordBrowser::returnRequested, this, [this, browser] {
-        show();
-        browser->hide();
-    });
-    connect(browser, &RecordBrowser::quitRequested, this, &frmMain::quit);
-    connect(browser, &RecordBrowser::closedForGood, this, &frmMain::show);
-}
-
-RecordBrowser* frmMain::browserOf(RecordKind kind) {
-    switch (kind) {
-        case RecordKind::Items: return browser(itemBrowser_, SheetUser::ItemBrowser, kind);
-        case RecordKind::Npcs: return browser(npcBrowser_, SheetUser::NpcBrowser, kind);
-        case RecordKind::Spells: return browser(spellBrowser_, SheetUser::SpellBrowser, kind);
-        case RecordKind::Shops: break;
-    }
-    return browser(shopBrowser_, SheetUser::ShopBrowser, kind);
-}
-
-QStringList frmMain::rowsOf(RecordKind kind) const {
-    const auto& counts = data_.settings.counts;
-    switch (kind) {
-        case RecordKind::Items: return recordRows(data_.items, counts.items);
-        case RecordKind::Npcs: return recordRows(data_.npcs, counts.npcs);
-        case RecordKind::Spells: return recordRows(data_.spells, counts.spells);
-        case RecordKind::Shops: break;
-    }
-    return recordRows(data_.shops, counts.shops);
-}
-
-void frmMain::look(RecordKind kind) {
-    auto* shown = browserOf(kind);
-    if (!shown) return;
+RecordBrowser* frmMain::look(RecordKind kind) {
+    auto* shown = browser(kind);
+    if (!shown) return nullptr;
     shown->show();
     hide();
-    const auto rows = rowsOf(kind);
-    shown->showLines(rows);
-    if (!rows.isEmpty()) {
-        const auto count = static_cast<std::int32_t>(rows.size());
-        showStatus(ui::fromUtf8(progressText(textsOf(kind).listing, count, count)));
-    }
+    shown->fillList();
+    return shown;
+}
+
+void frmMain::showSpellBrowser(std::int64_t spell) {
+    auto* spells = look(RecordKind::Spells);
+    if (!spells || spells->selectRecord(spell)) return;
+    const auto count = countOf(context_.data(), RecordKind::Spells);
+    context_.showStatus(QStringLiteral("Le sort %1 n'existe pas : la liste des sorts va de 1 à %2").arg(spell).arg(count));
 }
 
 LoadReport frmMain::load(RecordKind kind) {
     LoadProgress progress(*this);
-    const auto& counts = data_.settings.counts;
-    switch (kind) {
-        case RecordKind::Items: return loadRecords(store_, data_.items, counts.items, progress);
-        case RecordKind::Npcs: return loadRecords(store_, data_.npcs, counts.npcs, progress);
-        case RecordKind::Spells: return loadRecords(store_, data_.spells, counts.spells, progress);
-        case RecordKind::Shops: break;
-    }
-    return loadRecords(store_, data_.shops, counts.shops, progress);
+    return loadKind(context_.store(), context_.data(), kind, progress);
 }
 
 void frmMain::reload(RecordKind kind) {
     const auto report = load(kind);
-    showStatus(ui::fromUtf8(withNotices(textsOf(kind).updated, report.notices)));
+    context_.showStatus(ui::fromUtf8(withNotices(textsOf(kind).updated, report.notices)));
 }
 
 void frmMain::chooseRecord(bool npc) {
-    data_.editNpc = npc;
-    data_.editSort = !npc;
+    auto& data = context_.data();
+    data.editNpc = npc;
+    data.editSort = !npc;
     if (!chooser_) {
-        chooser_ = new frmIndex(data_);
+        chooser_ = new frmIndex(context_);
         connect(chooser_, &frmIndex::editRequested, this, &frmMain::openChosenEditor);
         connect(chooser_, &frmIndex::cancelled, this, &frmMain::show);
     }
@@ -225,12 +201,14 @@ void frmMain::chooseRecord(bool npc) {
 
 void frmMain::openChosenEditor() {
     // The record editors are not part of this version: say so and come back.
-    const auto number = QString::number(data_.currentRecord);
-    showStatus(data_.editNpc ? QStringLiteral("NPC %1 choisi : l'éditeur de NPC n'est pas encore disponible").arg(number)
-                             : QStringLiteral("Sort %1 choisi : l'éditeur de sorts n'est pas encore disponible").arg(number));
-    data_.editNpc = false;
-    data_.editSort = false;
-    data_.currentRecord = 0;
+    auto& data = context_.data();
+    const auto number = QString::number(data.currentRecord);
+    context_.showStatus(data.editNpc
+                            ? QStringLiteral("NPC %1 choisi : l'éditeur de NPC n'est pas encore disponible").arg(number)
+                            : QStringLiteral("Sort %1 choisi : l'éditeur de sorts n'est pas encore disponible").arg(number));
+    data.editNpc = false;
+    data.editSort = false;
+    data.currentRecord = 0;
     show();
 }
 
@@ -238,10 +216,6 @@ void frmMain::showAbout() {
     if (!about_) about_ = new frmAbout();
     about_->show();
     about_->raise();
-}
-
-void frmMain::quit() {
-    endProgram_();
 }
 
 }  // namespace vorkan::offline

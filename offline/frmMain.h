@@ -1,39 +1,32 @@
 #pragma once
 // The offline editor's main window: it loads every record at start-up with
 // progress on its status line, then opens the four browsers and the record
-// chooser, and carries the reload, help and quit menus.
-#include <QImage>
+// chooser, carries the reload, help and quit menus, and answers the other
+// windows' requests made through the context.
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <memory>
 
+#include "record_kinds.h"
 #include "record_loading.h"
-#include "window_support.h"
 
 namespace Ui {
 class frmMain;
 }
 
-namespace vorkan {
-class ServerStore;
-}
-
 namespace vorkan::offline {
 
-struct OfflineData;
+class OfflineContext;
 class RecordBrowser;
 class frmAbout;
 class frmIndex;
-class frmMainItem;
-class frmMainNPC;
-class frmMainShop;
-class frmMainSort;
 
 class frmMain final : public QMainWindow {
     Q_OBJECT
 
 public:
-    frmMain(ServerStore& store, OfflineData& data, ProgramEnd endProgram, QWidget* parent = nullptr);
+    explicit frmMain(OfflineContext& context, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // Checks the sheets, reads the counts, creates the browsers hidden, then
@@ -41,14 +34,9 @@ public:
     // and the program ends.
     bool startUp();
 
-    // The status line.
-    void showStatus(const QString& text);
-
-    // The spell sheet, held once for the whole program.
-    const QImage& spellSheet() const { return spellSheet_; }
-
-signals:
-    void statusShown(const QString& text);
+    // The kind's browser, created (after its sheet checks) on first use;
+    // nullptr when a sheet is missing and the program ends.
+    RecordBrowser* browser(RecordKind kind);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,32 +44,21 @@ protected:
 private:
     class LoadProgress;
 
-    template <class Browser>
-    Browser* browser(QPointer<Browser>& slot, SheetUser sheets, RecordKind kind);
-    void connectBrowser(RecordBrowser* browser, RecordKind kind);
+    void showStatus(const QString& text);
     // Shows the kind's browser in place of the main window and lists its records.
-    void look(RecordKind kind);
-    RecordBrowser* browserOf(RecordKind kind);
-    QStringList rowsOf(RecordKind kind) const;
+    RecordBrowser* look(RecordKind kind);
+    void showSpellBrowser(std::int64_t spell);
 
     LoadReport load(RecordKind kind);
     void reload(RecordKind kind);
-    void showFrom(QWidget* window);
 
     void chooseRecord(bool npc);
     void openChosenEditor();
     void showAbout();
-    void quit();
 
-    ServerStore& store_;
-    OfflineData& data_;
-    ProgramEnd endProgram_;
+    OfflineContext& context_;
     std::unique_ptr<Ui::frmMain> ui_;
-    QImage spellSheet_;
-    QPointer<frmMainItem> itemBrowser_;
-    QPointer<frmMainNPC> npcBrowser_;
-    QPointer<frmMainSort> spellBrowser_;
-    QPointer<frmMainShop> shopBrowser_;
+    std::array<QPointer<RecordBrowser>, std::size(kAllKinds)> browsers_;
     QPointer<frmIndex> chooser_;
     QPointer<frmAbout> about_;
 };

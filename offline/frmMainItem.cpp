@@ -4,11 +4,16 @@
 
 namespace vorkan::offline {
 
-frmMainItem::frmMainItem(QWidget* parent) : RecordBrowser(parent), ui_(std::make_unique<Ui::frmMainItem>()) {
+frmMainItem::frmMainItem(OfflineContext& context, QWidget* parent)
+    : RecordBrowser(context, RecordKind::Items, parent), ui_(std::make_unique<Ui::frmMainItem>()) {
     ui_->setupUi(this);
-    attachCommonMenu(ui_->lstItem, ui_->mnuRecharger, ui_->mnuRetour, ui_->mnuQuitter);
+    attachList(ui_->lstItem, ui_->txtFiltre, ui_->mnuRecharger, ui_->mnuRetour, ui_->mnuQuitter);
 }
 
 frmMainItem::~frmMainItem() = default;
+
+void frmMainItem::showRecord(std::int32_t /*number*/) {
+    // The details panels of this browser come with its own work.
+}
 
 }  // namespace vorkan::offline

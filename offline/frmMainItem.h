@@ -14,8 +14,11 @@ class frmMainItem final : public RecordBrowser {
     Q_OBJECT
 
 public:
-    explicit frmMainItem(QWidget* parent = nullptr);
+    explicit frmMainItem(OfflineContext& context, QWidget* parent = nullptr);
     ~frmMainItem() override;
+
+protected:
+    void showRecord(std::int32_t number) override;
 
 private:
     std::unique_ptr<Ui::frmMainItem> ui_;

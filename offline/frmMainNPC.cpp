@@ -4,11 +4,16 @@
 
 namespace vorkan::offline {
 
-frmMainNPC::frmMainNPC(QWidget* parent) : RecordBrowser(parent), ui_(std::make_unique<Ui::frmMainNPC>()) {
+frmMainNPC::frmMainNPC(OfflineContext& context, QWidget* parent)
+    : RecordBrowser(context, RecordKind::Npcs, parent), ui_(std::make_unique<Ui::frmMainNPC>()) {
     ui_->setupUi(this);
-    attachCommonMenu(ui_->lstNPC, ui_->mnuRecharger, ui_->mnuRetour, ui_->mnuQuitter);
+    attachList(ui_->lstNPC, ui_->txtFiltre, ui_->mnuRecharger, ui_->mnuRetour, ui_->mnuQuitter);
 }
 
 frmMainNPC::~frmMainNPC() = default;
+
+void frmMainNPC::showRecord(std::int32_t /*number*/) {
+    // The details panels of this browser come with its own work.
+}
 
 }  // namespace vorkan::offline

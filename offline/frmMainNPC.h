@@ -14,8 +14,11 @@ class frmMainNPC final : public RecordBrowser {
     Q_OBJECT
 
 public:
-    explicit frmMainNPC(QWidget* parent = nullptr);
+    explicit frmMainNPC(OfflineContext& context, QWidget* parent = nullptr);
     ~frmMainNPC() override;
+
+protected:
+    void showRecord(std::int32_t number) override;
 
 private:
     std::unique_ptr<Ui::frmMainNPC> ui_;

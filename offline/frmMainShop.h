@@ -14,8 +14,11 @@ class frmMainShop final : public RecordBrowser {
     Q_OBJECT
 
 public:
-    explicit frmMainShop(QWidget* parent = nullptr);
+    explicit frmMainShop(OfflineContext& context, QWidget* parent = nullptr);
     ~frmMainShop() override;
+
+protected:
+    void showRecord(std::int32_t number) override;
 
 private:
     std::unique_ptr<Ui::frmMainShop> ui_;

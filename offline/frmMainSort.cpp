@@ -4,11 +4,16 @@
 
 namespace vorkan::offline {
 
-frmMainSort::frmMainSort(QWidget* parent) : RecordBrowser(parent), ui_(std::make_unique<Ui::frmMainSort>()) {
+frmMainSort::frmMainSort(OfflineContext& context, QWidget* parent)
+    : RecordBrowser(context, RecordKind::Spells, parent), ui_(std::make_unique<Ui::frmMainSort>()) {
     ui_->setupUi(this);
-    attachCommonMenu(ui_->lstSort, ui_->mnuRecharger, ui_->mnuRetour, ui_->mnuQuitter);
+    attachList(ui_->lstSort, ui_->txtFiltre, ui_->mnuRecharger, ui_->mnuRetour, ui_->mnuQuitter);
 }
 
 frmMainSort::~frmMainSort() = default;
+
+void frmMainSort::showRecord(std::int32_t /*number*/) {
+    // The details panels of this browser come with its own work.
+}
 
 }  // namespace vorkan::offline

@@ -14,8 +14,11 @@ class frmMainSort final : public RecordBrowser {
     Q_OBJECT
 
 public:
-    explicit frmMainSort(QWidget* parent = nullptr);
+    explicit frmMainSort(OfflineContext& context, QWidget* parent = nullptr);
     ~frmMainSort() override;
+
+protected:
+    void showRecord(std::int32_t number) override;
 
 private:
     std::unique_ptr<Ui::frmMainSort> ui_;

@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "frmMain.h"
+#include "offline_context.h"
 #include "offline_data.h"
 #include "store/server_store.h"
 #include "ui/french.h"
@@ -15,7 +16,8 @@ int main(int argc, char* argv[]) {
 
     vorkan::ServerStore store(vorkan::ui::programFolder());
     vorkan::offline::OfflineData data;
-    vorkan::offline::frmMain window(store, data, [] { QCoreApplication::exit(0); });
+    vorkan::offline::OfflineContext context(store, data, [] { QCoreApplication::exit(0); });
+    vorkan::offline::frmMain window(context);
     // Started from the event loop, so that ending the program at start-up
     // and the loaders' pauses work as they do later on.
     QTimer::singleShot(0, &window, [&window] { window.startUp(); });

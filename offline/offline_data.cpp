@@ -1,20 +1,16 @@
 #include "offline_data.h"
 
+#include "record_kinds.h"
+
 namespace vorkan::offline {
-namespace {
-
-template <class Record>
-void reset(std::vector<Record>& records, std::int32_t count) {
-    records.assign(static_cast<std::size_t>(count) + 1, Record{});
-}
-
-}  // namespace
 
 void OfflineData::resetRecords() {
-    reset(items, settings.counts.items);
-    reset(npcs, settings.counts.npcs);
-    reset(spells, settings.counts.spells);
-    reset(shops, settings.counts.shops);
+    for (const auto kind : kAllKinds) {
+        withKind(kind, [this](auto traits) {
+            using Record = typename decltype(traits)::Record;
+            recordsOf<Record>(*this).assign(static_cast<std::size_t>(countOf<Record>(*this)) + 1, Record{});
+        });
+    }
 }
 
 }  // namespace vorkan::offline

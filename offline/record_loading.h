@@ -1,30 +1,18 @@
 #pragma once
-// Loading every record of a kind into memory, and the texts that go with
-// each kind on the status line.
+// Loading every record of a kind into memory, with progress on the status line.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "offline/records/records.h"
+#include "record_kinds.h"
 
 namespace vorkan {
 class ServerStore;
 }
 
 namespace vorkan::offline {
-
-enum class RecordKind { Items, Npcs, Spells, Shops };
-
-// Status texts (UTF-8) of one kind.
-struct KindTexts {
-    std::string_view reading;   // before loading at start-up
-    std::string_view loaded;    // after loading at start-up
-    std::string_view progress;  // followed by N, "/" and the count
-    std::string_view updated;   // after a reload
-    std::string_view listing;   // the lister's progress, followed by N, "/" and the count
-};
-const KindTexts& textsOf(RecordKind kind);
 
 // "Chargement des objets : 5/120".
 std::string progressText(std::string_view text, std::int32_t done, std::int32_t count);
@@ -64,5 +52,8 @@ extern template LoadReport loadRecords(const ServerStore&, std::vector<records::
                                        LoadObserver&);
 extern template LoadReport loadRecords(const ServerStore&, std::vector<records::ShopRecord>&, std::int32_t,
                                        LoadObserver&);
+
+// Records 1 to the kind's count into the kind's array of `data`.
+LoadReport loadKind(const ServerStore& store, OfflineData& data, RecordKind kind, LoadObserver& observer);
 
 }  // namespace vorkan::offline

@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "ini_number.h"
+#include "record_kinds.h"
 #include "store/server_store.h"
 
 namespace vorkan::offline {
 namespace {
 
-std::int32_t readNumber(const ServerStore& store, const char* file, const char* section, const char* key) {
+std::int32_t readNumber(const ServerStore& store, std::string_view file, std::string_view section,
+                        std::string_view key) {
     return iniNumber(store.readIni(file, section, key, kOfflineValueLimit));
 }
 
-std::int32_t readCount(const ServerStore& store, const char* key, std::vector<std::string>& notices) {
+std::int32_t readCount(const ServerStore& store, std::string_view key, std::vector<std::string>& notices) {
     const auto count = readNumber(store, "Data.ini", "MAX", key);
     if (count > kMaxRecordCount) {
         notices.push_back(std::string(key) + " vaut " + std::to_string(count) + " : seuls les " +
@@ -35,10 +37,12 @@ std::int32_t readMaxClasses(const ServerStore& store, std::vector<std::string>& 
 Settings readSettings(const ServerStore& store) {
     Settings settings;
     settings.maxLevel = readNumber(store, "Data.ini", "MAX", "MAX_LEVEL");
-    settings.counts.items = readCount(store, "MAX_ITEMS", settings.notices);
-    settings.counts.npcs = readCount(store, "MAX_NPCS", settings.notices);
-    settings.counts.spells = readCount(store, "MAX_SPELLS", settings.notices);
-    settings.counts.shops = readCount(store, "MAX_SHOPS", settings.notices);
+    for (const auto kind : kAllKinds) {
+        withKind(kind, [&](auto traits) {
+            using Kind = decltype(traits);
+            settings.counts.*Kind::count = readCount(store, Kind::countKey, settings.notices);
+        });
+    }
     settings.maxClasses = readMaxClasses(store, settings.notices);
     settings.spriteSize = readNumber(store, "Data.ini", "AJOUT", "TaillePersos");
     return settings;

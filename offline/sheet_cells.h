@@ -1,18 +1,10 @@
 #pragma once
-// Which cell of a sprite sheet shows a record. Coordinates are pixels from
-// the sheet's top-left corner and may lie outside the sheet (a negative
-// number, a row below the bitmap); 64 bits so no record value overflows.
+// Which cell of a sprite sheet shows a record.
 #include <cstdint>
 
-namespace vorkan::offline {
+#include "store/sheet_cell.h"
 
-struct SheetCell {
-    std::int64_t left = 0;
-    std::int64_t top = 0;
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    bool operator==(const SheetCell&) const = default;
-};
+namespace vorkan::offline {
 
 // Icon p of the item sheet: six 32 x 32 icons per row.
 SheetCell itemIconCell(std::int32_t icon);

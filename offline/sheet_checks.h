@@ -6,7 +6,11 @@
 
 namespace vorkan::offline {
 
+// The four sheets of the GFX folder.
+enum class SheetFile { Items, Sprites, BigSprites, Spells };
+
 struct SheetCheck {
+    SheetFile sheet;
     std::string file;     // relative to the server folder
     std::string warning;  // UTF-8
 };

@@ -3,32 +3,12 @@
 #include <QLabel>
 #include <QPixmap>
 #include <chrono>
-#include <limits>
 
 #include "ui/pictures.h"
 
 namespace vorkan::offline {
-namespace {
-
-bool fitsInInt(std::int64_t value) {
-    return value >= std::numeric_limits<int>::min() / 2 && value <= std::numeric_limits<int>::max() / 2;
-}
-
-}  // namespace
-
-QImage cellImage(const QImage& sheet, const SheetCell& cell) {
-    if (cell.width <= 0 || cell.height <= 0) return {};
-    const QSize size(static_cast<int>(cell.width), static_cast<int>(cell.height));
-    if (!fitsInInt(cell.left) || !fitsInInt(cell.top)) {
-        QImage black(size, QImage::Format_RGB32);
-        black.fill(Qt::black);
-        return black;
-    }
-    return ui::cellOf(sheet, QRect(QPoint(static_cast<int>(cell.left), static_cast<int>(cell.top)), size));
-}
-
 void showCell(QLabel* box, const QImage& sheet, const SheetCell& cell) {
-    const auto image = cellImage(sheet, cell);
+    const auto image = ui::cellOf(sheet, cell);
     if (image.isNull()) {
         box->clear();
         return;

@@ -11,9 +11,6 @@ class QLabel;
 
 namespace vorkan::offline {
 
-// The cell's pixels; an empty image for a cell of no size.
-QImage cellImage(const QImage& sheet, const SheetCell& cell);
-
 // Shows the cell in the box at (0, 0), at the cell's size.
 void showCell(QLabel* box, const QImage& sheet, const SheetCell& cell);
 

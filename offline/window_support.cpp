@@ -3,10 +3,6 @@
 #include <QLayout>
 #include <QWidget>
 
-#include "store/server_store.h"
-#include "ui/message_service.h"
-#include "ui/text.h"
-
 namespace vorkan::offline {
 
 void makeFixedWindow(QWidget* window) {
@@ -18,16 +14,6 @@ void makeFixedWindow(QWidget* window) {
     } else {
         window->setFixedSize(window->size());
     }
-}
-
-bool passSheetChecks(const ServerStore& store, SheetUser window, const ProgramEnd& endProgram) {
-    for (const auto& check : sheetChecksOf(window)) {
-        if (store.fileExists(check.file)) continue;
-        ui::showError(nullptr, ui::fromUtf8(check.warning), ui::fromUtf8(kSheetWarningTitle));
-        endProgram();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace vorkan::offline

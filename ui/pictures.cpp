@@ -1,10 +1,19 @@
 #include "pictures.h"
 
 #include <QPainter>
+#include <limits>
 
 #include "store/server_store.h"
 
 namespace vorkan::ui {
+namespace {
+
+// Far enough from the limits of `int` that the painter's arithmetic stays safe.
+bool fitsInInt(std::int64_t value) {
+    return value >= std::numeric_limits<int>::min() / 2 && value <= std::numeric_limits<int>::max() / 2;
+}
+
+}  // namespace
 
 QImage loadSheet(const ServerStore& store, std::string_view relative) {
     const auto bytes = store.readFile(relative);
@@ -13,11 +22,14 @@ QImage loadSheet(const ServerStore& store, std::string_view relative) {
     return QImage::fromData(QByteArrayView(data.data(), static_cast<qsizetype>(data.size())));
 }
 
-QImage cellOf(const QImage& sheet, const QRect& cell) {
-    QImage result(cell.size(), QImage::Format_RGB32);
+QImage cellOf(const QImage& sheet, const SheetCell& cell) {
+    if (cell.width <= 0 || cell.height <= 0 || !fitsInInt(cell.width) || !fitsInInt(cell.height)) return {};
+    QImage result(static_cast<int>(cell.width), static_cast<int>(cell.height), QImage::Format_RGB32);
     result.fill(Qt::black);
+    if (!fitsInInt(cell.x) || !fitsInInt(cell.y)) return result;
     QPainter painter(&result);
-    painter.drawImage(QPoint(0, 0), sheet, cell);
+    painter.drawImage(QPoint(0, 0), sheet, QRect(static_cast<int>(cell.x), static_cast<int>(cell.y), result.width(),
+                                                result.height()));
     return result;
 }
 

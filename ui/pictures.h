@@ -1,8 +1,9 @@
 #pragma once
 // Sprite sheets are bitmaps of the server folder; windows show cells of them.
 #include <QImage>
-#include <QRect>
 #include <string_view>
+
+#include "store/sheet_cell.h"
 
 namespace vorkan {
 class ServerStore;
@@ -13,7 +14,8 @@ namespace vorkan::ui {
 // The sheet, or a null image when the file is missing or not a picture.
 QImage loadSheet(const ServerStore& store, std::string_view relative);
 
-// The cell of the sheet at `cell`; what lies beyond the sheet is black.
-QImage cellOf(const QImage& sheet, const QRect& cell);
+// The cell's pixels; what lies beyond the sheet is black. An empty image for
+// a cell of no size.
+QImage cellOf(const QImage& sheet, const SheetCell& cell);
 
 }  // namespace vorkan::ui

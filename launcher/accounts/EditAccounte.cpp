@@ -293,7 +293,7 @@ void EditAccounte::showPreview(int slot, int cellHeight) {
         picture->clear();
         return;
     }
-    picture->setPixmap(QPixmap::fromImage(ui::cellOf(sheet_, QRect(cell->x, cell->y, cell->width, cell->height))));
+    picture->setPixmap(QPixmap::fromImage(ui::cellOf(sheet_, *cell)));
 }
 
 }  // namespace vorkan

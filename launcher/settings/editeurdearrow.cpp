@@ -4,6 +4,7 @@
 #include "launcher/settings/sprite_cells.h"
 #include "launcher/settings/window_setup.h"
 #include "ui/message_service.h"
+#include "ui/scroll_bars.h"
 #include "ui/text.h"
 #include "ui/windows.h"
 #include "ui_editeurdearrow.h"
@@ -15,9 +16,9 @@ editeurdearrow::editeurdearrow(ServerStore& store, QWidget* parent)
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
-    settings::setUpStepScrollBar(ui_->arosc, 1, settings::kMaxProjectileNumber);
-    settings::setUpStepScrollBar(ui_->scrlArrow, 1, settings::kMaxProjectilePicture);
-    settings::setUpStepScrollBar(ui_->scrlRange, 1, settings::kMaxProjectileRange);
+    ui::setUpStepScrollBar(ui_->arosc, 1, settings::kMaxProjectileNumber);
+    ui::setUpStepScrollBar(ui_->scrlArrow, 1, settings::kMaxProjectilePicture);
+    ui::setUpStepScrollBar(ui_->scrlRange, 1, settings::kMaxProjectileRange);
 
     // The preview starts on the sheet's top row although the bar shows 1,
     // and follows the bar from its first change on.

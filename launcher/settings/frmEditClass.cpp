@@ -6,6 +6,7 @@
 #include "launcher/settings/sprite_cells.h"
 #include "launcher/settings/window_setup.h"
 #include "ui/message_service.h"
+#include "ui/scroll_bars.h"
 #include "ui/text.h"
 #include "ui/windows.h"
 #include "ui_frmEditClass.h"
@@ -17,8 +18,8 @@ frmEditClass::frmEditClass(ServerStore& store, QWidget* parent)
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
-    settings::setUpStepScrollBar(ui_->scrlMS, 0, settings::kMaxSpriteRow);
-    settings::setUpStepScrollBar(ui_->scrlFS, 0, settings::kMaxSpriteRow);
+    ui::setUpStepScrollBar(ui_->scrlMS, 0, settings::kMaxSpriteRow);
+    ui::setUpStepScrollBar(ui_->scrlFS, 0, settings::kMaxSpriteRow);
 
     const bool loaded = settings::loadSheetInto(ui_->picMS, store_, "GFX\\Sprites.bmp") &&
                         settings::loadSheetInto(ui_->picFS, store_, "GFX\\Sprites.bmp");

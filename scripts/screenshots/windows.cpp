@@ -19,14 +19,18 @@
 #include "launcher/settings/frmEditClass.h"
 #include "launcher/settings/frmhpedit.h"
 #include "offline/frmMain.h"
+#include "offline/offline_context.h"
 #include "offline/offline_data.h"
 
 namespace vorkan::screenshots {
 namespace {
 
 // The offline editor's main window after its start-up on the demo folder.
-offline::frmMain* startedOfflineEditor(ServerStore& store, offline::OfflineData& data) {
-    auto* window = new offline::frmMain(store, data, [] {});
+// Its data and context stay for the whole run.
+offline::frmMain* startedOfflineEditor(ServerStore& store) {
+    auto* data = new offline::OfflineData;
+    auto* context = new offline::OfflineContext(store, *data, [] {});
+    auto* window = new offline::frmMain(*context);
     window->startUp();
     return window;
 }
@@ -34,8 +38,7 @@ offline::frmMain* startedOfflineEditor(ServerStore& store, offline::OfflineData&
 // The offline editor's other windows are opened from its main window, which
 // stays for the whole run (the tool ends without tearing it down).
 QWidget* openedFromOfflineEditor(ServerStore& store, const char* control, const char* window) {
-    static offline::OfflineData data;
-    static offline::frmMain* main = startedOfflineEditor(store, data);
+    static offline::frmMain* main = startedOfflineEditor(store);
     main->show();
     if (auto* button = main->findChild<QPushButton*>(QLatin1String(control))) button->click();
     if (auto* action = main->findChild<QAction*>(QLatin1String(control))) action->trigger();
@@ -63,10 +66,7 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"editeurdearrow", [](ServerStore& store) -> QWidget* { return new editeurdearrow(store); }},
         {"Messages", [](ServerStore& store) -> QWidget* { return new Messages(store); }},
         {"frmhpedit", [](ServerStore& store) -> QWidget* { return new frmhpedit(store); }},
-        {"frmMain", [](ServerStore& store) -> QWidget* {
-             static offline::OfflineData data;
-             return startedOfflineEditor(store, data);
-         }},
+        {"frmMain", [](ServerStore& store) -> QWidget* { return startedOfflineEditor(store); }},
         {"frmMainItem", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookItem", "frmMainItem"); }},
         {"frmMainNPC", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookNPC", "frmMainNPC"); }},
         {"frmMainSort", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookSort", "frmMainSort"); }},

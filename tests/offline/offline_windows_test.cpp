@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -11,7 +13,9 @@
 
 #include "bitmap.h"
 #include "offline/frmMain.h"
+#include "offline/offline_context.h"
 #include "offline/offline_data.h"
+#include "offline/record_browser.h"
 #include "offline/records/record_layout.h"
 #include "sheets.h"
 #include "support/case_name.h"
@@ -52,7 +56,7 @@ protected:
         server.write("spells/spells1.dat", namedRecord<records::SpellRecord>("Soin"));
         server.write("spells/spells2.dat", namedRecord<records::SpellRecord>("Feu"));
         server.write("shops/shop1.dat", namedRecord<records::ShopRecord>("Forge"));
-        QObject::connect(&window, &frmMain::statusShown, [this](const QString& text) { statuses.append(text); });
+        QObject::connect(&context, &OfflineContext::statusShown, [this](const QString& text) { statuses.append(text); });
     }
 
     template <class Widget = QWidget>
@@ -80,7 +84,8 @@ protected:
     test::RecordingMessages messages;
     OfflineData data;
     int ends = 0;
-    frmMain window{server.store(), data, [this] { ++ends; }};
+    OfflineContext context{server.store(), data, [this] { ++ends; }};
+    frmMain window{context};
     QStringList statuses;
 };
 
@@ -98,7 +103,7 @@ TEST_F(OfflineWindows, StartUpLoadsEveryKindInOrderWithProgress) {
     EXPECT_EQ(data.items[2].Nom.view(), "Item inexistant     ");
     EXPECT_EQ(data.spriteHeight, 32);
     EXPECT_EQ(data.settings.maxClasses, 2);
-    EXPECT_FALSE(window.spellSheet().isNull());
+    EXPECT_FALSE(context.sheet(SheetFile::Spells).isNull());
     for (const char* browser : {"frmMainItem", "frmMainNPC", "frmMainSort", "frmMainShop"}) {
         ASSERT_NE(topLevel(browser), nullptr) << browser;
         EXPECT_FALSE(topLevel(browser)->isVisible()) << browser;
@@ -145,6 +150,14 @@ INSTANTIATE_TEST_SUITE_P(Sheets, OfflineStartWithoutSheet,
                                            MissingSheet{"big sprites", "BigSprites.bmp", "BigSprites.bmp", false},
                                            MissingSheet{"items", "Items.bmp", "items.bmp", true}),
                          test::CaseName{});
+
+TEST_F(OfflineWindows, ASheetThatIsNotAPictureIsWarnedAboutLikeAMissingOne) {
+    server.write("GFX/Spells.bmp", "pas une image");
+    EXPECT_FALSE(window.startUp());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("Le fichier Spells.bmp n'existe pas")) << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(ends, 1);
+}
 
 TEST_F(OfflineWindows, ABrowserTakesThePlaceOfTheMainWindowWithItsList) {
     ASSERT_TRUE(window.startUp());
@@ -282,6 +295,77 @@ TEST_F(OfflineWindows, EditerNeedsAChosenRecord) {
     EXPECT_EQ(data.currentRecord, 0);
 }
 
+TEST_F(OfflineWindows, TheSelectedRowsRecordIsShownWhateverSelectsIt) {
+    ASSERT_TRUE(window.startUp());
+    QTest::mouseClick(child<QPushButton>("cmdLookSort"), Qt::LeftButton);
+    auto* browser = topLevel<RecordBrowser>("frmMainSort");
+    auto* list = browser->findChild<QListWidget*>("lstSort");
+    EXPECT_EQ(browser->selectedRecord(), 0);
+
+    // Focus makes row 0 current without selecting it; the first Down shows record 1, not 2.
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(list, &focus);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(browser->selectedRecord(), 1);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(browser->selectedRecord(), 2);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(browser->selectedRecord(), 1);
+
+    EXPECT_TRUE(browser->selectRecord(2));
+    EXPECT_EQ(list->selectedItems().value(0)->text(), "2 : Feu                 ");
+    EXPECT_FALSE(browser->selectRecord(3));
+    EXPECT_EQ(browser->selectedRecord(), 0);
+}
+
+TEST_F(OfflineWindows, TheFilterNarrowsTheListAndRowsKeepTheirRecords) {
+    ASSERT_TRUE(window.startUp());
+    QTest::mouseClick(child<QPushButton>("cmdLookSort"), Qt::LeftButton);
+    auto* browser = topLevel<RecordBrowser>("frmMainSort");
+    auto* list = browser->findChild<QListWidget*>("lstSort");
+    auto* filter = browser->findChild<QLineEdit*>("txtFiltre");
+    QTest::keyClicks(filter, "FEU");
+    EXPECT_EQ(rowsOf(list), QStringList{"2 : Feu                 "});
+    list->setCurrentRow(0);
+    EXPECT_EQ(browser->selectedRecord(), 2);
+
+    // A record hidden by the filter is shown again when code selects it.
+    EXPECT_TRUE(browser->selectRecord(1));
+    EXPECT_EQ(filter->text(), "");
+    EXPECT_EQ(browser->selectedRecord(), 1);
+
+    // Emptying the filter keeps the selected record selected.
+    QTest::keyClicks(filter, "1");
+    EXPECT_EQ(rowsOf(list), QStringList{"1 : Soin                "});
+    filter->clear();
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(browser->selectedRecord(), 1);
+
+    // Opening the browser again lists everything afresh.
+    trigger(browser, "mnuRetour");
+    QTest::keyClicks(filter, "zzz");
+    QTest::mouseClick(child<QPushButton>("cmdLookSort"), Qt::LeftButton);
+    EXPECT_EQ(filter->text(), "");
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(browser->selectedRecord(), 0);
+}
+
+TEST_F(OfflineWindows, TheSpellBrowserCanBeAskedForBySpellNumber) {
+    ASSERT_TRUE(window.startUp());
+    context.showSpellBrowser(2);
+    auto* spells = topLevel<RecordBrowser>("frmMainSort");
+    EXPECT_TRUE(spells->isVisible());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(spells->selectedRecord(), 2);
+
+    for (const std::int64_t outside : {std::int64_t{0}, std::int64_t{3}, std::int64_t{-4}}) {
+        context.showSpellBrowser(outside);
+        EXPECT_EQ(spells->selectedRecord(), 0) << outside;
+        EXPECT_EQ(status(), QStringLiteral("Le sort %1 n'existe pas : la liste des sorts va de 1 à 2").arg(outside));
+    }
+}
+
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
@@ -316,7 +400,7 @@ TEST_F(OfflineWindows, QuitAndTheCloseBoxEndTheProgram) {
     EXPECT_EQ(ends, 1);
     window.close();
     EXPECT_EQ(ends, 2);
-    EXPECT_TRUE(window.spellSheet().isNull());
+    EXPECT_TRUE(context.sheet(SheetFile::Spells).isNull());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "offline/list_lines.h"
 #include "offline/offline_data.h"
+#include "offline/record_kinds.h"
 #include "offline/record_loading.h"
 #include "offline/records/record_layout.h"
 #include "support/temp_server.h"
@@ -135,6 +136,42 @@ TEST(OfflineData, ResetSizesEveryArrayFromZeroToItsCount) {
     EXPECT_EQ(data.spells.size(), 2u);
     EXPECT_EQ(data.shops.size(), 1u);
     EXPECT_EQ(data.items[1], ItemRecord{});
+}
+
+TEST(OfflineData, NumbersReadFromRecordsAreCheckedAgainstTheCount) {
+    OfflineData data;
+    data.settings.counts = {2, 0, 1, 0};
+    data.resetRecords();
+    data.items[2].Nom.assign("Bouclier");
+    EXPECT_EQ(data.itemAt(2), &data.items[2]);
+    EXPECT_EQ(data.itemName(2), "Bouclier            ");
+    // Entry 0 is the fallback entry: numbers 0, a name of NUL bytes.
+    EXPECT_EQ(data.itemAt(0), &data.items[0]);
+    EXPECT_EQ(data.itemName(0), std::string(20, '\0'));
+    for (const std::int64_t outside : {std::int64_t{3}, std::int64_t{-1}, std::int64_t{2147483647}}) {
+        EXPECT_EQ(data.itemAt(outside), nullptr) << outside;
+        EXPECT_EQ(data.itemName(outside), "") << outside;
+    }
+    EXPECT_EQ(&recordOrBlank(data.items, 2), &data.items[2]);
+    EXPECT_EQ(recordOrBlank(data.items, 5), ItemRecord{});
+    EXPECT_EQ(data.spellAt(2), nullptr);
+    EXPECT_EQ(data.npcAt(1), nullptr);
+}
+
+TEST(RecordKinds, CountsAndListsComeFromTheKindsDescription) {
+    OfflineData data;
+    data.settings.counts = {2, 1, 0, 1};
+    data.resetRecords();
+    data.items[1].Nom.assign("Epee");
+    data.npcs[1].Nom.assign("");
+    EXPECT_EQ(countOf(data, RecordKind::Items), 2);
+    EXPECT_EQ(countOf(data, RecordKind::Spells), 0);
+    EXPECT_EQ(textsOf(RecordKind::Shops).listing, "Liste des magasins : ");
+    const auto items = recordRowsOf(data, RecordKind::Items);
+    ASSERT_EQ(items.rows().size(), 2u);
+    EXPECT_EQ(items.rows()[0].line, "1 : Epee                ");
+    EXPECT_EQ(recordRowsOf(data, RecordKind::Npcs).rows()[0].line, "1 : <Vide>");
+    EXPECT_TRUE(recordRowsOf(data, RecordKind::Spells).rows().empty());
 }
 
 }  // namespace

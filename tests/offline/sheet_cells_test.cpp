@@ -25,7 +25,7 @@ TEST(SheetCells, BigSpritesAndSpellFrames) {
     EXPECT_EQ(bigSpriteCell(5), (SheetCell{192, 320, 64, 64}));
     EXPECT_EQ(spellFrameCell(3, 2), (SheetCell{96, 64, 32, 32}));
     // No overflow for the largest record values.
-    EXPECT_EQ(bigSpriteCell(2147483647).top, 2147483647LL * 64);
+    EXPECT_EQ(bigSpriteCell(2147483647).y, 2147483647LL * 64);
 }
 
 TEST(SheetCells, NpcPreviewsTakeTheirSheetAndCentreInTheirFrame) {

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "offline/sheet_drawing.h"
+#include "ui/pictures.h"
 
 namespace vorkan::offline {
 namespace {
@@ -49,11 +50,11 @@ TEST(SheetDrawing, TheCellGoesToTheTopLeftCornerOfALargerBox) {
 
 TEST(SheetDrawing, HalfACellAboveTheSheetIsBlack) {
     // Character sprite 0 with 64-pixel cells starts 32 pixels above the sheet.
-    const auto image = cellImage(sheetOfCells(4, 2), characterSpriteCell(0, 32, 64));
+    const auto image = ui::cellOf(sheetOfCells(4, 2), characterSpriteCell(0, 32, 64));
     ASSERT_EQ(image.size(), QSize(32, 64));
     EXPECT_EQ(image.pixel(0, 31), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(0, 32), qRgb(70, 10, 200));
-    EXPECT_TRUE(cellImage(sheetOfCells(4, 2), characterSpriteCell(1, 32, 0)).isNull());
+    EXPECT_TRUE(ui::cellOf(sheetOfCells(4, 2), characterSpriteCell(1, 32, 0)).isNull());
 }
 
 TEST(SheetDrawing, SpellPreviewDrawsItsFramesAndKeepsTheLastOne) {

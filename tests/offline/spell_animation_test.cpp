@@ -16,9 +16,9 @@ std::vector<int> play(SpellAnimation& animation, const SpellTiming& spell, int t
     std::vector<int> frames;
     for (int i = 0; i < ticks; ++i, now += kTick) {
         const auto cell = animation.tick(spell, now);
-        frames.push_back(cell ? static_cast<int>(cell->left / 32) : -1);
+        frames.push_back(cell ? static_cast<int>(cell->x / 32) : -1);
         if (cell) {
-            EXPECT_EQ(cell->top, spell.animation * 32);
+            EXPECT_EQ(cell->y, spell.animation * 32);
         }
     }
     return frames;

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "offline/field_controls.h"
+#include "offline/records/records.h"
+#include "ui/scroll_bars.h"
+
+namespace vorkan::offline {
+namespace {
+
+using records::NpcRecord;
+
+NpcRecord storedNpc() {
+    NpcRecord npc;
+    npc.Nom.assign("Garde");
+    npc.Sprite = 900;
+    npc.Comportement = 9;
+    npc.Big = 2;
+    npc.Apparition = 30;
+    return npc;
+}
+
+class FieldControls : public ::testing::Test {
+protected:
+    NpcRecord stored = storedNpc();
+    RecordEdit<NpcRecord> edit{stored};
+};
+
+TEST_F(FieldControls, AScrollBarShowsTheStoredValueAndWritesOnlyTheUsersMoves) {
+    QScrollBar bar(Qt::Horizontal);
+    QLabel label;
+    ui::setUpStepScrollBar(&bar, 0, 500);
+    bindScrollBar(&bar, &label, edit, fieldRef<&NpcRecord::Sprite>(), [](std::int64_t v) {
+        return QStringLiteral("n° %1").arg(v);
+    });
+    EXPECT_EQ(bar.value(), 500);  // the bar clamps
+    EXPECT_EQ(label.text(), "900");  // the label shows what is stored
+    bar.setValue(20);                 // the window's own fill
+    EXPECT_FALSE(edit.anyTouched());
+
+    bar.triggerAction(QAbstractSlider::SliderPageStepAdd);  // a click on the track: one step
+    EXPECT_EQ(bar.value(), 21);
+    EXPECT_EQ(edit.edited().Sprite, 21);
+    EXPECT_EQ(label.text(), "n° 21");
+}
+
+TEST_F(FieldControls, AnArrowAtTheEndOfTheRangeKeepsTheStoredValue) {
+    QScrollBar bar(Qt::Horizontal);
+    ui::setUpStepScrollBar(&bar, 0, 500);
+    bindScrollBar(&bar, nullptr, edit, fieldRef<&NpcRecord::Sprite>());
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_FALSE(edit.anyTouched());
+    EXPECT_EQ(edit.applyTo(stored).Sprite, 900);
+}
+
+TEST_F(FieldControls, AListShowsAValueWithoutEntryAndKeepsItUnlessPicked) {
+    QComboBox list;
+    bindChoice(&list, edit, fieldRef<&NpcRecord::Comportement>(), {"a", "b", "c", "d", "e"}, {0, 1, 2, 3, 4});
+    ASSERT_EQ(list.count(), 6);
+    EXPECT_EQ(list.currentText(), "9 (inconnu)");
+    list.setCurrentIndex(1);
+    EXPECT_FALSE(edit.anyTouched());
+
+    list.setCurrentIndex(5);
+    QTest::keyClick(&list, Qt::Key_Up);  // the user picks "e"
+    EXPECT_EQ(edit.edited().Comportement, 4);
+}
+
+TEST_F(FieldControls, ABoxAndTextBoxesWriteOnClicksAndTyping) {
+    QCheckBox big;
+    QLineEdit name;
+    QLineEdit respawn;
+    bindCheckBox(&big, edit, fieldRef<&NpcRecord::Big>());
+    bindTextBox(&name, edit, fieldRef<&NpcRecord::Nom>());
+    bindNumberBox(&respawn, edit, fieldRef<&NpcRecord::Apparition>());
+    EXPECT_FALSE(big.isChecked());  // 2 is not 1
+    EXPECT_EQ(name.text(), "Garde               ");
+    EXPECT_EQ(respawn.text(), "30");
+    big.setChecked(true);
+    name.setText("x");
+    EXPECT_FALSE(edit.anyTouched());
+
+    big.click();  // what a click of the mouse or the space bar does
+    EXPECT_EQ(edit.edited().Big, 0);
+    respawn.selectAll();
+    QTest::keyClicks(&respawn, "12.5 s");
+    EXPECT_EQ(edit.edited().Apparition, 12);
+    name.clear();
+    QTest::keyClicks(&name, "Capitaine");
+    EXPECT_EQ(edit.edited().Nom.view(), "Capitaine           ");
+}
+
+TEST(FieldLabels, ShowTheFieldsTheTableNames) {
+    QWidget window;
+    auto* name = new QLabel(&window);
+    name->setObjectName("lblNom");
+    auto* life = new QLabel(&window);
+    life->setObjectName("lblVie");
+    static constexpr std::array table{bind<&NpcRecord::Nom>("lblNom"), bind<&NpcRecord::Vie>("lblVie")};
+    const FieldLabels<NpcRecord> labels(window, table);
+    NpcRecord npc;
+    npc.Vie = -3;
+    labels.show(npc);
+    EXPECT_EQ(name->text(), "");  // a name never read from a file: NUL bytes show as nothing
+    EXPECT_EQ(life->text(), "-3");
+    EXPECT_EQ(labels.labelOf(fieldRef<&NpcRecord::Vie>()), life);
+}
+
+}  // namespace
+}  // namespace vorkan::offline
