@@ -32,13 +32,15 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::optional<char> byteFor(char32_t cp) {
+std::optional<char> exactByteOf(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
     }
     return std::nullopt;
 }
+
+char byteOf(char32_t cp) { return exactByteOf(cp).value_or('?'); }
 
 // Decodes one UTF-8 sequence at `pos`; returns the code point or U+FFFD and
 // advances `pos` past what was consumed.
@@ -74,16 +76,21 @@ std::string utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
-    while (pos < utf8.size()) out += byteFor(decodeUtf8(utf8, pos)).value_or('?');
+    while (pos < utf8.size()) out += byteOf(decodeUtf8(utf8, pos));
     return out;
 }
 
 std::optional<std::string> firstCharacterOutsideCp1252(std::string_view utf8) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD written out
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         const auto start = pos;
         const auto cp = decodeUtf8(utf8, pos);
-        if (cp == 0xFFFD || !byteFor(cp)) return std::string(utf8.substr(start, pos - start));
+        if (exactByteOf(cp)) continue;
+        const auto character = utf8.substr(start, pos - start);
+        // A malformed sequence has no character to name.
+        if (cp == 0xFFFD && character != kReplacement) return std::string("?");
+        return std::string(character);
     }
     return std::nullopt;
 }

@@ -15,9 +15,9 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // Malformed UTF-8 sequences become '?' as well.
 std::string utf8ToCp1252(std::string_view utf8);
 
-// The first character of the text that Windows-1252 cannot hold (as UTF-8),
-// or nothing when `utf8ToCp1252` keeps every character. A malformed
-// sequence counts as such a character.
+// The first character of `utf8` that Windows-1252 cannot hold, as UTF-8
+// ("?" for a malformed sequence); nothing when the whole text converts
+// without loss. Lets an editor refuse a text instead of saving '?' for it.
 std::optional<std::string> firstCharacterOutsideCp1252(std::string_view utf8);
 
 // Letter case folding for the Latin letters of Windows-1252, used to match

@@ -24,10 +24,13 @@ TEST(Cp1252, UnrepresentableOrBrokenTextBecomesQuestionMarks) {
     EXPECT_EQ(utf8ToCp1252("\xFF" "b"), "?b");
 }
 
-TEST(Cp1252, FindsTheFirstCharacterThatWouldBeLost) {
-    EXPECT_EQ(firstCharacterOutsideCp1252("Épée € œ \u0081"), std::nullopt);
-    EXPECT_EQ(firstCharacterOutsideCp1252("Feu ☄ et 日"), std::optional<std::string>("☄"));
-    EXPECT_EQ(firstCharacterOutsideCp1252("a\xC3"), std::optional<std::string>("\xC3"));
+TEST(Cp1252, NamesTheFirstCharacterItCannotHold) {
+    EXPECT_EQ(firstCharacterOutsideCp1252("Épée œuvrée à 5 €"), std::nullopt);
+    EXPECT_EQ(firstCharacterOutsideCp1252("\u0081\u009D"), std::nullopt);  // the undefined bytes round-trip
+    EXPECT_EQ(firstCharacterOutsideCp1252("Łukasz et 日本"), "Ł");
+    EXPECT_EQ(firstCharacterOutsideCp1252("abc\xEF\xBF\xBD"), "\xEF\xBF\xBD");
+    EXPECT_EQ(firstCharacterOutsideCp1252("a\xC3"), "?");
+    EXPECT_EQ(firstCharacterOutsideCp1252("😀"), "😀");
 }
 
 TEST(Cp1252, CaseFoldingCoversAccentedCapitals) {
