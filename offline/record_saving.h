@@ -1,23 +1,25 @@
 #pragma once
-// An editor's save: the record file is written first, and the record held
-// in memory is replaced only when the file was, so that memory never shows
-// what the server's file does not hold.
+// An editor's "Modifier": the edited record goes to its file first and into
+// memory only once the file is written, so a refused save leaves both as
+// they were.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "offline/records/record_file.h"
-#include "store/status.h"
+#include "store/server_store.h"
 
 namespace vorkan::offline {
 
+// Writes `edited` as record `number` and then puts it in `records`; on
+// failure the message names the file and the reason and `records` is left
+// untouched. `number` must index `records`.
 template <class Record>
-Status saveEditedRecord(ServerStore& store, std::vector<Record>& records, std::int32_t number, const Record& record) {
-    if (number < 1 || static_cast<std::size_t>(number) >= records.size()) {
-        return Status::failure("L'enregistrement n° " + std::to_string(number) + " n'existe pas dans la liste.");
+Status commitRecord(ServerStore& store, std::vector<Record>& records, std::int32_t number, const Record& edited) {
+    if (number <= 0 || static_cast<std::size_t>(number) >= records.size()) {
+        return Status::failure("Enregistrement n°" + std::to_string(number) + " introuvable : rien n'a été écrit.");
     }
-    if (auto saved = records::saveRecord(store, number, record); !saved) return saved;
-    records[static_cast<std::size_t>(number)] = record;
+    if (auto saved = records::saveRecord(store, number, edited); !saved) return saved;
+    records[static_cast<std::size_t>(number)] = edited;
     return Status::success();
 }
 

@@ -4,17 +4,18 @@
 
 namespace vorkan::offline {
 
-std::string_view textBeforeNul(std::string_view stored) {
+std::string_view shownBytes(std::string_view stored) {
     return stored.substr(0, stored.find('\0'));
 }
 
-Result<std::string> typedFieldBytes(std::string_view typedUtf8, std::string_view fieldCaption) {
-    if (const auto refused = firstCharacterOutsideCp1252(typedUtf8)) {
-        return Result<std::string>::failure("Le champ « " + std::string(fieldCaption) + " » contient « " + *refused +
-                                            " », que les fichiers du serveur ne peuvent pas enregistrer "
-                                            "(seuls les caractères Windows-1252 sont acceptés).");
+Result<std::string> typedBytes(std::string_view utf8, std::string_view fieldLabel) {
+    if (const auto unheld = firstCharacterOutsideCp1252(utf8)) {
+        return Result<std::string>::failure("Le champ « " + std::string(fieldLabel) + " » contient le caractère « " +
+                                            *unheld +
+                                            " », que les fichiers du serveur ne peuvent pas enregistrer. "
+                                            "Remplacez-le ou retirez-le.");
     }
-    return utf8ToCp1252(typedUtf8);
+    return utf8ToCp1252(utf8);
 }
 
 }  // namespace vorkan::offline

@@ -1,22 +1,37 @@
 #pragma once
-// How the record editors handle the texts of a record: a stored text shows
-// up to its first NUL byte (entry 0 and short files hold NULs), and a typed
-// text is saved only when Windows-1252 can hold every character of it, so
-// that nothing typed is silently turned into '?'. The record's fixed text
-// then cuts the bytes to the field's size, after the conversion, so a cut
-// never splits a character.
+// Text fields of the records between the windows and the files: a stored
+// text is shown up to its first NUL byte, and a typed text goes back into
+// its field only when Windows-1252 holds every character of it.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "offline/records/fixed_text.h"
 #include "store/status.h"
 
 namespace vorkan::offline {
 
-// The bytes before the first NUL.
-std::string_view textBeforeNul(std::string_view stored);
+// The stored bytes up to the first NUL (a field never read from a file is
+// all NUL and shows as nothing), padding included.
+std::string_view shownBytes(std::string_view stored);
 
-// The typed text (UTF-8) as Windows-1252 bytes, or a French message naming
-// the field (its caption, "Nom") and the first character that cannot be kept.
-Result<std::string> typedFieldBytes(std::string_view typedUtf8, std::string_view fieldCaption);
+template <std::size_t N>
+std::string_view shownBytes(const records::FixedText<N>& stored) {
+    return shownBytes(stored.view());
+}
+
+// The Windows-1252 bytes of a typed text (UTF-8), or a French message naming
+// the field (`fieldLabel`, UTF-8) and the first character that the server's
+// files cannot hold.
+Result<std::string> typedBytes(std::string_view utf8, std::string_view fieldLabel);
+
+// The field's value for a typed text: converted, then cut to N bytes or
+// padded with spaces.
+template <std::size_t N>
+Result<records::FixedText<N>> typedText(std::string_view utf8, std::string_view fieldLabel) {
+    auto bytes = typedBytes(utf8, fieldLabel);
+    if (!bytes) return Result<records::FixedText<N>>::failure(bytes.message());
+    return records::FixedText<N>(bytes.value());
+}
 
 }  // namespace vorkan::offline

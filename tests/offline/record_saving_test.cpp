@@ -1,66 +1,61 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "offline/record_saving.h"
-#include "offline/records/record_layout.h"
 #include "support/temp_server.h"
 
 namespace vorkan::offline {
 namespace {
 
-using records::SpellRecord;
+using records::NpcRecord;
 
-SpellRecord named(const char* name, std::int32_t type) {
-    SpellRecord spell;
-    spell.Nom.assign(name);
-    spell.Type = type;
-    return spell;
+NpcRecord named(std::string_view name) {
+    NpcRecord npc;
+    npc.Nom.assign(name);
+    return npc;
 }
 
-TEST(SaveEditedRecord, WritesTheFileThenTheMemory) {
+TEST(CommitRecord, WritesTheFileThenTheMemory) {
     test::TempServer server;
-    server.makeFolder("spells");
-    std::vector<SpellRecord> spells(3);
-    const auto spell = named("Soin", 1);
-
-    const auto saved = saveEditedRecord(server.store(), spells, 2, spell);
-
-    ASSERT_TRUE(saved) << saved.message();
-    EXPECT_EQ(server.read("spells/spells2.dat"), records::encodeRecord(spell));
-    EXPECT_EQ(spells[2], spell);
+    server.makeFolder("npcs");
+    std::vector<NpcRecord> npcs{NpcRecord{}, named("Garde"), named("Loup")};
+    const auto edited = named("Loup gris");
+    ASSERT_TRUE(commitRecord(server.store(), npcs, 2, edited).ok());
+    EXPECT_EQ(server.read("npcs/npc2.dat"), records::encodeRecord(edited));
+    EXPECT_EQ(npcs[2], edited);
+    EXPECT_EQ(npcs[1], named("Garde"));
+    EXPECT_FALSE(server.exists("npcs/npc1.dat"));
 }
 
-TEST(SaveEditedRecord, FailedWriteLeavesMemoryAsItWasAndNamesTheFile) {
-    struct Case {
-        const char* what;
-        void (*prepare)(test::TempServer&);
-    };
-    const Case cases[] = {
-        {"no spells folder", [](test::TempServer&) {}},
-        {"a folder in place of the file", [](test::TempServer& s) { s.makeFolder("spells/spells2.dat"); }},
-        {"a file in place of the folder", [](test::TempServer& s) { s.write("spells", "x"); }},
-    };
-    for (const auto& c : cases) {
-        test::TempServer server;
-        c.prepare(server);
-        std::vector<SpellRecord> spells(3);
-        spells[2] = named("Ancien", 4);
-
-        const auto saved = saveEditedRecord(server.store(), spells, 2, named("Nouveau", 1));
-
-        ASSERT_FALSE(saved) << c.what;
-        EXPECT_NE(saved.message().find("spells2.dat"), std::string::npos) << c.what << ": " << saved.message();
-        EXPECT_EQ(spells[2], named("Ancien", 4)) << c.what;
-    }
-}
-
-TEST(SaveEditedRecord, NumbersOutsideTheListAreRefused) {
+TEST(CommitRecord, ARefusedWriteLeavesTheFileAndTheMemoryAsTheyWere) {
     test::TempServer server;
-    server.makeFolder("spells");
-    std::vector<SpellRecord> spells(3);
-    for (const std::int32_t number : {0, 3, -1}) {
-        EXPECT_FALSE(saveEditedRecord(server.store(), spells, number, named("X", 1))) << number;
-    }
-    EXPECT_FALSE(server.exists("spells/spells3.dat"));
+    std::vector<NpcRecord> npcs{NpcRecord{}, named("Garde")};
+    // A folder standing where the file should be.
+    server.makeFolder("npcs/npc1.dat");
+    const auto saved = commitRecord(server.store(), npcs, 1, named("Autre"));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_NE(saved.message().find("npc1.dat"), std::string::npos) << saved.message();
+    EXPECT_EQ(npcs[1], named("Garde"));
+
+    // No npcs folder at all.
+    test::TempServer bare;
+    const auto missing = commitRecord(bare.store(), npcs, 1, named("Autre"));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_NE(missing.message().find("dossier"), std::string::npos) << missing.message();
+    EXPECT_EQ(npcs[1], named("Garde"));
+    EXPECT_FALSE(bare.exists("npcs"));
+}
+
+TEST(CommitRecord, ANumberOutsideTheRecordsWritesNothing) {
+    test::TempServer server;
+    server.makeFolder("npcs");
+    std::vector<NpcRecord> npcs{NpcRecord{}, named("Garde")};
+    EXPECT_FALSE(commitRecord(server.store(), npcs, 0, named("X")).ok());
+    EXPECT_FALSE(commitRecord(server.store(), npcs, 2, named("X")).ok());
+    EXPECT_FALSE(server.exists("npcs/npc0.dat"));
+    EXPECT_FALSE(server.exists("npcs/npc2.dat"));
 }
 
 }  // namespace

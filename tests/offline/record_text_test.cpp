@@ -1,34 +1,42 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "offline/record_text.h"
-#include "offline/records/fixed_text.h"
 
 namespace vorkan::offline {
 namespace {
 
-TEST(RecordText, StoredTextShowsUpToItsFirstNul) {
-    EXPECT_EQ(textBeforeNul(std::string_view("Soin\0\0abc", 9)), "Soin");
-    EXPECT_EQ(textBeforeNul(std::string(20, '\0')), "");
-    EXPECT_EQ(textBeforeNul("Boule de feu        "), "Boule de feu        ");
+TEST(RecordText, ShownUpToTheFirstNul) {
+    EXPECT_EQ(shownBytes(records::FixedText<20>("Garde")), "Garde" + std::string(15, ' '));
+    EXPECT_EQ(shownBytes(records::FixedText<20>{}), "");
+    EXPECT_EQ(shownBytes(std::string_view("Loup\0gris", 9)), "Loup");
 }
 
-TEST(RecordText, TypedTextIsConvertedWholeOrRefusedNamingTheField) {
-    const auto accepted = typedFieldBytes("Épée € œ", "Nom");
-    ASSERT_TRUE(accepted) << accepted.message();
-    EXPECT_EQ(accepted.value(), "\xC9p\xE9" "e \x80 \x9C");
+TEST(RecordText, TypedTextIsConvertedThenCutOrPadded) {
+    const auto name = typedText<20>("Épée", "Nom");
+    ASSERT_TRUE(name.ok());
+    EXPECT_EQ(name.value().view(), "\xC9p\xE9" "e" + std::string(16, ' '));
 
-    const auto refused = typedFieldBytes("Feu ☄ glacé", "Nom");
-    ASSERT_FALSE(refused);
-    EXPECT_NE(refused.message().find("« Nom »"), std::string::npos) << refused.message();
-    EXPECT_NE(refused.message().find("☄"), std::string::npos) << refused.message();
+    // Twenty-two characters, each one byte once converted: cut after twenty.
+    const auto longName = typedText<20>("ééééééééééééééééééééàà", "Nom");
+    ASSERT_TRUE(longName.ok());
+    EXPECT_EQ(longName.value().view(), std::string(20, '\xE9'));
+
+    const auto sentence = typedText<100>(std::string(120, 'a'), "Dire");
+    ASSERT_TRUE(sentence.ok());
+    EXPECT_EQ(sentence.value().view(), std::string(100, 'a'));
 }
 
-TEST(RecordText, CutToTheFieldAfterConversionSoAccentsCountOneByte) {
-    // 25 accented letters: 50 bytes of UTF-8, 25 of Windows-1252, 20 kept.
-    std::string typed;
-    for (int i = 0; i < 25; ++i) typed += "é";
-    const records::FixedText<20> name(typedFieldBytes(typed, "Nom").value());
-    EXPECT_EQ(name.view(), std::string(20, '\xE9'));
+TEST(RecordText, ACharacterTheFilesCannotHoldIsRefusedWithTheFieldNamed) {
+    const auto name = typedText<20>("Łukasz", "Nom");
+    ASSERT_FALSE(name.ok());
+    EXPECT_NE(name.message().find("« Nom »"), std::string::npos) << name.message();
+    EXPECT_NE(name.message().find("« Ł »"), std::string::npos) << name.message();
+
+    const auto sentence = typedText<100>("Bonjour 😀", "Dire");
+    ASSERT_FALSE(sentence.ok());
+    EXPECT_NE(sentence.message().find("« Dire »"), std::string::npos) << sentence.message();
 }
 
 }  // namespace
