@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "offline/records/fixed_text.h"
@@ -122,6 +123,17 @@ public:
         field.setText(edited_, bytes);
         touch(field);
     }
+
+    // The user typed something the field cannot take (a character the
+    // server's files cannot hold, a number that is none): the field keeps
+    // its last value and `message` (UTF-8) says why until a value is set.
+    void refuse(const FieldRef<Record>& field, std::string message) {
+        forgetRefusal(field);
+        refused_.emplace_back(field, std::move(message));
+    }
+    // The message of the first field still refused, nullptr when none: a
+    // save must not go on while there is one.
+    const std::string* refusal() const { return refused_.empty() ? nullptr : &refused_.front().second; }
     template <auto Member>
     void set(std::int64_t value) {
         setNumber(fieldRef<Member>(), value);
@@ -142,12 +154,17 @@ public:
 
 private:
     void touch(const FieldRef<Record>& field) {
+        forgetRefusal(field);
         if (!touched(field)) touched_.push_back(field);
+    }
+    void forgetRefusal(const FieldRef<Record>& field) {
+        std::erase_if(refused_, [&field](const auto& refused) { return refused.first == field; });
     }
 
     Record stored_;
     Record edited_;
     std::vector<FieldRef<Record>> touched_;
+    std::vector<std::pair<FieldRef<Record>, std::string>> refused_;
 };
 
 }  // namespace vorkan::offline

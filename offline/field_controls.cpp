@@ -10,7 +10,7 @@
 namespace vorkan::offline {
 
 QString shownText(std::string_view cp1252) {
-    return ui::toQString(cp1252.substr(0, cp1252.find('\0')));
+    return ui::toQString(shownBytes(cp1252));
 }
 
 QString decimalText(std::int64_t value) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 
 #include "field_binding.h"
 #include "ini_number.h"
+#include "record_text.h"
 #include "ui/text.h"
 
 class QAbstractButton;
@@ -99,9 +101,12 @@ void bindScrollBar(QAbstractSlider* bar, QLabel* label, RecordEdit<Record>& edit
     });
 }
 
-// A text box editing a fixed-text field, filled with the text as stored.
+// A text box editing a fixed-text field, filled with the text as stored up
+// to its first NUL. A typed text holding a character that the server's
+// files cannot hold is refused (RecordEdit::refusal) with a message naming
+// the field by `fieldLabel` (UTF-8), never saved with '?' in its place.
 template <class Record>
-void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field);
+void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::string_view fieldLabel);
 
 // A text box editing a numeric field: filled with the stored value in
 // decimal; what the user types is read as the offline editor reads numbers
@@ -135,9 +140,16 @@ std::vector<std::int64_t> fillChoice(QComboBox* list, const QStringList& caption
 }  // namespace detail
 
 template <class Record>
-void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field) {
-    detail::fillTextBox(box, ui::toQString(field.text(edit.stored())));
-    onUserChange(box, [&edit, field](const QString& text) { edit.setText(field, ui::toBytes(text)); });
+void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::string_view fieldLabel) {
+    detail::fillTextBox(box, shownText(field.text(edit.stored())));
+    onUserChange(box, [&edit, field, label = std::string(fieldLabel)](const QString& text) {
+        auto bytes = typedBytes(text.toStdString(), label);
+        if (bytes) {
+            edit.setText(field, bytes.value());
+        } else {
+            edit.refuse(field, bytes.message());
+        }
+    });
 }
 
 template <class Record>

@@ -87,6 +87,22 @@ TEST(RecordEdit, OnlyTheFieldsTheUserChangedAreWritten) {
     EXPECT_EQ(edit.edited().Force, 41);
 }
 
+TEST(RecordEdit, ARefusedValueBlocksUntilTheFieldGetsAValue) {
+    const auto stored = storedNpc();
+    RecordEdit edit(stored);
+    edit.refuse(fieldRef<&NpcRecord::Apparition>(), "pas un nombre");
+    edit.refuse(fieldRef<&NpcRecord::Nom>(), "caractère");
+    ASSERT_NE(edit.refusal(), nullptr);
+    EXPECT_EQ(*edit.refusal(), "pas un nombre");
+    EXPECT_EQ(edit.applyTo(stored), stored);
+
+    edit.set<&NpcRecord::Apparition>(12);
+    ASSERT_NE(edit.refusal(), nullptr);
+    EXPECT_EQ(*edit.refusal(), "caractère");
+    edit.setText(fieldRef<&NpcRecord::Nom>(), "Garde");
+    EXPECT_EQ(edit.refusal(), nullptr);
+}
+
 TEST(RecordEdit, WorksOnNestedSlotsToo) {
     records::DropSlot slot{5, 1, 20};
     RecordEdit edit(slot);

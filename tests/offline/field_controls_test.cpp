@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "offline/field_controls.h"
+#include "support/controls.h"
 #include "offline/records/records.h"
 #include "ui/scroll_bars.h"
 
@@ -77,7 +78,7 @@ TEST_F(FieldControls, ABoxAndTextBoxesWriteOnClicksAndTyping) {
     QLineEdit name;
     QLineEdit respawn;
     bindCheckBox(&big, edit, fieldRef<&NpcRecord::Big>());
-    bindTextBox(&name, edit, fieldRef<&NpcRecord::Nom>());
+    bindTextBox(&name, edit, fieldRef<&NpcRecord::Nom>(), "Nom");
     bindNumberBox(&respawn, edit, fieldRef<&NpcRecord::Apparition>());
     EXPECT_FALSE(big.isChecked());  // 2 is not 1
     EXPECT_EQ(name.text(), "Garde               ");
@@ -94,6 +95,24 @@ TEST_F(FieldControls, ABoxAndTextBoxesWriteOnClicksAndTyping) {
     name.clear();
     QTest::keyClicks(&name, "Capitaine");
     EXPECT_EQ(edit.edited().Nom.view(), "Capitaine           ");
+}
+
+TEST_F(FieldControls, ATextBoxShowsTheTextUpToItsFirstNulAndRefusesWhatTheFilesCannotHold) {
+    stored.Dire.assign(std::string("Halte !\0XY", 10));
+    RecordEdit<NpcRecord> speech(stored);
+    QLineEdit box;
+    bindTextBox(&box, speech, fieldRef<&NpcRecord::Dire>(), "Dire");
+    EXPECT_EQ(box.text(), "Halte !");
+
+    test::typeText(&box, QStringLiteral("Łukasz "));
+    ASSERT_NE(speech.refusal(), nullptr);
+    EXPECT_NE(speech.refusal()->find("« Dire »"), std::string::npos) << *speech.refusal();
+    EXPECT_EQ(speech.applyTo(stored), stored);  // nothing of the refused text, no '?'
+
+    box.selectAll();
+    test::typeText(&box, QStringLiteral("Œuvre"));
+    EXPECT_EQ(speech.refusal(), nullptr);
+    EXPECT_EQ(speech.edited().Dire.view().substr(0, 6), "\x8Cuvre ");
 }
 
 TEST(FieldLabels, ShowTheFieldsTheTableNames) {
