@@ -1,6 +1,7 @@
 #include "spell_sound.h"
 
 #include "spell_values.h"
+#include "store/cp1252.h"
 #include "store/server_store.h"
 
 namespace vorkan::offline {
@@ -16,6 +17,21 @@ std::optional<SoundFile> findSpellSound(const ServerStore& store, std::int32_t s
         return SoundFile{name, store.resolve(name)};
     }
     return std::nullopt;
+}
+
+SoundLookup lookUpSpellSound(const ServerStore& store, std::int32_t sound) {
+    if (sound == 0) return {std::nullopt, "Pas de son : le numéro de son de ce sort est 0"};
+    auto file = findSpellSound(store, sound);
+    if (!file) {
+        return {std::nullopt, soundFileName(sound) +
+                                  " est introuvable dans le dossier du serveur et dans ses dossiers : aucun son à jouer"};
+    }
+    auto status = "Lecture de « " + cp1252ToUtf8(file->name) + " »";
+    return {std::move(file), std::move(status)};
+}
+
+std::string soundFailureText(const SoundFile& file, std::string_view reason) {
+    return "Impossible de jouer « " + cp1252ToUtf8(file.name) + " » : " + std::string(reason);
 }
 
 }  // namespace vorkan::offline

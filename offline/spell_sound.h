@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vorkan {
 class ServerStore;
@@ -20,5 +21,17 @@ struct SoundFile {
 
 // The server folder is searched first, then its folders in name order.
 std::optional<SoundFile> findSpellSound(const ServerStore& store, std::int32_t sound);
+
+// What a sound button does for `sound`: the file to play, if any, and the
+// status text (UTF-8) saying what is played or why nothing is.
+struct SoundLookup {
+    std::optional<SoundFile> file;
+    std::string status;
+};
+SoundLookup lookUpSpellSound(const ServerStore& store, std::int32_t sound);
+
+// The status text when the found file could not be played; `reason` (UTF-8)
+// comes from the sound output.
+std::string soundFailureText(const SoundFile& file, std::string_view reason);
 
 }  // namespace vorkan::offline

@@ -31,22 +31,22 @@ std::set<std::int32_t> classFileNumbers(const ServerStore& store) {
 
 }  // namespace
 
-ValueChoices spellTypeChoices() {
-    std::vector<ValueChoice> entries;
+std::vector<ListEntry> spellTypeEntries() {
+    std::vector<ListEntry> entries;
     for (std::size_t i = 0; i < kTypeEntries.size(); ++i) {
-        entries.push_back({static_cast<std::int32_t>(i + 1), std::string(kTypeEntries[i])});
+        entries.push_back({static_cast<std::int64_t>(i + 1), std::string(kTypeEntries[i])});
     }
-    return ValueChoices(std::move(entries));
+    return entries;
 }
 
-ValueChoices classChoices(const ServerStore& store, std::int32_t maxClasses) {
+std::vector<ListEntry> classEntries(const ServerStore& store, std::int32_t maxClasses) {
     const auto last = std::min(maxClasses, kMaxClassNumber);
     const auto present = classFileNumbers(store);
-    std::vector<ValueChoice> entries{{0, "Aucune"}};
+    std::vector<ListEntry> entries{{0, "Aucune"}};
     for (std::int32_t i = 0; i <= last; ++i) {
         entries.push_back({i + 1, present.count(i) ? cp1252ToUtf8(records::className(store, i)) : std::string()});
     }
-    return ValueChoices(std::move(entries));
+    return entries;
 }
 
 std::string classRequirementName(const ServerStore& store, std::int32_t classReq) {

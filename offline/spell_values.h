@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "offline/records/records.h"
 #include "spell_animation.h"
-#include "value_choices.h"
 
 namespace vorkan {
 class ServerStore;
@@ -20,14 +20,20 @@ class ServerStore;
 
 namespace vorkan::offline {
 
+// An entry of one of the editor's drop-down lists and the value it stands for.
+struct ListEntry {
+    std::int64_t value = 0;
+    std::string caption;  // UTF-8
+};
+
 // The editor's type list: "Soin (+HP)" (1) to "Script" (7).
-ValueChoices spellTypeChoices();
+std::vector<ListEntry> spellTypeEntries();
 
 // The editor's class list: "Aucune" (0), then the name of class i (i + 1)
 // for i from 0 to `maxClasses` (none when negative, at most
 // kMaxClassNumber); a class without a file has an empty name. Class names
 // are converted from the class files' Windows-1252 bytes.
-ValueChoices classChoices(const ServerStore& store, std::int32_t maxClasses);
+std::vector<ListEntry> classEntries(const ServerStore& store, std::int32_t maxClasses);
 
 // What the browser shows for `ClassReq` (Windows-1252): "Aucune" for 0, the
 // name of class `ClassReq` - 1 above, and nothing below 0, as no class file

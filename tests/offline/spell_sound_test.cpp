@@ -30,5 +30,25 @@ TEST(SpellSound, FoundInAnyCaseInTheServerFolderOrAFirstLevelFolder) {
     EXPECT_FALSE(findSpellSound(store, 0));
 }
 
+TEST(SpellSound, TheStatusSaysWhatIsPlayedOrWhyNothingIs) {
+    test::TempServer server;
+    server.write("Sons d'été/Magic2.wav", "RIFF");
+    auto& store = server.store();
+
+    const auto found = lookUpSpellSound(store, 2);
+    ASSERT_TRUE(found.file);
+    EXPECT_EQ(found.status, "Lecture de « Sons d'été\\Magic2.wav »");
+    EXPECT_EQ(soundFailureText(*found.file, "aucune sortie audio n'est disponible"),
+              "Impossible de jouer « Sons d'été\\Magic2.wav » : aucune sortie audio n'est disponible");
+
+    const auto missing = lookUpSpellSound(store, 7);
+    EXPECT_FALSE(missing.file);
+    EXPECT_EQ(missing.status, "Magic7.wav est introuvable dans le dossier du serveur et dans ses dossiers : aucun son à jouer");
+
+    const auto none = lookUpSpellSound(store, 0);
+    EXPECT_FALSE(none.file);
+    EXPECT_EQ(none.status, "Pas de son : le numéro de son de ce sort est 0");
+}
+
 }  // namespace
 }  // namespace vorkan::offline

@@ -6,15 +6,15 @@
 namespace vorkan::offline {
 namespace {
 
-std::vector<std::string> labelsOf(const ValueChoices& choices) {
-    std::vector<std::string> labels;
-    for (const auto& entry : choices.entries()) labels.push_back(entry.label);
-    return labels;
+std::vector<std::string> captionsOf(const std::vector<ListEntry>& entries) {
+    std::vector<std::string> captions;
+    for (const auto& entry : entries) captions.push_back(entry.caption);
+    return captions;
 }
 
-std::vector<std::int32_t> valuesOf(const ValueChoices& choices) {
-    std::vector<std::int32_t> values;
-    for (const auto& entry : choices.entries()) values.push_back(entry.value);
+std::vector<std::int64_t> valuesOf(const std::vector<ListEntry>& entries) {
+    std::vector<std::int64_t> values;
+    for (const auto& entry : entries) values.push_back(entry.value);
     return values;
 }
 
@@ -23,10 +23,10 @@ void writeClass(test::TempServer& server, int number, const std::string& name) {
 }
 
 TEST(SpellTypes, EntryIStandsForTheRecordsTypeIPlusOne) {
-    const auto types = spellTypeChoices();
-    EXPECT_EQ(labelsOf(types), (std::vector<std::string>{"Soin (+HP)", "Mana (+MP)", "Boost (+SP)", "Blessure (-HP)",
+    const auto types = spellTypeEntries();
+    EXPECT_EQ(captionsOf(types), (std::vector<std::string>{"Soin (+HP)", "Mana (+MP)", "Boost (+SP)", "Blessure (-HP)",
                                                          "Psycho (-MP)", "Ralenti (-SP)", "Script"}));
-    EXPECT_EQ(valuesOf(types), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(valuesOf(types), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST(SpellClasses, MaxClassesThreeGivesAucunePlusFourClasses) {
@@ -34,34 +34,17 @@ TEST(SpellClasses, MaxClassesThreeGivesAucunePlusFourClasses) {
     writeClass(server, 0, "Guerrier");
     writeClass(server, 1, "Mage");
     writeClass(server, 3, "Archer \xE9lite");  // Windows-1252 é
-    const auto classes = classChoices(server.store(), 3);
-    EXPECT_EQ(labelsOf(classes), (std::vector<std::string>{"Aucune", "Guerrier", "Mage", "", "Archer élite"}));
-    EXPECT_EQ(valuesOf(classes), (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+    const auto classes = classEntries(server.store(), 3);
+    EXPECT_EQ(captionsOf(classes), (std::vector<std::string>{"Aucune", "Guerrier", "Mage", "", "Archer élite"}));
+    EXPECT_EQ(valuesOf(classes), (std::vector<std::int64_t>{0, 1, 2, 3, 4}));
 }
 
 TEST(SpellClasses, NegativeOrHugeMaxClassesStaysSmall) {
     test::TempServer server;
     writeClass(server, 0, "Guerrier");
-    EXPECT_EQ(labelsOf(classChoices(server.store(), -7)), std::vector<std::string>{"Aucune"});
+    EXPECT_EQ(captionsOf(classEntries(server.store(), -7)), std::vector<std::string>{"Aucune"});
     // Bounded: "Aucune" and classes 0 to 32765 fill the 32767 rows a list can count.
-    EXPECT_EQ(classChoices(server.store(), 2000000000).entries().size(), 32767u);
-}
-
-TEST(SpellChoices, StoredValuesWithoutAnEntryGetOneOfTheirOwn) {
-    struct Case {
-        std::int32_t stored;
-        std::size_t entry;
-        std::string label;
-    };
-    for (const auto& c : {Case{1, 0, "Soin (+HP)"}, Case{7, 6, "Script"}, Case{0, 7, "0 (inconnu)"},
-                          Case{12, 7, "12 (inconnu)"}, Case{-3, 7, "-3 (inconnu)"}}) {
-        auto types = spellTypeChoices();
-        const auto entry = types.entryShowing(c.stored);
-        EXPECT_EQ(entry, c.entry) << c.stored;
-        EXPECT_EQ(types.entries().at(entry).label, c.label);
-        EXPECT_EQ(types.valueAt(entry), c.stored);
-        EXPECT_EQ(types.entryShowing(c.stored), entry) << "asked twice, added once";
-    }
+    EXPECT_EQ(classEntries(server.store(), 2000000000).size(), 32767u);
 }
 
 TEST(SpellBrowserTexts, ClassRequirementCountsFromOneWithZeroForNone) {
