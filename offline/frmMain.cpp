@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include "frmAbout.h"
+#include "frmEditSort.h"
 #include "frmIndex.h"
 #include "frmMainItem.h"
 #include "frmMainNPC.h"
@@ -200,14 +201,16 @@ void frmMain::chooseRecord(bool npc) {
 }
 
 void frmMain::openChosenEditor() {
-    // The record editors are not part of this version: say so and come back.
     auto& data = context_.data();
-    const auto number = QString::number(data.currentRecord);
-    context_.showStatus(data.editNpc
-                            ? QStringLiteral("NPC %1 choisi : l'éditeur de NPC n'est pas encore disponible").arg(number)
-                            : QStringLiteral("Sort %1 choisi : l'éditeur de sorts n'est pas encore disponible").arg(number));
+    if (data.editSort) {
+        // Created afresh at each opening; it closes itself and asks for this window.
+        (new frmEditSort(context_))->show();
+        return;
+    }
+    // The NPC editor is not part of this version: say so and come back.
+    context_.showStatus(
+        QStringLiteral("NPC %1 choisi : l'éditeur de NPC n'est pas encore disponible").arg(data.currentRecord));
     data.editNpc = false;
-    data.editSort = false;
     data.currentRecord = 0;
     show();
 }

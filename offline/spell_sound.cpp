@@ -20,11 +20,10 @@ std::optional<SoundFile> findSpellSound(const ServerStore& store, std::int32_t s
 }
 
 SoundLookup lookUpSpellSound(const ServerStore& store, std::int32_t sound) {
-    if (sound == 0) return {std::nullopt, "Pas de son : le numéro de son de ce sort est 0"};
+    if (sound == 0) return {std::nullopt, "Pas de son : le numéro de son est 0"};
     auto file = findSpellSound(store, sound);
     if (!file) {
-        return {std::nullopt, soundFileName(sound) +
-                                  " est introuvable dans le dossier du serveur et dans ses dossiers : aucun son à jouer"};
+        return {std::nullopt, soundFileName(sound) + " introuvable dans le dossier du serveur et ses dossiers"};
     }
     auto status = "Lecture de « " + cp1252ToUtf8(file->name) + " »";
     return {std::move(file), std::move(status)};

@@ -43,11 +43,11 @@ TEST(SpellSound, TheStatusSaysWhatIsPlayedOrWhyNothingIs) {
 
     const auto missing = lookUpSpellSound(store, 7);
     EXPECT_FALSE(missing.file);
-    EXPECT_EQ(missing.status, "Magic7.wav est introuvable dans le dossier du serveur et dans ses dossiers : aucun son à jouer");
+    EXPECT_EQ(missing.status, "Magic7.wav introuvable dans le dossier du serveur et ses dossiers");
 
     const auto none = lookUpSpellSound(store, 0);
     EXPECT_FALSE(none.file);
-    EXPECT_EQ(none.status, "Pas de son : le numéro de son de ce sort est 0");
+    EXPECT_EQ(none.status, "Pas de son : le numéro de son est 0");
 }
 
 }  // namespace
