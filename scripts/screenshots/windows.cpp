@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "launcher/Form1.h"
@@ -21,6 +22,7 @@
 #include "offline/frmMain.h"
 #include "offline/offline_context.h"
 #include "offline/offline_data.h"
+#include "offline/record_browser.h"
 
 namespace vorkan::screenshots {
 namespace {
@@ -48,6 +50,25 @@ QWidget* openedFromOfflineEditor(ServerStore& store, const char* control, const 
     return nullptr;
 }
 
+// The spell browser on a spell of two cycles, its preview playing.
+QWidget* spellBrowserOnASpell(ServerStore& store) {
+    auto* window = openedFromOfflineEditor(store, "cmdLookSort", "frmMainSort");
+    if (auto* browser = qobject_cast<offline::RecordBrowser*>(window)) browser->selectRecord(4);
+    return window;
+}
+
+// The spell editor as the record chooser's "Editer" opens it on a spell.
+QWidget* spellEditorOnASpell(ServerStore& store) {
+    auto* chooser = openedFromOfflineEditor(store, "cmdEditSort", "frmIndex");
+    if (!chooser) return nullptr;
+    chooser->findChild<QListWidget*>(QStringLiteral("lstIndex"))->setCurrentRow(3);
+    chooser->findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
+    for (auto* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("frmEditSort") && widget->isVisible()) return widget;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const std::vector<ScreenshotWindow>& screenshotWindows() {
@@ -69,10 +90,11 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"frmMain", [](ServerStore& store) -> QWidget* { return startedOfflineEditor(store); }},
         {"frmMainItem", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookItem", "frmMainItem"); }},
         {"frmMainNPC", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookNPC", "frmMainNPC"); }},
-        {"frmMainSort", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookSort", "frmMainSort"); }},
+        {"frmMainSort", spellBrowserOnASpell},
         {"frmMainShop", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookShop", "frmMainShop"); }},
         {"frmIndex", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdEditNPC", "frmIndex"); }},
         {"frmAbout", [](ServerStore& s) { return openedFromOfflineEditor(s, "MnuAbout", "frmAbout"); }},
+        {"frmEditSort", spellEditorOnASpell},
     };
     return windows;
 }
