@@ -132,8 +132,9 @@ void frmEditSort::finish() {
     auto& data = context_.data();
     data.editSort = false;
     data.currentRecord = 0;
-    close();
+    // The main window first: closing the only window shown would end the program.
     context_.showMainWindow();
+    close();
 }
 
 void frmEditSort::closeEvent(QCloseEvent* event) {

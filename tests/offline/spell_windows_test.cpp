@@ -433,19 +433,49 @@ TEST_F(SpellWindows, ANameTheFilesCannotHoldIsRefusedNamingTheField) {
     EXPECT_EQ(fileOf(1), bytesOf(stored[1]));
 }
 
+// Whether the main window was visible when the watched window was hidden.
+class MainShownWhenHidden : public QObject {
+public:
+    explicit MainShownWhenHidden(const QWidget& main) : main_(main) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !hidden) {
+            hidden = true;
+            mainShown = main_.isVisible();
+        }
+        return false;
+    }
+    bool hidden = false;
+    bool mainShown = false;
+
+private:
+    const QWidget& main_;
+};
+
 TEST_F(SpellWindows, ACloseRequestActsAsAnnuler) {
     ASSERT_TRUE(window.startUp());
-    window.hide();
-    edit(1);
-    in<QScrollBar>("scrCoutMP")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    editor->close();
-    deleteClosedWindows();
-    EXPECT_TRUE(editor.isNull());
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(data.editSort);
-    EXPECT_EQ(data.currentRecord, 0);
-    EXPECT_EQ(fileOf(1), bytesOf(stored[1]));
-    EXPECT_TRUE(messages.shown().empty());
+    using Leave = void (*)(frmEditSort*);
+    const Leave ways[] = {[](frmEditSort* e) { e->close(); },
+                          [](frmEditSort* e) {
+                              QTest::mouseClick(e->findChild<QPushButton*>("cmdAnnuler"), Qt::LeftButton);
+                          }};
+    for (const auto leave : ways) {
+        window.hide();
+        edit(1);
+        // The main window shows before the editor goes, or the program would
+        // end with its last window.
+        MainShownWhenHidden watch(window);
+        editor->installEventFilter(&watch);
+        in<QScrollBar>("scrCoutMP")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        leave(editor);
+        EXPECT_TRUE(watch.hidden && watch.mainShown);
+        deleteClosedWindows();
+        EXPECT_TRUE(editor.isNull());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(data.editSort);
+        EXPECT_EQ(data.currentRecord, 0);
+        EXPECT_EQ(fileOf(1), bytesOf(stored[1]));
+        EXPECT_TRUE(messages.shown().empty());
+    }
 }
 
 TEST_F(SpellWindows, TheChoosersEditerOpensTheEditorAndAnnulerComesBack) {
