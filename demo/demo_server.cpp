@@ -5,6 +5,7 @@
 
 #include "records_demo.h"
 #include "sheets.h"
+#include "sounds.h"
 
 namespace vorkan::demo {
 namespace {
@@ -204,6 +205,11 @@ std::vector<FileToWrite> demoFiles() {
         {"GFX/Spells.bmp", art::drawSpellSheet(6).bmpBytes()},
         {"GFX/Arrows.bmp", art::drawArrowSheet(6).bmpBytes()},
         {"maps/map1.dat", std::string(64, '\0')},
+        // Sounds of spells 1 to 3, in a folder of their own and in any letter
+        // case; the other spells' sounds are missing, as on many servers.
+        {"Sons/Magic1.wav", art::toneWav(660, 250)},
+        {"Sons/magic2.WAV", art::toneWav(440, 300)},
+        {"Sons/Magic3.wav", art::toneWav(880, 200)},
     };
     for (std::size_t i = 0; i < kClasses.size(); ++i) {
         files.push_back({"Classes/class" + std::to_string(i) + ".ini", classFile(kClasses[i])});
@@ -212,7 +218,7 @@ std::vector<FileToWrite> demoFiles() {
 }
 
 const std::vector<const char*> kFolders = {"accounts", "Classes", "GFX", "Items", "maps", "npcs",
-                                           "Scripts", "shops", "spells"};
+                                           "Scripts", "shops", "Sons", "spells"};
 
 }  // namespace
 

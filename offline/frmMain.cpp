@@ -6,6 +6,7 @@
 
 #include "frmAbout.h"
 #include "frmEditNPC.h"
+#include "frmEditSort.h"
 #include "frmExporterItemHTML.h"
 #include "frmIndex.h"
 #include "frmMainItem.h"
@@ -125,6 +126,7 @@ frmMain::~frmMain() {
     for (auto& browser : browsers_) delete browser;
     delete chooser_;
     delete npcEditor_;
+    delete spellEditor_;
     delete about_;
     delete itemExport_;
 }
@@ -236,19 +238,14 @@ void frmMain::chooseRecord(bool npc) {
 }
 
 void frmMain::openChosenEditor() {
-    auto& data = context_.data();
-    if (data.editNpc) {
-        // Created afresh for each record; it discards itself when it closes.
+    // Each editor is created afresh for its record and discards itself when it closes.
+    if (context_.data().editNpc) {
         npcEditor_ = new frmEditNPC(context_);
         npcEditor_->show();
-        return;
+    } else {
+        spellEditor_ = new frmEditSort(context_);
+        spellEditor_->show();
     }
-    // The spell editor is not part of this version: say so and come back.
-    const auto number = QString::number(data.currentRecord);
-    context_.showStatus(QStringLiteral("Sort %1 choisi : l'éditeur de sorts n'est pas encore disponible").arg(number));
-    data.editSort = false;
-    data.currentRecord = 0;
-    show();
 }
 
 void frmMain::showItemExport() {

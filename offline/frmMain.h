@@ -22,6 +22,7 @@ class OfflineContext;
 class RecordBrowser;
 class frmAbout;
 class frmEditNPC;
+class frmEditSort;
 class frmExporterItemHTML;
 class frmIndex;
 
@@ -69,6 +70,7 @@ private:
     std::array<QPointer<RecordBrowser>, std::size(kAllKinds)> browsers_;
     QPointer<frmIndex> chooser_;
     QPointer<frmEditNPC> npcEditor_;
+    QPointer<frmEditSort> spellEditor_;
     QPointer<frmAbout> about_;
     QStringList notices_;
     QPointer<frmExporterItemHTML> itemExport_;

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "field_controls.h"
+#include "offline/records/records.h"
 #include "record_browser.h"
 
 namespace Ui {
@@ -9,7 +11,10 @@ class frmMainSort;
 
 namespace vorkan::offline {
 
-// The spell browser; the details of the selected spell come with its panels.
+class SpellPreview;
+
+// The spell browser: the selected spell's requirements, effect, animation
+// (played in a preview) and sound, which "Ecouter" plays.
 class frmMainSort final : public RecordBrowser {
     Q_OBJECT
 
@@ -21,7 +26,13 @@ protected:
     void showRecord(std::int32_t number) override;
 
 private:
+    void showSpell(const records::SpellRecord& spell);
+    void showBlank();
+    const records::SpellRecord& selectedSpell() const;
+
     std::unique_ptr<Ui::frmMainSort> ui_;
+    FieldLabels<records::SpellRecord> labels_;
+    SpellPreview* preview_;
 };
 
 }  // namespace vorkan::offline

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStatusBar>
 
 #include "field_controls.h"
 #include "offline_context.h"
@@ -15,7 +16,13 @@
 namespace vorkan::offline {
 
 RecordBrowser::RecordBrowser(OfflineContext& context, RecordKind kind, QWidget* parent)
-    : QMainWindow(parent), context_(context), kind_(kind) {}
+    : QMainWindow(parent), context_(context), kind_(kind) {
+    // The main window, and its status line with it, is hidden while a
+    // browser is shown: the browser shows the same line, so that what its
+    // commands report (a reload's progress, a sound that is missing) is seen.
+    statusBar()->setSizeGripEnabled(false);
+    connect(&context_, &OfflineContext::statusShown, this, [this](const QString& text) { statusBar()->showMessage(text); });
+}
 
 void RecordBrowser::attachList(QListWidget* list, QLineEdit* filter, QAction* reload, QAction* back, QAction* quit) {
     list_ = list;

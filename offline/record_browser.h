@@ -3,7 +3,8 @@
 // kind's records beside the details of the selected one, and the "&Fichier"
 // menu (reload, return to the main window, quit). The record shown is the
 // selected row's record, however the row was selected (mouse, keyboard or
-// code); with no row selected it is the fallback entry 0. A browser closed
+// code); with no row selected it is the fallback entry 0. Its status bar
+// repeats the main window's status line. A browser closed
 // with its close box is discarded, so that its load step runs again at its
 // next opening.
 #include <QMainWindow>

@@ -24,6 +24,14 @@ std::int32_t readCount(const ServerStore& store, std::string_view key, std::vect
     return std::clamp(count, 0, kMaxRecordCount);
 }
 
+std::int32_t readMaxClasses(const ServerStore& store, std::vector<std::string>& notices) {
+    const auto maxClasses = readNumber(store, "Classes/info.ini", "INFO", "MaxClasses");
+    if (maxClasses <= kMaxClassNumber) return maxClasses;
+    notices.push_back("MaxClasses vaut " + std::to_string(maxClasses) + " : seules les classes 0 à " +
+                      std::to_string(kMaxClassNumber) + " sont proposées");
+    return kMaxClassNumber;
+}
+
 }  // namespace
 
 Settings readSettings(const ServerStore& store) {
@@ -35,7 +43,7 @@ Settings readSettings(const ServerStore& store) {
             settings.counts.*Kind::count = readCount(store, Kind::countKey, settings.notices);
         });
     }
-    settings.maxClasses = readNumber(store, "Classes/info.ini", "INFO", "MaxClasses");
+    settings.maxClasses = readMaxClasses(store, settings.notices);
     settings.spriteSize = readNumber(store, "Data.ini", "AJOUT", "TaillePersos");
     return settings;
 }

@@ -14,6 +14,10 @@ namespace vorkan::offline {
 // this are loaded or listed.
 inline constexpr std::int32_t kMaxRecordCount = 32767;
 
+// Highest class number offered: the class list, with its entry for no
+// class, must fit the same 16-bit row count.
+inline constexpr std::int32_t kMaxClassNumber = kMaxRecordCount - 2;
+
 // Width of a character sprite cell.
 inline constexpr std::int32_t kSpriteWidth = 32;
 
@@ -27,6 +31,7 @@ struct RecordCounts {
 struct Settings {
     std::int32_t maxLevel = 0;
     RecordCounts counts;
+    // Highest class number, at most kMaxClassNumber; negative when there is none.
     std::int32_t maxClasses = 0;
     // Sprite-size setting `TaillePersos` of Data.ini, as read.
     std::int32_t spriteSize = 0;
@@ -36,7 +41,8 @@ struct Settings {
 
 // Reads MAX_LEVEL, the four counts of section MAX of Data.ini, MaxClasses
 // of Classes/info.ini and TaillePersos, in this order. A negative count
-// counts as 0; a count above kMaxRecordCount is cut to it, with a notice.
+// counts as 0; a count above kMaxRecordCount is cut to it, with a notice,
+// and so is a MaxClasses above kMaxClassNumber.
 Settings readSettings(const ServerStore& store);
 
 // Height of a character sprite cell for the sprite-size setting: 32 for 0

@@ -131,6 +131,24 @@ Result<fs::path> temporaryCopy(const fs::path& file, std::string_view bytes) {
     return temporary;
 }
 
+// Names of the entries of a kind that match the pattern's last component,
+// in the folder the rest of the pattern names.
+template <class Kind>
+std::vector<std::string> findEntries(const ServerStore& store, std::string_view pattern, Kind isWanted) {
+    const auto slash = pattern.find_last_of("\\/");
+    const auto folderPart = slash == std::string_view::npos ? std::string_view{} : pattern.substr(0, slash);
+    const auto namePart = slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
+    std::vector<std::string> names;
+    const auto accept = [&](const std::string& name, const fs::directory_entry& entry) {
+        return isWanted(entry) && matchesWildcard(namePart, name) && !platform::isHiddenFile(entry.path());
+    };
+    for (const auto& path : entriesOf(store.resolve(folderPart), accept)) {
+        names.push_back(cp1252Name(path.filename()));
+    }
+    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    return names;
+}
+
 }  // namespace
 
 ServerStore::ServerStore(fs::path root) : root_(std::move(root)) {}
@@ -190,19 +208,17 @@ bool ServerStore::fileExists(std::string_view name) const {
 }
 
 std::vector<std::string> ServerStore::findFiles(std::string_view pattern) const {
-    const auto slash = pattern.find_last_of("\\/");
-    const auto folderPart = slash == std::string_view::npos ? std::string_view{} : pattern.substr(0, slash);
-    const auto namePart = slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
-    std::vector<std::string> names;
-    for (const auto& path : entriesOf(resolve(folderPart), [&](const std::string& name, const fs::directory_entry& entry) {
-             std::error_code ec;
-             return entry.is_regular_file(ec) && matchesWildcard(namePart, name) &&
-                    !platform::isHiddenFile(entry.path());
-         })) {
-        names.push_back(cp1252Name(path.filename()));
-    }
-    std::sort(names.begin(), names.end(), lessIgnoringCase);
-    return names;
+    return findEntries(*this, pattern, [](const fs::directory_entry& entry) {
+        std::error_code ec;
+        return entry.is_regular_file(ec);
+    });
+}
+
+std::vector<std::string> ServerStore::findFolders(std::string_view pattern) const {
+    return findEntries(*this, pattern, [](const fs::directory_entry& entry) {
+        std::error_code ec;
+        return entry.is_directory(ec);
+    });
 }
 
 bool ServerStore::folderExists(std::string_view name) const {

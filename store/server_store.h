@@ -48,6 +48,9 @@ public:
     // True when anything stands under the name: a file, hidden or not, a
     // folder or a link.
     bool nameTaken(std::string_view name) const;
+    // Names of the folders matching the pattern's last component, sorted
+    // like `findFiles`; hidden and system folders are left out.
+    std::vector<std::string> findFolders(std::string_view pattern) const;
 
     Result<std::string> readFile(std::string_view name) const;
     // Replaces the file whole through a temporary file and a rename, keeping

@@ -90,21 +90,23 @@ QWidget* shopOn(ServerStore& store, std::int32_t shop, int tab, int cell) {
     return browser;
 }
 
-// The NPC editor, opened as the user does: "Editer les NPC", then the NPC's
-// row of the record chooser and "Editer".
-QWidget* npcEditorOn(ServerStore& store, int number) {
-    auto* chooser = openedFromOfflineEditor(store, "cmdEditNPC", "frmIndex");
+// An editor, opened as the user does: the main window's button, then the
+// record's row of the record chooser and "Editer".
+QWidget* editorOn(ServerStore& store, const char* control, const char* window, int number) {
+    auto* chooser = openedFromOfflineEditor(store, control, "frmIndex");
     if (!chooser) return nullptr;
     chooser->findChild<QListWidget*>(QStringLiteral("lstIndex"))->setCurrentRow(number - 1);
     chooser->findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
     for (auto* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("frmEditNPC") && widget->isVisible()) return widget;
+        if (widget->objectName() == QLatin1String(window) && widget->isVisible()) return widget;
     }
     return nullptr;
 }
 
 // Demo NPC 6, a big sprite with a drop table and a weapon.
 constexpr int kDemoDragon = 6;
+// Demo spell 4, whose preview plays two cycles.
+constexpr int kDemoSpellOfTwoCycles = 4;
 
 }  // namespace
 
@@ -129,15 +131,16 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"frmMainItem-potion", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 10); }},
         {"frmMainItem-sort", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 14); }},
         {"frmMainNPC", [](ServerStore& s) { return browserOn(s, "cmdLookNPC", "frmMainNPC", kDemoDragon); }},
-        {"frmMainSort", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdLookSort", "frmMainSort"); }},
+        {"frmMainSort", [](ServerStore& s) { return browserOn(s, "cmdLookSort", "frmMainSort", kDemoSpellOfTwoCycles); }},
         {"frmMainShop", [](ServerStore& s) { return shopOn(s, 1, 0, 1); }},
         {"frmMainShop-autres", [](ServerStore& s) { return shopOn(s, 4, 5, 2); }},
         {"frmIndex", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdEditNPC", "frmIndex"); }},
-        {"frmEditNPC", [](ServerStore& s) { return npcEditorOn(s, kDemoDragon); }},
+        {"frmEditNPC", [](ServerStore& s) { return editorOn(s, "cmdEditNPC", "frmEditNPC", kDemoDragon); }},
         {"frmAbout", [](ServerStore& s) { return openedFromOfflineEditor(s, "MnuAbout", "frmAbout"); }},
         {"frmExporterItemHTML",
          [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuExportObjetHTML", "frmExporterItemHTML"); }},
         {"frmAideExportItem", exportHelp},
+        {"frmEditSort", [](ServerStore& s) { return editorOn(s, "cmdEditSort", "frmEditSort", kDemoSpellOfTwoCycles); }},
     };
     return windows;
 }

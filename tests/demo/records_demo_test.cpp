@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "demo_server.h"
 #include "offline/records/record_file.h"
+#include "offline/spell_sound.h"
 #include "store/cp1252.h"
 #include "support/temp_server.h"
 
@@ -40,6 +43,24 @@ TEST(DemoRecords, HoldNamedBlankAndMissingRecordsWithinTheCounts) {
         for (int n = 1; n <= count; ++n) present += kind.folder.contains(n) ? 1 : 0;
         EXPECT_LT(present, count) << kind.count;
     }
+}
+
+TEST(DemoRecords, SpellsShowEveryTypeNoClassRequirementAndSoundsFoundOrMissing) {
+    test::TempServer server;
+    ASSERT_TRUE(demo::writeDemoServer(server.store()).ok());
+    const auto& store = server.store();
+    std::set<std::int32_t> types;
+    bool anyClass = false;
+    for (std::int32_t n = 1; n <= 10; ++n) {
+        const auto spell = loadRecord<SpellRecord>(store, n);
+        if (!spell || spell.value().record.Nom.isBlank()) continue;
+        types.insert(spell.value().record.Type);
+        anyClass = anyClass || spell.value().record.ClassReq == 0;
+    }
+    EXPECT_EQ(types, (std::set<std::int32_t>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(anyClass);
+    EXPECT_TRUE(offline::findSpellSound(store, 2));
+    EXPECT_FALSE(offline::findSpellSound(store, 4));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QUrl>
 
@@ -392,6 +393,8 @@ TEST_F(OfflineWindows, TheSpellBrowserCanBeAskedForBySpellNumber) {
         context.showSpellBrowser(outside);
         EXPECT_EQ(spells->selectedRecord(), 0) << outside;
         EXPECT_EQ(status(), QStringLiteral("Le sort %1 n'existe pas : la liste des sorts va de 1 à 2").arg(outside));
+        // Seen in the browser itself, the main window being hidden.
+        EXPECT_EQ(spells->statusBar()->currentMessage(), status());
     }
 }
 

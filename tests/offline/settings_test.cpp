@@ -34,6 +34,20 @@ TEST(Settings, NegativeCountsAreZeroAndHugeOnesAreCutWithANotice) {
     EXPECT_NE(settings.notices[0].find("MAX_NPCS vaut 40000"), std::string::npos) << settings.notices[0];
 }
 
+TEST(Settings, HugeMaxClassesIsCutWithANoticeAndNegativeKept) {
+    test::TempServer server;
+    server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=2000000000\r\n");
+    auto settings = readSettings(server.store());
+    EXPECT_EQ(settings.maxClasses, 32765);
+    ASSERT_EQ(settings.notices.size(), 1u);
+    EXPECT_NE(settings.notices[0].find("MaxClasses vaut 2000000000"), std::string::npos) << settings.notices[0];
+
+    server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=-4\r\n");
+    settings = readSettings(server.store());
+    EXPECT_EQ(settings.maxClasses, -4);
+    EXPECT_TRUE(settings.notices.empty());
+}
+
 TEST(Settings, SpriteHeightFollowsTheSpriteSizeSetting) {
     struct Case {
         std::int32_t setting, current, expected;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "offline/spell_animation.h"
@@ -56,6 +57,23 @@ TEST(SpellAnimation, StopsAfterItsCyclesAndReplayPlaysThemAgain) {
     animation.replay();
     frames = play(animation, spell, 2, now);
     EXPECT_EQ(frames, (std::vector<int>{2, 3}));  // the frame is not reset
+}
+
+TEST(SpellAnimation, ReplayOfATwoCycleSpellPlaysTwiceMoreThenStops) {
+    SpellAnimation animation;
+    std::int64_t now = kStart;
+    const SpellTiming spell{3, 40, 2};
+    play(animation, spell, 40, now);
+    ASSERT_EQ(animation.cyclesPlayed(), 2);
+    ASSERT_EQ(play(animation, spell, 1, now), std::vector<int>{-1});
+
+    animation.replay();
+    const auto frames = play(animation, spell, 40, now);
+    // Two more cycles: the frame runs on to 11 twice, then nothing is drawn.
+    const auto elevens = std::count(frames.begin(), frames.end(), 11);
+    EXPECT_EQ(elevens, 2);
+    EXPECT_EQ(animation.cyclesPlayed(), 2);
+    EXPECT_EQ(frames.back(), -1);
 }
 
 }  // namespace

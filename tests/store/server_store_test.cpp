@@ -50,6 +50,22 @@ TEST(ServerPaths, FileExistsCountsPlainFilesAndWildcards) {
     EXPECT_EQ(store.findFiles("ACCOUNTS\\*.ini"), (std::vector<std::string>{"alice.INI", "Bob.ini"}));
 }
 
+TEST(ServerPaths, FolderSearchesFindFoldersOnly) {
+    TempServer server;
+    server.write("SFX/a.wav", "");
+    server.write("music/b.wav", "");
+    server.write("Data.ini", "");
+    server.makeFolder("Sons");
+    auto& store = server.store();
+    EXPECT_EQ(store.findFolders("*"), (std::vector<std::string>{"music", "SFX", "Sons"}));
+    EXPECT_EQ(store.findFolders("s*"), (std::vector<std::string>{"SFX", "Sons"}));
+    EXPECT_TRUE(store.findFolders("SFX\\*").empty());
+#ifndef _WIN32
+    server.makeFolder(".git");
+    EXPECT_EQ(store.findFolders("*").size(), 3u);
+#endif
+}
+
 #ifndef _WIN32
 // Files marked hidden (a leading dot here) are not found, as on Windows.
 TEST(ServerPaths, FileSearchesLeaveHiddenFilesOut) {

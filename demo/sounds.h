@@ -1,0 +1,11 @@
+#pragma once
+// The demo server's spell sounds, made here so the demo needs no recordings
+// from elsewhere.
+#include <string>
+
+namespace vorkan::art {
+
+// A short tone as a WAV file (16-bit mono PCM), fading out at its end.
+std::string toneWav(double frequencyHz, int milliseconds);
+
+}  // namespace vorkan::art

@@ -1,0 +1,41 @@
+#include "spell_preview.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include "sheet_drawing.h"
+
+namespace vorkan::offline {
+
+SpellPreview::SpellPreview(QLabel* box, Sheet sheet, Source source, QObject* parent)
+    : QObject(parent), box_(box), sheet_(std::move(sheet)), source_(std::move(source)), timer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("tmrApercuSort"));
+    timer_->setInterval(kIntervalMs);
+    connect(timer_, &QTimer::timeout, this, [this] { tick(tickCount()); });
+    timer_->start();
+}
+
+void SpellPreview::replay() {
+    animation_.replay();
+}
+
+void SpellPreview::restart() {
+    animation_.replay();
+    timer_->start();
+}
+
+void SpellPreview::stop() {
+    animation_.replay();
+    timer_->stop();
+    box_->clear();
+}
+
+void SpellPreview::tick(std::int64_t nowMs) {
+    animateSpell(animation_, source_(), nowMs, box_, sheet_());
+}
+
+bool SpellPreview::running() const {
+    return timer_->isActive();
+}
+
+}  // namespace vorkan::offline

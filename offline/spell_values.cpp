@@ -1,0 +1,104 @@
+#include "spell_values.h"
+
+#include <array>
+#include <set>
+
+#include "offline/records/record_names.h"
+#include "settings.h"
+#include "store/cp1252.h"
+#include "store/server_store.h"
+
+namespace vorkan::offline {
+namespace {
+
+constexpr std::array<std::string_view, 7> kTypeEntries{
+    "Soin (+HP)", "Mana (+MP)", "Boost (+SP)", "Blessure (-HP)", "Psycho (-MP)", "Ralenti (-SP)", "Script",
+};
+
+// Numbers of the class files present, found with one listing of the folder
+// rather than one search per number of a long list.
+std::set<std::int32_t> classFileNumbers(const ServerStore& store) {
+    constexpr std::string_view prefix = "class";
+    std::set<std::int32_t> numbers;
+    for (const auto& name : store.findFiles("Classes\\class*.ini")) {
+        const auto digits = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (digits.empty() || digits.size() > 9 || (digits.front() == '0' && digits.size() > 1)) continue;
+        if (digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        numbers.insert(std::stoi(std::string(digits)));
+    }
+    return numbers;
+}
+
+}  // namespace
+
+std::vector<ListEntry> spellTypeEntries() {
+    std::vector<ListEntry> entries;
+    for (std::size_t i = 0; i < kTypeEntries.size(); ++i) {
+        entries.push_back({static_cast<std::int64_t>(i + 1), std::string(kTypeEntries[i])});
+    }
+    return entries;
+}
+
+std::vector<ListEntry> classEntries(const ServerStore& store, std::int32_t maxClasses) {
+    const auto last = std::min(maxClasses, kMaxClassNumber);
+    const auto present = classFileNumbers(store);
+    std::vector<ListEntry> entries{{0, "Aucune"}};
+    for (std::int32_t i = 0; i <= last; ++i) {
+        entries.push_back({i + 1, present.count(i) ? cp1252ToUtf8(records::className(store, i)) : std::string()});
+    }
+    return entries;
+}
+
+std::string classRequirementName(const ServerStore& store, std::int32_t classReq) {
+    if (classReq == 0) return "Aucune";
+    if (classReq < 0) return {};
+    return records::className(store, classReq - 1);
+}
+
+std::optional<std::string_view> effectCaption(std::int32_t type) {
+    if (type <= 0) return std::nullopt;
+    if (type <= 3) return "Ajout : ";
+    if (type <= 6) return "Retrait : ";
+    return "Script : ";
+}
+
+std::string_view zoneText(std::int32_t zone) {
+    return zone == 1 ? "Oui" : "Non";
+}
+
+std::string soundFileName(std::int32_t sound) {
+    return "Magic" + std::to_string(sound) + ".wav";
+}
+
+std::string levelLabel(std::int32_t level) {
+    return level == 0 ? "Sort Admin" : std::to_string(level);
+}
+
+std::string cycleLabel(std::int32_t cycles) {
+    return std::to_string(cycles) + " fois";
+}
+
+std::string soundLabel(std::int32_t sound) {
+    return sound == 0 ? "Pas de son" : std::to_string(sound);
+}
+
+records::SpellRecord newSpell() {
+    records::SpellRecord spell;
+    spell.Nom = records::FixedText<20>("");
+    spell.ClassReq = 0;
+    spell.Type = 1;
+    spell.Anim = 1;
+    spell.Temps = 40;
+    spell.Cycle = 1;
+    return spell;
+}
+
+std::int32_t levelBarMaximum(std::int32_t maxLevel) {
+    return maxLevel > 0 ? maxLevel : kLevelBarDefaultMaximum;
+}
+
+SpellTiming spellTiming(const records::SpellRecord& spell) {
+    return {spell.Anim, spell.Temps, spell.Cycle};
+}
+
+}  // namespace vorkan::offline
