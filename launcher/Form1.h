@@ -17,6 +17,7 @@ class Form1;
 
 namespace vorkan {
 
+class AccountWindows;
 class ServerStore;
 
 class Form1 : public QWidget {
@@ -67,7 +68,7 @@ private:
     std::optional<QPoint> dragOffset_;
 
     QPointer<QWidget> classEditor_;
-    QPointer<QWidget> accountEditor_;
+    std::unique_ptr<AccountWindows> accountWindows_;
     QPointer<QWidget> projectileEditor_;
     QPointer<QWidget> dataEditor_;
     QPointer<QWidget> messagesEditor_;
