@@ -18,6 +18,7 @@
 #include "launcher/offline_process.h"
 #include "launcher/offline_start.h"
 #include "launcher/scripts/frmMenuCustom.h"
+#include "launcher/scripts/generator_windows.h"
 #include "launcher/scripts/frmscript.h"
 #include "launcher/settings/Messages.h"
 #include "launcher/settings/editeurdearrow.h"
@@ -62,7 +63,8 @@ Form1::Form1(ServerStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       store_(store),
       ui_(std::make_unique<Ui::Form1>()),
-      accountWindows_(std::make_unique<AccountWindows>(store)) {
+      accountWindows_(std::make_unique<AccountWindows>(store)),
+      scriptGenerators_(std::make_unique<GeneratorWindows>()) {
     registerMenuIcons();
     ui_->setupUi(this);
     setFixedSize(size());
@@ -267,7 +269,7 @@ void Form1::openMessagesEditor() {
 
 void Form1::openScriptLibrary() {
     ui::revealSingle(scriptLibrary_, [this] {
-        auto* library = new frmscript(store_);
+        auto* library = new frmscript(store_, *scriptGenerators_);
         ui::closeForGoodOnClose(library);
         return library;
     });

@@ -18,6 +18,7 @@ class Form1;
 namespace vorkan {
 
 class AccountWindows;
+class GeneratorWindows;
 class ServerStore;
 
 class Form1 : public QWidget {
@@ -73,6 +74,8 @@ private:
     QPointer<QWidget> dataEditor_;
     QPointer<QWidget> messagesEditor_;
     QPointer<QWidget> scriptLibrary_;
+    // The script library's generators outlive its closing.
+    std::unique_ptr<GeneratorWindows> scriptGenerators_;
     QPointer<QWidget> backup_;
     QPointer<QWidget> statGainsEditor_;
     QPointer<QWidget> menuGenerator_;
