@@ -180,6 +180,11 @@ bool ServerStore::folderExists(std::string_view name) const {
     return fs::is_directory(resolve(name), ec);
 }
 
+bool ServerStore::isFile(std::string_view name) const {
+    std::error_code ec;
+    return fs::is_regular_file(resolve(name), ec);
+}
+
 Result<std::string> ServerStore::readFile(std::string_view name) const {
     return readWholeFile(resolve(name));
 }

@@ -45,6 +45,9 @@ public:
     // without regard to letter case.
     std::vector<std::string> findFiles(std::string_view pattern) const;
     bool folderExists(std::string_view name) const;
+    // True when a file of that name exists, hidden and system files included:
+    // the test for a file the suite reads and rewrites, not a search.
+    bool isFile(std::string_view name) const;
 
     Result<std::string> readFile(std::string_view name) const;
     // Replaces the file whole through a temporary file and a rename, keeping

@@ -62,6 +62,11 @@ TEST(ServerPaths, FileSearchesLeaveHiddenFilesOut) {
     EXPECT_EQ(store.findFiles("accounts\\*.ini"), std::vector<std::string>{"bob.ini"});
     EXPECT_FALSE(store.fileExists("accounts\\.old.ini"));
     EXPECT_FALSE(store.fileExists("GFX\\*.bmp"));
+    // A file about to be read or rewritten is there all the same.
+    EXPECT_TRUE(store.isFile("ACCOUNTS\\.old.ini"));
+    EXPECT_TRUE(store.isFile("gfx/.items.BMP"));
+    EXPECT_FALSE(store.isFile("GFX"));
+    EXPECT_FALSE(store.isFile("GFX\\none.bmp"));
 }
 #endif
 
