@@ -150,7 +150,7 @@ public:
                 continue;
             }
             // Files of a folder that could not be made were reported with it.
-            if (parent != targetFolders_.end()) copyFile(entry.relative, parent->second);
+            if (parent != targetFolders_.end()) copyFile(entry.relative, parent->second, entry.size);
             if (report_.cancelled) return;
             ++progress_.filesDone;
             bytesOfFilesDone += entry.size;
@@ -213,7 +213,7 @@ private:
         backupIndex_.addCreated(relative);
     }
 
-    void copyFile(const fs::path& relative, const fs::path& parent) {
+    void copyFile(const fs::path& relative, const fs::path& parent, std::uint64_t size) {
         const auto existing = backupIndex_.find(parent, relative.parent_path(), relative.filename());
         std::error_code ec;
         if (existing) {
@@ -228,17 +228,17 @@ private:
             }
         }
         const auto target = existing ? *existing : parent / relative.filename();
-        if (const auto failure = copyWhole(source_ / relative, target)) {
+        if (const auto failure = copyWhole(source_ / relative, target, size)) {
             report_.errors.push_back("impossible de copier " + inQuotes(windowsName(report_.source, relative)) + " : " + *failure);
             return;
         }
         if (!report_.cancelled) ++report_.filesCopied;
     }
 
-    // The file is written beside its target under a temporary name, piece by
-    // piece, then renamed over it; on failure or cancel the temporary file is
-    // removed. A cancel sets the report's flag and gives no reason.
-    std::optional<std::string> copyWhole(const fs::path& from, const fs::path& to) {
+    // The file is written beside its target under a temporary name, then
+    // renamed over it; on failure or cancel the temporary file is removed.
+    // A cancel sets the report's flag and gives no reason.
+    std::optional<std::string> copyWhole(const fs::path& from, const fs::path& to, std::uint64_t size) {
         std::ostringstream suffix;
         suffix << '.' << std::hex << names_() << ".tmp";
         fs::path name = ".";
@@ -250,35 +250,48 @@ private:
             fs::remove(temporary, ec);
             return reason;
         };
-        {
-            std::ifstream in(from, std::ios::binary);
-            if (!in) return systemReason();
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            if (!out) return systemReason();
-            while (in) {
-                in.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-                const auto got = in.gcount();
-                if (got > 0 && !out.write(buffer_.data(), got)) return dropTemporary(systemReason());
-                progress_.bytesDone += static_cast<std::uint64_t>(got);
-                if (!in) break;
-                report();
-                if (cancelled()) {
-                    out.close();
-                    report_.cancelled = true;
-                    dropTemporary({});
-                    return std::nullopt;
-                }
-            }
-            if (in.bad()) return dropTemporary(systemReason());
-            out.close();
-            if (!out) return dropTemporary(systemReason());
+        // One piece goes in one call of the system's own copy, mode included.
+        if (size <= kCopyChunkBytes) {
+            if (!fs::copy_file(from, temporary, ec)) return dropTemporary(frenchReason(ec));
+        } else if (auto failure = copyInPieces(from, temporary); failure || report_.cancelled) {
+            return dropTemporary(failure.value_or(std::string()));
+        } else {
+            fs::permissions(temporary, fs::status(from, ec).permissions(), ec);
         }
-        // The backup keeps the original's mode and date, so copies can be told apart.
-        fs::permissions(temporary, fs::status(from, ec).permissions(), ec);
+        // The backup keeps the original's date, so copies can be told apart.
         const auto written = fs::last_write_time(from, ec);
         if (!ec) fs::last_write_time(temporary, written, ec);
         fs::rename(temporary, to, ec);
         if (ec) return dropTemporary(frenchReason(ec));
+        return std::nullopt;
+    }
+
+    // Reports the bytes after each whole piece and stops at a cancel.
+    std::optional<std::string> copyInPieces(const fs::path& from, const fs::path& to) {
+        // The pieces are big: the streams' own buffers would only copy them twice.
+        std::ifstream in;
+        in.rdbuf()->pubsetbuf(nullptr, 0);
+        in.open(from, std::ios::binary);
+        if (!in) return systemReason();
+        std::ofstream out;
+        out.rdbuf()->pubsetbuf(nullptr, 0);
+        out.open(to, std::ios::binary | std::ios::trunc);
+        if (!out) return systemReason();
+        while (in) {
+            in.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+            const auto got = in.gcount();
+            if (got > 0 && !out.write(buffer_.data(), got)) return systemReason();
+            progress_.bytesDone += static_cast<std::uint64_t>(got);
+            if (!in) break;
+            report();
+            if (cancelled()) {
+                report_.cancelled = true;
+                return std::nullopt;
+            }
+        }
+        if (in.bad()) return systemReason();
+        out.close();
+        if (!out) return systemReason();
         return std::nullopt;
     }
 

@@ -18,7 +18,7 @@ namespace vorkan::backup {
 
 // Files are copied by pieces of this size, so a big file shows progress and
 // a cancel does not wait for its end.
-inline constexpr std::size_t kCopyChunkBytes = 1 << 20;
+inline constexpr std::size_t kCopyChunkBytes = 4 << 20;
 
 struct CopyProgress {
     std::size_t filesDone = 0;  // copied, kept or failed
