@@ -26,8 +26,9 @@ BackupMessage stoppedRunMessage(const RunOutcome& outcome) {
             saved.push_back(result.folder);
             continue;
         }
-        partly += (partly.empty() ? "" : ", ") + std::string(result.folder->caption) + " (" +
-                  std::to_string(result.report.filesCopied) + " fichiers copiés sur " +
+        const auto copied = result.report.filesCopied;
+        partly += (partly.empty() ? "" : ", ") + std::string(result.folder->caption) + " (" + std::to_string(copied) +
+                  (copied > 1 ? " fichiers copiés" : " fichier copié") + " sur " +
                   std::to_string(result.report.filesToCopy) + ")";
     }
     std::string text = "La sauvegarde a été arrêtée.\n";

@@ -92,6 +92,18 @@ TEST(BackupRun, CancelStopsTheRun) {
     EXPECT_FALSE(server.exists("SaveItems"));
 }
 
+TEST(BackupRun, AStoppedRunCountsOneFileInTheSingular) {
+    RunOutcome outcome;
+    outcome.cancelled = true;
+    FolderResult maps{&folderOf("bkupMaps"), {}};
+    maps.report.filesCopied = 1;
+    maps.report.filesToCopy = 20004;
+    maps.report.cancelled = true;
+    outcome.folders.push_back(maps);
+    EXPECT_EQ(endOfRunMessage(outcome, false).text,
+              "La sauvegarde a été arrêtée.\n\nSauvegarde partielle : Maps (1 fichier copié sur 20004).");
+}
+
 TEST(BackupRun, ProgressTextNamesTheFolderAndItsBytes) {
     RunProgress progress{4, 9, {}};
     progress.copy.bytesDone = 700ull << 20;

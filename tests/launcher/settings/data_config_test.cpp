@@ -108,6 +108,20 @@ TEST(DataConfig, SavingWritesOnlyTheKeysTheUserChanged) {
     EXPECT_EQ(server.read("Data.ini"), oddDataIni("MAX_ITEMS=30"));
 }
 
+TEST(DataConfig, ANulByteEndsItsValueAndNoLongerStopsSaves) {
+    test::TempServer server;
+    const std::string withNul = std::string(kFullDataIni).replace(kFullDataIni.find("Vorkan"), 6, std::string("Vor\0kan", 7));
+    server.write("Data.ini", withNul);
+    const auto shown = loadDataConfig(server.store());
+    EXPECT_EQ(shown[S::GameName], "Royaume de Vor");
+    auto edited = shown;
+    edited[S::MaxItems] = "30";
+    ASSERT_TRUE(saveDataConfig(server.store(), shown, edited));
+    auto expected = withNul;
+    expected.replace(expected.find("MAX_ITEMS=24"), 12, "MAX_ITEMS=30");
+    EXPECT_EQ(server.read("Data.ini"), expected);
+}
+
 TEST(DataConfig, MissingFileLoadsEmptyTextsAndSwitchesOff) {
     test::TempServer server;
     const auto values = loadDataConfig(server.store());
