@@ -12,12 +12,13 @@
 
 #include <algorithm>
 
-#include "launcher/accounts/EditAccounte.h"
+#include "launcher/accounts/account_windows.h"
 #include "launcher/backup/save.h"
 #include "launcher/colour_key.h"
 #include "launcher/offline_process.h"
 #include "launcher/offline_start.h"
 #include "launcher/scripts/frmMenuCustom.h"
+#include "launcher/scripts/generator_windows.h"
 #include "launcher/scripts/frmscript.h"
 #include "launcher/settings/Messages.h"
 #include "launcher/settings/editeurdearrow.h"
@@ -59,7 +60,11 @@ QFont menuFont(const QStringList& families, int points) {
 }  // namespace
 
 Form1::Form1(ServerStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), store_(store), ui_(std::make_unique<Ui::Form1>()) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      store_(store),
+      ui_(std::make_unique<Ui::Form1>()),
+      accountWindows_(std::make_unique<AccountWindows>(store)),
+      scriptGenerators_(std::make_unique<GeneratorWindows>()) {
     registerMenuIcons();
     ui_->setupUi(this);
     setFixedSize(size());
@@ -71,7 +76,7 @@ Form1::Form1(ServerStore& store, QWidget* parent)
 
 // The menu's editors end with it.
 Form1::~Form1() {
-    for (QPointer<QWidget>* editor : {&classEditor_, &accountEditor_, &projectileEditor_, &dataEditor_,
+    for (QPointer<QWidget>* editor : {&classEditor_, &projectileEditor_, &dataEditor_,
                                       &messagesEditor_, &scriptLibrary_, &backup_, &statGainsEditor_,
                                       &menuGenerator_}) {
         delete editor->data();
@@ -247,7 +252,7 @@ void Form1::openClassEditor() {
 }
 
 void Form1::openAccountEditor() {
-    ui::openSingle(accountEditor_, [this] { return new EditAccounte(store_); });
+    accountWindows_->openEditor();
 }
 
 void Form1::openProjectileEditor() {
@@ -264,7 +269,7 @@ void Form1::openMessagesEditor() {
 
 void Form1::openScriptLibrary() {
     ui::revealSingle(scriptLibrary_, [this] {
-        auto* library = new frmscript(store_);
+        auto* library = new frmscript(store_, *scriptGenerators_);
         ui::closeForGoodOnClose(library);
         return library;
     });

@@ -17,6 +17,8 @@ class Form1;
 
 namespace vorkan {
 
+class AccountWindows;
+class GeneratorWindows;
 class ServerStore;
 
 class Form1 : public QWidget {
@@ -67,11 +69,13 @@ private:
     std::optional<QPoint> dragOffset_;
 
     QPointer<QWidget> classEditor_;
-    QPointer<QWidget> accountEditor_;
+    std::unique_ptr<AccountWindows> accountWindows_;
     QPointer<QWidget> projectileEditor_;
     QPointer<QWidget> dataEditor_;
     QPointer<QWidget> messagesEditor_;
     QPointer<QWidget> scriptLibrary_;
+    // The script library's generators outlive its closing.
+    std::unique_ptr<GeneratorWindows> scriptGenerators_;
     QPointer<QWidget> backup_;
     QPointer<QWidget> statGainsEditor_;
     QPointer<QWidget> menuGenerator_;

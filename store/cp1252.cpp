@@ -95,6 +95,32 @@ std::optional<std::string> firstCharacterOutsideCp1252(std::string_view utf8) {
     return std::nullopt;
 }
 
+std::string utf16leToCp1252(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    for (std::size_t pos = 0; pos + 1 < bytes.size(); pos += 2) {
+        const char32_t unit = static_cast<unsigned char>(bytes[pos]) | (static_cast<unsigned char>(bytes[pos + 1]) << 8);
+        const bool highSurrogate = unit >= 0xD800 && unit < 0xDC00;
+        if (highSurrogate && pos + 3 < bytes.size()) {
+            const char32_t next = static_cast<unsigned char>(bytes[pos + 2]) | (static_cast<unsigned char>(bytes[pos + 3]) << 8);
+            if (next >= 0xDC00 && next < 0xE000) pos += 2;
+        }
+        out += byteOf(unit);
+    }
+    return out;
+}
+
+std::string cp1252ToUtf16le(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char c : bytes) {
+        const char32_t cp = codePointOf(static_cast<unsigned char>(c));
+        out += static_cast<char>(cp & 0xFF);
+        out += static_cast<char>(cp >> 8);
+    }
+    return out;
+}
+
 char foldCase(char byte) {
     const auto b = static_cast<unsigned char>(byte);
     if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);

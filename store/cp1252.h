@@ -20,6 +20,13 @@ std::string utf8ToCp1252(std::string_view utf8);
 // without loss. Lets an editor refuse a text instead of saving '?' for it.
 std::optional<std::string> firstCharacterOutsideCp1252(std::string_view utf8);
 
+// UTF-16 little-endian text, without its byte-order mark, and Windows-1252,
+// converted as the profile services convert Unicode INI files: a character
+// that Windows-1252 cannot hold becomes '?' (one for a surrogate pair); an odd
+// last byte is left out.
+std::string utf16leToCp1252(std::string_view bytes);
+std::string cp1252ToUtf16le(std::string_view bytes);
+
 // Letter case folding for the Latin letters of Windows-1252, used to match
 // section names, keys and file names without regard to case.
 char foldCase(char byte);

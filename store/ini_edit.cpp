@@ -10,17 +10,23 @@ namespace vorkan {
 IniEdit::IniEdit(ServerStore& store, std::string_view file) : store_(store), file_(file) {}
 
 IniEdit& IniEdit::write(std::string_view section, std::string_view key, std::string_view value) {
-    changes_.push_back({std::string(section), std::string(key), std::string(value), false});
+    changes_.push_back({std::string(section), std::string(key), std::string(value), false, std::nullopt});
     return *this;
 }
 
 IniEdit& IniEdit::writeEntry(std::string_view section, std::string_view key, std::string_view value) {
-    changes_.push_back({std::string(section), std::string(key), std::string(value), value.empty()});
+    changes_.push_back({std::string(section), std::string(key), std::string(value), value.empty(), std::nullopt});
     return *this;
 }
 
 IniEdit& IniEdit::remove(std::string_view section, std::string_view key) {
     return writeEntry(section, key, {});
+}
+
+IniEdit& IniEdit::update(std::string_view section, std::string_view key, std::string_view shown,
+                         std::string_view value) {
+    changes_.push_back({std::string(section), std::string(key), std::string(value), false, std::string(shown)});
+    return *this;
 }
 
 Status IniEdit::commit() {
@@ -38,6 +44,7 @@ Status IniEdit::commit() {
     IniText text(original);
     bool changed = false;
     for (const auto& change : changes_) {
+        if (change.shown == change.value && text.contains(change.section, change.key)) continue;
         changed |= change.removes ? text.remove(change.section, change.key)
                                   : text.write(change.section, change.key, change.value);
     }

@@ -231,6 +231,11 @@ bool ServerStore::nameTaken(std::string_view name) const {
     return fs::exists(fs::symlink_status(resolve(name), ec));
 }
 
+bool ServerStore::isFile(std::string_view name) const {
+    std::error_code ec;
+    return fs::is_regular_file(resolve(name), ec);
+}
+
 Result<std::string> ServerStore::readFile(std::string_view name) const {
     return readWholeFile(resolve(name));
 }

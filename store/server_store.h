@@ -51,6 +51,9 @@ public:
     // Names of the folders matching the pattern's last component, sorted
     // like `findFiles`; hidden and system folders are left out.
     std::vector<std::string> findFolders(std::string_view pattern) const;
+    // True when a file of that name exists, hidden and system files included:
+    // the test for a file the suite reads and rewrites, not a search.
+    bool isFile(std::string_view name) const;
 
     Result<std::string> readFile(std::string_view name) const;
     // Replaces the file whole through a temporary file and a rename, keeping

@@ -29,6 +29,9 @@ class MessageBoxService final : public MessageService {
 public:
     Answer show(QWidget* parent, const MessageRequest& request) override {
         QMessageBox box(boxIcon(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
+        // Texts carry names, values and script code the user typed: "<b>"
+        // must show as typed, never as markup.
+        box.setTextFormat(Qt::PlainText);
         Answer escapeAnswer = Answer::Ok;
         for (const auto& spec : buttonsOf(request.buttons)) {
             // Named here so the boxes read French even without Qt's translations.

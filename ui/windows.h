@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
+
 namespace vorkan::ui {
 
 // Creates the window on first use, shows it and brings it to the front.
@@ -33,6 +35,10 @@ Window* revealSingle(QPointer<Window>& slot, Factory create) {
 // Call after setupUi.
 void makeFixedWindow(QWidget* window, Qt::WindowFlags kind = Qt::Window);
 void centreOnScreen(QWidget* window);
+
+// A double-click on the button is one click: what the button creates is
+// created once.
+void countDoubleClickOnce(QAbstractButton* button);
 
 // Marks a window as one that its close box destroys for good.
 inline void closeForGoodOnClose(QWidget* window) { window->setAttribute(Qt::WA_DeleteOnClose); }

@@ -15,7 +15,10 @@ Compte::Compte(ServerStore& store, QWidget* parent)
     ui_->setupUi(this);
     accounts::makeFixedToolWindow(this);
     ui::closeForGoodOnClose(this);
+    // The password is masked, so it is typed twice: a typo would make an
+    // administrator nobody can log into.
     accounts::makeSecretField(ui_->pass, ui_->voirPass);
+    accounts::makeSecretField(ui_->confirmPass, ui_->voirPass);
     accounts::shrinkFontToFit(ui_->Label1, ui_->Label1->text(), ui_->Label1->width());
     constexpr int kButtonMargins = 12;
     accounts::shrinkFontToFit(ui_->Command1, ui_->Command1->text(), ui_->Command1->width() - kButtonMargins);
@@ -29,6 +32,13 @@ void Compte::generate() {
     const auto name = ui::toBytes(ui_->nom->text());
     if (auto valid = accounts::checkAccountName(name); !valid) {
         ui::warn(this, ui::fromUtf8(valid.message()), title);
+        return;
+    }
+    if (ui_->pass->text() != ui_->confirmPass->text()) {
+        ui::warn(this,
+                 QStringLiteral("Les deux mots de passe ne sont pas identiques : retapez le mot de passe dans "
+                                "« Confirmer ».\nAucun compte n'a été écrit."),
+                 title);
         return;
     }
     const auto generated = accounts::generateAdministratorAccount(store_, name, ui::toBytes(ui_->pass->text()),

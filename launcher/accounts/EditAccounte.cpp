@@ -2,7 +2,6 @@
 
 #include <QSignalBlocker>
 
-#include "launcher/accounts/Compte.h"
 #include "launcher/accounts/account_window_style.h"
 #include "store/server_store.h"
 #include "ui/message_service.h"
@@ -67,9 +66,7 @@ EditAccounte::EditAccounte(ServerStore& store, QWidget* parent)
     load();
 }
 
-EditAccounte::~EditAccounte() {
-    delete generator_;
-}
+EditAccounte::~EditAccounte() = default;
 
 void EditAccounte::showEvent(QShowEvent* event) {
     // Hidden by "Nouveau compte" as if unloaded: showing it again loads anew.
@@ -157,11 +154,7 @@ void EditAccounte::deleteAccount() {
 }
 
 void EditAccounte::newAccount() {
-    ui::openSingle(generator_, [this] {
-        auto* generator = new Compte(store_);
-        connect(generator, &Compte::accountGenerated, this, &EditAccounte::showGeneratedAccount);
-        return generator;
-    });
+    emit newAccountRequested();
     hide();
     // What a fresh window would show once it comes back.
     timer_.stop();
@@ -169,16 +162,10 @@ void EditAccounte::newAccount() {
     loadOnShow_ = true;
 }
 
-void EditAccounte::showGeneratedAccount(const QString& fileName) {
-    if (isVisible()) {
-        listAccounts();
-    } else {
-        show();
-    }
+void EditAccounte::chooseAccount(const QString& fileName) {
+    listAccounts();
     const auto found = ui_->listComptes->findItems(fileName, Qt::MatchFixedString);
     if (!found.isEmpty()) ui_->listComptes->setCurrentItem(found.front());
-    raise();
-    activateWindow();
 }
 
 void EditAccounte::showAccessHelp(int slot) {

@@ -3,7 +3,6 @@
 // password and three characters with their sprites, saves, closes and
 // deletes it, and leads to the administrator account generator.
 #include <QImage>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,7 +27,6 @@ class EditAccounte;
 
 namespace vorkan {
 
-class Compte;
 class ServerStore;
 
 class EditAccounte : public QWidget {
@@ -37,6 +35,13 @@ class EditAccounte : public QWidget {
 public:
     explicit EditAccounte(ServerStore& store, QWidget* parent = nullptr);
     ~EditAccounte() override;
+
+    // Lists the account files again and selects `fileName`, a file just made.
+    void chooseAccount(const QString& fileName);
+
+signals:
+    // "Nouveau compte": the generator is wanted; this window has hidden itself.
+    void newAccountRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -58,7 +63,6 @@ private:
     void closeAccount();
     void deleteAccount();
     void newAccount();
-    void showGeneratedAccount(const QString& fileName);
     void showAccessHelp(int slot);
     void spriteMoved(int slot, int position);
     void animate();
@@ -78,7 +82,6 @@ private:
     QImage sheet_;
     accounts::SpriteAlternation alternation_;
     QTimer timer_;
-    QPointer<Compte> generator_;
     bool loadOnShow_ = false;
 };
 

@@ -85,6 +85,12 @@ Result<OpenAccount> OpenAccount::open(const ServerStore& store, std::string_view
             field = std::move(value);
         }
     });
+    // Without a Sprite key the scroll bar shows 0, and a save writes what it shows.
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!text.contains(kCharacterSections[static_cast<std::size_t>(slot)], "Sprite")) {
+            fields.characters[static_cast<std::size_t>(slot)].sprite.assign(1, '0');
+        }
+    }
     return OpenAccount(std::string(fileName), std::move(fields));
 }
 

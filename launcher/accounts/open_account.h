@@ -47,7 +47,8 @@ std::vector<EditorEntry> editorEntries(const AccountFields& fields);
 
 class OpenAccount {
 public:
-    // Fails when the listed file is gone or cannot be read.
+    // Fails when the listed file is gone or cannot be read. A missing Sprite
+    // key opens as "0", the scroll bar's position for it.
     static Result<OpenAccount> open(const ServerStore& store, std::string_view fileName);
 
     const std::string& fileName() const { return fileName_; }

@@ -1,6 +1,5 @@
 #include "backup_run.h"
 
-
 #include "store/cp1252.h"
 
 namespace vorkan::backup {
@@ -13,15 +12,47 @@ std::string problemsOf(const CopyReport& report) {
     return text;
 }
 
+std::string captionsOf(const std::vector<const BackupFolder*>& folders) {
+    std::string text;
+    for (const auto* folder : folders) text += (text.empty() ? "" : ", ") + std::string(folder->caption);
+    return text;
+}
+
+BackupMessage stoppedRunMessage(const RunOutcome& outcome) {
+    std::vector<const BackupFolder*> saved;
+    std::string partly;
+    for (const auto& result : outcome.folders) {
+        if (result.report.complete()) {
+            saved.push_back(result.folder);
+            continue;
+        }
+        const auto copied = result.report.filesCopied;
+        partly += (partly.empty() ? "" : ", ") + std::string(result.folder->caption) + " (" + std::to_string(copied) +
+                  (copied > 1 ? " fichiers copiés" : " fichier copié") + " sur " +
+                  std::to_string(result.report.filesToCopy) + ")";
+    }
+    std::string text = "La sauvegarde a été arrêtée.\n";
+    if (!saved.empty()) text += "\nSauvegarde complète : " + captionsOf(saved) + ".";
+    if (!partly.empty()) text += "\nSauvegarde partielle : " + partly + ".";
+    if (!outcome.notStarted.empty()) text += "\nPas de sauvegarde : " + captionsOf(outcome.notStarted) + ".";
+    return BackupMessage{MessageKind::Warning, text, "Sauvegarde arrêtée"};
+}
+
+CopyScope scopeOf(const BackupFolder& folder) {
+    if (!folder.ownFilesOnly) return {};
+    return CopyScope{false, {kSuitePrograms.begin(), kSuitePrograms.end()}};
+}
+
 }  // namespace
 
 RunOutcome runBackup(const ServerStore& store, const std::vector<const BackupFolder*>& folders, RunControl& control,
                      const std::function<void(const RunProgress&)>& progress) {
     RunOutcome outcome;
     for (const auto* folder : folders) {
-        if (control.cancel) {
+        if (control.cancel || outcome.cancelled) {
             outcome.cancelled = true;
-            break;
+            outcome.notStarted.push_back(folder);
+            continue;
         }
         CopyControl copyControl;
         copyControl.cancel = &control.cancel;
@@ -30,16 +61,28 @@ RunOutcome runBackup(const ServerStore& store, const std::vector<const BackupFol
                 progress({number, folders.size(), copy});
             };
         }
-        auto report = copyFolder(store, folder->source, folder->backup, control.overwrite, copyControl);
+        auto report = copyFolder(store, folder->source, folder->backup, control.overwrite, copyControl, scopeOf(*folder));
         outcome.cancelled = report.cancelled;
         outcome.folders.push_back({folder, std::move(report)});
-        if (outcome.cancelled) break;
     }
     return outcome;
 }
 
-std::optional<BackupMessage> endOfRunMessage(const RunOutcome& outcome, bool allFolders) {
-    if (outcome.cancelled) return std::nullopt;
+std::string progressText(const RunProgress& progress, std::string_view caption) {
+    auto done = sizeText(progress.copy.bytesDone);
+    const auto total = sizeText(progress.copy.bytesToCopy);
+    // One unit for both sizes when they share it.
+    const auto unitOf = [](const std::string& size) { return size.substr(size.rfind(' ')); };
+    if (unitOf(done) == unitOf(total)) done.resize(done.rfind(' '));
+    std::string text(caption);
+    if (progress.folderCount > 1) {
+        text = std::to_string(progress.folderNumber) + "/" + std::to_string(progress.folderCount) + " " + text;
+    }
+    return text + " : " + done + " / " + total;
+}
+
+BackupMessage endOfRunMessage(const RunOutcome& outcome, bool allFolders) {
+    if (outcome.cancelled) return stoppedRunMessage(outcome);
     std::vector<std::string> failures;
     for (const auto& result : outcome.folders) {
         if (!result.report.complete()) failures.push_back(problemsOf(result.report));

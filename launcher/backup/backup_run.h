@@ -1,11 +1,11 @@
 #pragma once
-// A backup run: one folder, or all eight in turn for "TOUT", and the one
+// A backup run: one folder, or all of them in turn for "TOUT", and the one
 // message that ends it.
 #include <atomic>
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backup_folders.h"
@@ -32,15 +32,21 @@ struct FolderResult {
 };
 
 struct RunOutcome {
-    std::vector<FolderResult> folders;  // those copied, in order
+    std::vector<FolderResult> folders;  // those copied or begun, in order
+    std::vector<const BackupFolder*> notStarted;  // left over by a cancel
     bool cancelled = false;
 };
 
 // Copies the folders in order. A folder that fails does not stop the
-// others; a cancel stops the run after the file being copied.
+// others; a cancel stops the run in the file being copied, which is not
+// left behind half written.
 RunOutcome runBackup(const ServerStore& store, const std::vector<const BackupFolder*>& folders,
                                     RunControl& control,
                                     const std::function<void(const RunProgress&)>& progress = {});
+
+// The progress bar's text (UTF-8): "4/9 Maps : 700 / 900 Mo", or
+// "Maps : 12 Ko / 900 Mo" for a run of one folder.
+std::string progressText(const RunProgress& progress, std::string_view caption);
 
 enum class MessageKind { Plain, Information, Warning };
 
@@ -51,8 +57,8 @@ struct BackupMessage {
 };
 
 // The message shown when a run ends: the folder's own message, or for "TOUT"
-// one message for all eight; when something failed, one warning listing
-// what. Nothing after a cancelled run.
-std::optional<BackupMessage> endOfRunMessage(const RunOutcome& outcome, bool allFolders);
+// one message for all; when something failed, one warning listing what.
+// A stopped run says which folders were saved, saved in part or not at all.
+BackupMessage endOfRunMessage(const RunOutcome& outcome, bool allFolders);
 
 }  // namespace vorkan::backup

@@ -36,21 +36,18 @@ void BackupTask::run() {
         Qt::QueuedConnection);
 }
 
-// Thousands of small files would flood the window; it hears of each folder's
-// start and end and of each tenth of a percent in between.
+// Thousands of small files or pieces would flood the window; it hears of
+// each folder's start and end and of each tenth of a percent in between.
 void BackupTask::post(const RunProgress& progress) {
     const auto& copy = progress.copy;
-    const long permille = copy.filesToCopy ? static_cast<long>(copy.filesDone * 1000 / copy.filesToCopy) : 1000;
+    const long permille = progressPermille(copy);
     const int folder = static_cast<int>(progress.folderNumber);
     if (folder == lastFolder_ && permille == lastPermille_) return;
     lastFolder_ = folder;
     lastPermille_ = permille;
+    const auto text = ui::fromUtf8(progressText(progress, folders_[progress.folderNumber - 1]->caption));
     QMetaObject::invokeMethod(
-        this,
-        [this, name = ui::toQString(copy.folder), folder, count = static_cast<int>(progress.folderCount),
-         done = static_cast<int>(copy.filesDone), total = static_cast<int>(copy.filesToCopy)] {
-            emit progressed(name, folder, count, done, total);
-        },
+        this, [this, thousandths = static_cast<int>(permille), text] { emit progressed(thousandths, text); },
         Qt::QueuedConnection);
 }
 

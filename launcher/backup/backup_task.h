@@ -25,8 +25,8 @@ public:
     const RunOutcome& outcome() const { return outcome_; }
 
 signals:
-    // done / total counts files of the folder being copied.
-    void progressed(const QString& folder, int folderNumber, int folderCount, int done, int total);
+    // Of the folder being copied: thousandths done, and what the bar says.
+    void progressed(int permille, const QString& text);
     void finished();
 
 private:

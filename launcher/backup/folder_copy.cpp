@@ -1,6 +1,8 @@
 #include "folder_copy.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
@@ -38,11 +40,21 @@ std::string inQuotes(const std::string& cp1252) { return "« " + cp1252ToUtf8(cp
 struct SourceEntry {
     fs::path relative;
     bool folder = false;
+    std::uint64_t size = 0;
 };
 
-// Every file and subfolder below `folder`, each folder before its content,
-// sorted by name within a folder.
-void listTree(const fs::path& folder, const fs::path& relative, const std::string& rootName,
+bool leftOut(const CopyScope& scope, const fs::path& relative) {
+    if (relative.has_parent_path()) return false;
+    const auto name = ServerStore::displayName(relative);
+    return std::any_of(scope.leftOut.begin(), scope.leftOut.end(),
+                       [&](std::string_view out) { return equalsIgnoringCase(name, out); });
+}
+
+std::string systemReason() { return frenchReason(std::error_code(errno, std::generic_category())); }
+
+// Every file and subfolder below `folder` that the scope takes, each folder
+// before its content, sorted by name within a folder.
+void listTree(const fs::path& folder, const fs::path& relative, const std::string& rootName, const CopyScope& scope,
               std::vector<SourceEntry>& entries, std::vector<std::string>& errors) {
     std::vector<fs::directory_entry> found;
     std::error_code ec;
@@ -56,16 +68,18 @@ void listTree(const fs::path& folder, const fs::path& relative, const std::strin
     for (const auto& entry : found) {
         const auto name = relative / entry.path().filename();
         if (entry.is_directory(ec)) {
+            if (!scope.subfolders) continue;
             // A link to a folder could lead back into the tree; it is not followed.
             if (entry.is_symlink(ec)) {
                 errors.push_back("le lien " + inQuotes(windowsName(rootName, name)) +
                                  " vers un dossier n'a pas été suivi");
                 continue;
             }
-            entries.push_back({name, true});
-            listTree(entry.path(), name, rootName, entries, errors);
-        } else if (entry.is_regular_file(ec)) {
-            entries.push_back({name, false});
+            entries.push_back({name, true, 0});
+            listTree(entry.path(), name, rootName, scope, entries, errors);
+        } else if (entry.is_regular_file(ec) && !leftOut(scope, name)) {
+            const auto size = entry.file_size(ec);
+            entries.push_back({name, false, ec ? 0 : size});
         }
     }
 }
@@ -106,19 +120,25 @@ private:
 
 class TreeCopy {
 public:
-    TreeCopy(fs::path source, fs::path target, bool overwrite, const CopyControl& control, CopyReport& report)
+    TreeCopy(fs::path source, fs::path target, bool overwrite, const CopyControl& control, const CopyScope& scope,
+             CopyReport& report)
         : source_(std::move(source)), target_(std::move(target)), overwrite_(overwrite), control_(control),
-          report_(report), names_(std::random_device{}()) {}
+          scope_(scope), report_(report), names_(std::random_device{}()), buffer_(kCopyChunkBytes) {}
 
     void run() {
         std::vector<SourceEntry> entries;
-        listTree(source_, {}, report_.source, entries, report_.errors);
+        listTree(source_, {}, report_.source, scope_, entries, report_.errors);
         progress_.folder = report_.source;
-        progress_.filesToCopy = static_cast<std::size_t>(
-            std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e.folder; }));
+        for (const auto& entry : entries) {
+            if (entry.folder) continue;
+            ++progress_.filesToCopy;
+            progress_.bytesToCopy += entry.size;
+        }
+        report_.filesToCopy = progress_.filesToCopy;
         report();
         if (!makeTargetRoot()) return;
 
+        std::uint64_t bytesOfFilesDone = 0;
         for (const auto& entry : entries) {
             if (!entry.folder && cancelled()) {
                 report_.cancelled = true;
@@ -130,8 +150,11 @@ public:
                 continue;
             }
             // Files of a folder that could not be made were reported with it.
-            if (parent != targetFolders_.end()) copyFile(entry.relative, parent->second);
+            if (parent != targetFolders_.end()) copyFile(entry.relative, parent->second, entry.size);
+            if (report_.cancelled) return;
             ++progress_.filesDone;
+            bytesOfFilesDone += entry.size;
+            progress_.bytesDone = bytesOfFilesDone;
             report();
         }
     }
@@ -190,7 +213,7 @@ private:
         backupIndex_.addCreated(relative);
     }
 
-    void copyFile(const fs::path& relative, const fs::path& parent) {
+    void copyFile(const fs::path& relative, const fs::path& parent, std::uint64_t size) {
         const auto existing = backupIndex_.find(parent, relative.parent_path(), relative.filename());
         std::error_code ec;
         if (existing) {
@@ -205,16 +228,17 @@ private:
             }
         }
         const auto target = existing ? *existing : parent / relative.filename();
-        if (const auto failure = copyWhole(source_ / relative, target)) {
+        if (const auto failure = copyWhole(source_ / relative, target, size)) {
             report_.errors.push_back("impossible de copier " + inQuotes(windowsName(report_.source, relative)) + " : " + *failure);
             return;
         }
-        ++report_.filesCopied;
+        if (!report_.cancelled) ++report_.filesCopied;
     }
 
     // The file is written beside its target under a temporary name, then
-    // renamed over it; on failure the temporary file is removed.
-    std::optional<std::string> copyWhole(const fs::path& from, const fs::path& to) {
+    // renamed over it; on failure or cancel the temporary file is removed.
+    // A cancel sets the report's flag and gives no reason.
+    std::optional<std::string> copyWhole(const fs::path& from, const fs::path& to, std::uint64_t size) {
         std::ostringstream suffix;
         suffix << '.' << std::hex << names_() << ".tmp";
         fs::path name = ".";
@@ -222,33 +246,96 @@ private:
         name += suffix.str();
         const auto temporary = to.parent_path() / name;
         std::error_code ec;
-        if (!fs::copy_file(from, temporary, ec)) return frenchReason(ec);
+        const auto dropTemporary = [&](std::string reason) {
+            fs::remove(temporary, ec);
+            return reason;
+        };
+        // One piece goes in one call of the system's own copy, mode included.
+        if (size <= kCopyChunkBytes) {
+            if (!fs::copy_file(from, temporary, ec)) return dropTemporary(frenchReason(ec));
+        } else if (auto failure = copyInPieces(from, temporary); failure || report_.cancelled) {
+            return dropTemporary(failure.value_or(std::string()));
+        } else {
+            fs::permissions(temporary, fs::status(from, ec).permissions(), ec);
+        }
         // The backup keeps the original's date, so copies can be told apart.
         const auto written = fs::last_write_time(from, ec);
         if (!ec) fs::last_write_time(temporary, written, ec);
         fs::rename(temporary, to, ec);
-        if (ec) {
-            const auto reason = frenchReason(ec);
-            fs::remove(temporary, ec);
-            return reason;
+        if (ec) return dropTemporary(frenchReason(ec));
+        return std::nullopt;
+    }
+
+    // Reports the bytes after each whole piece and stops at a cancel.
+    std::optional<std::string> copyInPieces(const fs::path& from, const fs::path& to) {
+        // The pieces are big: the streams' own buffers would only copy them twice.
+        std::ifstream in;
+        in.rdbuf()->pubsetbuf(nullptr, 0);
+        in.open(from, std::ios::binary);
+        if (!in) return systemReason();
+        std::ofstream out;
+        out.rdbuf()->pubsetbuf(nullptr, 0);
+        out.open(to, std::ios::binary | std::ios::trunc);
+        if (!out) return systemReason();
+        while (in) {
+            in.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+            const auto got = in.gcount();
+            if (got > 0 && !out.write(buffer_.data(), got)) return systemReason();
+            progress_.bytesDone += static_cast<std::uint64_t>(got);
+            if (!in) break;
+            report();
+            if (cancelled()) {
+                report_.cancelled = true;
+                return std::nullopt;
+            }
         }
+        if (in.bad()) return systemReason();
+        out.close();
+        if (!out) return systemReason();
         return std::nullopt;
     }
 
     fs::path source_, target_;
     bool overwrite_;
     const CopyControl& control_;
+    const CopyScope& scope_;
     CopyReport& report_;
     CopyProgress progress_;
     std::map<fs::path, fs::path> targetFolders_;  // source-relative folder -> its folder in the backup
     BackupFolderIndex backupIndex_;
     std::mt19937_64 names_;
+    std::vector<char> buffer_;
 };
 
 }  // namespace
 
+std::string sizeText(std::uint64_t bytes) {
+    static constexpr const char* kUnits[] = {"o", "Ko", "Mo", "Go", "To"};
+    std::size_t unit = 0;
+    std::uint64_t scale = 1;
+    while (unit + 1 < std::size(kUnits) && bytes / scale >= 1024) {
+        scale *= 1024;
+        ++unit;
+    }
+    // Tenths below ten units, with a decimal comma; whole units above.
+    const auto tenths = (bytes * 10 + scale / 2) / scale;
+    if (unit == 0 || tenths >= 100) return std::to_string((tenths + 5) / 10) + " " + kUnits[unit];
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " " + kUnits[unit];
+}
+
+int progressPermille(const CopyProgress& progress) {
+    if (progress.bytesToCopy > 0) {
+        return static_cast<int>(std::min<std::uint64_t>(progress.bytesDone, progress.bytesToCopy) * 1000 /
+                                progress.bytesToCopy);
+    }
+    if (progress.filesToCopy > 0) {
+        return static_cast<int>(std::min(progress.filesDone, progress.filesToCopy) * 1000 / progress.filesToCopy);
+    }
+    return 1000;
+}
+
 CopyReport copyFolder(const ServerStore& store, std::string_view source, std::string_view backup, bool overwrite,
-                      const CopyControl& control) {
+                      const CopyControl& control, const CopyScope& scope) {
     const auto sourceFolder = store.resolve(source);
     const auto backupFolder = store.resolve(backup);
     CopyReport report;
@@ -259,7 +346,7 @@ CopyReport copyFolder(const ServerStore& store, std::string_view source, std::st
         report.errors.push_back("le dossier " + inQuotes(report.source) + " est introuvable");
         return report;
     }
-    TreeCopy(sourceFolder, backupFolder, overwrite, control, report).run();
+    TreeCopy(sourceFolder, backupFolder, overwrite, control, scope, report).run();
     return report;
 }
 

@@ -6,6 +6,7 @@
 // under a real name.
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,22 +16,47 @@
 
 namespace vorkan::backup {
 
+// Files are copied by pieces of this size, so a big file shows progress and
+// a cancel does not wait for its end.
+inline constexpr std::size_t kCopyChunkBytes = 4 << 20;
+
 struct CopyProgress {
     std::size_t filesDone = 0;  // copied, kept or failed
     std::size_t filesToCopy = 0;
+    std::uint64_t bytesDone = 0;  // of the files done and of the piece of the file being copied
+    std::uint64_t bytesToCopy = 0;
     std::string folder;         // Windows-1252 name of the folder being copied
 };
 
+// Thousandths of a copy done, counted in bytes (in files when every file is
+// empty), from 0 to 1000.
+int progressPermille(const CopyProgress& progress);
+
+// A size as the window shows it, short and in French (UTF-8): "512 o",
+// "1,5 Ko", "858 Mo", "2,1 Go".
+std::string sizeText(std::uint64_t bytes);
+
 struct CopyControl {
-    // Called on the copying thread, after the count and after each file.
+    // Called on the copying thread, after the count, after each piece of a
+    // file longer than one piece and after each file.
     std::function<void(const CopyProgress&)> progress;
-    // Checked before each file; once set, the copy stops there.
+    // Checked before each file and after each piece; once set, the copy
+    // stops there and a file cut short is removed.
     const std::atomic<bool>* cancel = nullptr;
+};
+
+// What a copy takes from its source folder.
+struct CopyScope {
+    bool subfolders = true;
+    // Files of the source folder itself that are not copied, matched without
+    // regard to letter case (Windows-1252 names).
+    std::vector<std::string_view> leftOut;
 };
 
 struct CopyReport {
     std::string source;  // Windows-1252 names, as found on the disk
     std::string backup;
+    std::size_t filesToCopy = 0;
     std::size_t filesCopied = 0;
     // Files of the backup left as they were because overwriting was off,
     // relative to the backup folder, with '\' between components.
@@ -45,7 +71,7 @@ struct CopyReport {
 // without regard to letter case, as are the files and subfolders inside the
 // backup. A missing backup folder is created with the given spelling.
 CopyReport copyFolder(const ServerStore& store, std::string_view source, std::string_view backup,
-                      bool overwrite, const CopyControl& control = {});
+                      bool overwrite, const CopyControl& control = {}, const CopyScope& scope = {});
 
 // UTF-8 French lines saying what a copy left undone; empty when complete.
 std::vector<std::string> describeProblems(const CopyReport& report);

@@ -9,6 +9,20 @@
 #include "ui_save.h"
 
 namespace vorkan {
+namespace {
+
+QString destinationOf(const backup::BackupFolder& folder) {
+    const auto backupName = QString::fromLatin1(folder.backup.data(), folder.backup.size());
+    if (folder.ownFilesOnly) {
+        return QStringLiteral("Copie les fichiers du dossier du serveur (sans ses sous-dossiers ni les programmes "
+                              "de Vorkan Editeur) dans « %1 »")
+            .arg(backupName);
+    }
+    return QStringLiteral("Copie « %1 » dans « %2 »")
+        .arg(QString::fromLatin1(folder.source.data(), folder.source.size()), backupName);
+}
+
+}  // namespace
 
 save::save(ServerStore& store, QWidget* parent)
     : QWidget(parent),
@@ -18,12 +32,15 @@ save::save(ServerStore& store, QWidget* parent)
     ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
 
-    buttons_ = {ui_->bkupMaps,  ui_->bkupClasses, ui_->bkupAccounts, ui_->bkupItems, ui_->bkupNPC,
-                ui_->bkupScripts, ui_->bkupShops, ui_->bkupSpells,   ui_->bkupAll};
+    buttons_ = {ui_->bkupMaps,    ui_->bkupClasses, ui_->bkupAccounts, ui_->bkupItems,  ui_->bkupNPC,
+                ui_->bkupScripts, ui_->bkupShops,   ui_->bkupSpells,   ui_->bkupConfig, ui_->bkupAll};
     for (const auto& folder : backup::kBackupFolders) {
         auto* button = findChild<QPushButton*>(QString::fromLatin1(folder.button.data(), folder.button.size()));
+        button->setToolTip(destinationOf(folder));
         connect(button, &QPushButton::clicked, this, [this, &folder] { backupFolder(folder); });
     }
+    ui_->bkupAll->setToolTip(QStringLiteral("Copie tout ce qui précède, chaque dossier dans sa sauvegarde"));
+    ui_->lblDestination->setToolTip(ui::toQString(ServerStore::displayName(store_.root())));
     connect(ui_->bkupAll, &QPushButton::clicked, this, &save::backupAll);
     connect(ui_->chkOverwriteFiles, &QCheckBox::toggled, this, &save::overwriteToggled);
 }
@@ -31,8 +48,19 @@ save::save(ServerStore& store, QWidget* parent)
 save::~save() = default;
 
 void save::closeEvent(QCloseEvent* event) {
-    // Destroying the task drops its pending signals, so no message follows.
-    task_.reset();
+    if (task_ && !ui::askYesNo(this, QStringLiteral("Une sauvegarde est en cours. L'arrêter ?"), {},
+                               ui::MessageIcon::Question, ui::Answer::No)) {
+        event->ignore();
+        return;
+    }
+    // The run may have ended while the question was open, with its message.
+    if (task_) {
+        task_->cancelAndWait();
+        const auto outcome = task_->outcome();
+        // Destroying the task drops its pending signals: this is the run's one message.
+        task_.reset();
+        showEndOfRun(outcome);
+    }
     event->accept();
 }
 
@@ -57,11 +85,9 @@ void save::start(std::vector<const backup::BackupFolder*> folders, bool allFolde
     task_->start();
 }
 
-void save::showProgress(const QString& folder, int folderNumber, int folderCount, int done, int total) {
-    ui_->prgCopie->setValue(total ? static_cast<int>(1000LL * done / total) : 1000);
-    const auto counts = QStringLiteral("%1 / %2").arg(done).arg(total);
-    ui_->prgCopie->setFormat(folderCount > 1 ? QStringLiteral("%1 (%2/%3) : %4").arg(folder).arg(folderNumber).arg(folderCount).arg(counts)
-                                             : QStringLiteral("%1 : %2").arg(folder, counts));
+void save::showProgress(int permille, const QString& text) {
+    ui_->prgCopie->setValue(permille);
+    ui_->prgCopie->setFormat(text);
 }
 
 void save::finish() {
@@ -69,17 +95,20 @@ void save::finish() {
     auto* task = task_.release();
     task->deleteLater();
     ui_->prgCopie->hide();
-    if (const auto message = backup::endOfRunMessage(task->outcome(), allFolders_)) {
-        const auto text = ui::fromUtf8(message->text);
-        const auto title = ui::fromUtf8(message->title);
-        switch (message->kind) {
-        case backup::MessageKind::Plain: ui::say(this, text, title); break;
-        case backup::MessageKind::Information: ui::inform(this, text, title); break;
-        case backup::MessageKind::Warning: ui::warn(this, text, title); break;
-        }
-    }
+    showEndOfRun(task->outcome());
     setButtonsEnabled(true);
     emit backupEnded();
+}
+
+void save::showEndOfRun(const backup::RunOutcome& outcome) {
+    const auto message = backup::endOfRunMessage(outcome, allFolders_);
+    const auto text = ui::fromUtf8(message.text);
+    const auto title = ui::fromUtf8(message.title);
+    switch (message.kind) {
+    case backup::MessageKind::Plain: ui::say(this, text, title); break;
+    case backup::MessageKind::Information: ui::inform(this, text, title); break;
+    case backup::MessageKind::Warning: ui::warn(this, text, title); break;
+    }
 }
 
 void save::setButtonsEnabled(bool enabled) {

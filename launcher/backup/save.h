@@ -1,6 +1,7 @@
 #pragma once
-// The backup window: one button per data folder, "TOUT" for all eight, and
-// "Ecraser?" deciding whether files already in a backup are replaced.
+// The backup window: one button per data folder and one for the server
+// folder's own files, "TOUT" for all of them, and "Ecraser?" deciding whether
+// files already in a backup are replaced.
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -17,6 +18,7 @@ class save;
 namespace vorkan {
 namespace backup {
 class BackupTask;
+struct RunOutcome;
 }
 
 class save : public QWidget {
@@ -32,21 +34,23 @@ signals:
     void backupEnded();
 
 protected:
-    // A copy still running is cancelled; the file being copied is finished first.
+    // A copy still running is stopped only if the user agrees; the window
+    // then says what was not saved.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void backupFolder(const backup::BackupFolder& folder);
     void backupAll();
     void start(std::vector<const backup::BackupFolder*> folders, bool allFolders);
-    void showProgress(const QString& folder, int folderNumber, int folderCount, int done, int total);
+    void showProgress(int permille, const QString& text);
     void finish();
+    void showEndOfRun(const backup::RunOutcome& outcome);
     void setButtonsEnabled(bool enabled);
     void overwriteToggled(bool overwrite);
 
     std::unique_ptr<Ui::save> ui_;
     ServerStore& store_;
-    std::array<QPushButton*, 9> buttons_{};  // in the order they are disabled and enabled
+    std::array<QPushButton*, 10> buttons_{};  // in the order they are disabled and enabled
     std::unique_ptr<backup::BackupTask> task_;
     bool allFolders_ = false;
 };

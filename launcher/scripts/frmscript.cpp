@@ -2,10 +2,8 @@
 
 #include <QEvent>
 
-#include "launcher/scripts/Quete.h"
-#include "launcher/scripts/frmlvlblock.h"
-#include "launcher/scripts/gldblock.h"
 #include "launcher/scripts/fixed_window.h"
+#include "launcher/scripts/generator_windows.h"
 #include "launcher/scripts/script_insertion.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
@@ -13,22 +11,9 @@
 #include "ui_frmscript.h"
 
 namespace vorkan {
-namespace {
 
-// Generators are closed for good by their close box, like the library.
-template <class Window>
-Window* revealGenerator(QPointer<Window>& slot) {
-    return ui::revealSingle(slot, [] {
-        auto* window = new Window();
-        ui::closeForGoodOnClose(window);
-        return window;
-    });
-}
-
-}  // namespace
-
-frmscript::frmscript(ServerStore& store, QWidget* parent)
-    : QMainWindow(parent), store_(store), ui_(std::make_unique<Ui::frmscript>()) {
+frmscript::frmscript(ServerStore& store, GeneratorWindows& generators, QWidget* parent)
+    : QMainWindow(parent), store_(store), generators_(generators), ui_(std::make_unique<Ui::frmscript>()) {
     ui_->setupUi(this);
     // The entry's name has an accent, which a C++ member name cannot carry.
     ui_->desgam->setObjectName(QStringLiteral("désgam"));
@@ -48,9 +33,9 @@ void frmscript::connectMenus() {
         connect(entry, &QAction::triggered, this, [this, &routine] { loadRoutine(routine); });
     }
     connect(ui_->transfo, &QAction::triggered, this, &frmscript::showTransformationPanel);
-    connect(ui_->cazket, &QAction::triggered, this, &frmscript::openQuestGenerator);
-    connect(ui_->guild, &QAction::triggered, this, &frmscript::openGuildBlock);
-    connect(ui_->lvlblock, &QAction::triggered, this, &frmscript::openLevelBlock);
+    connect(ui_->cazket, &QAction::triggered, this, [this] { generators_.openQuestGenerator(); });
+    connect(ui_->guild, &QAction::triggered, this, [this] { generators_.openGuildBlock(); });
+    connect(ui_->lvlblock, &QAction::triggered, this, [this] { generators_.openLevelBlock(); });
 }
 
 bool frmscript::eventFilter(QObject* watched, QEvent* event) {
@@ -113,18 +98,6 @@ void frmscript::reset() {
     ui_->fichier->show();
     ui_->fichier->clear();
     ui_->com->clear();
-}
-
-void frmscript::openQuestGenerator() {
-    revealGenerator(questGenerator_);
-}
-
-void frmscript::openGuildBlock() {
-    revealGenerator(guildBlock_);
-}
-
-void frmscript::openLevelBlock() {
-    revealGenerator(levelBlock_);
 }
 
 }  // namespace vorkan

@@ -3,7 +3,6 @@
 // Script" installs it into the server's scripts. "Editer" opens the quest
 // and tile block generators.
 #include <QMainWindow>
-#include <QPointer>
 #include <memory>
 
 #include "launcher/scripts/routine_library.h"
@@ -15,16 +14,16 @@ class frmscript;
 
 namespace vorkan {
 
+class GeneratorWindows;
 class ServerStore;
-class Quete;
-class gldblock;
-class frmlvlblock;
 
 class frmscript : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit frmscript(ServerStore& store, QWidget* parent = nullptr);
+    // The generators of "Editer" are `generators`' windows, shared by every
+    // opening of the library.
+    frmscript(ServerStore& store, GeneratorWindows& generators, QWidget* parent = nullptr);
     ~frmscript() override;
 
 protected:
@@ -39,18 +38,11 @@ private:
     void addScript();
     void reset();
 
-    void openQuestGenerator();
-    void openGuildBlock();
-    void openLevelBlock();
-
     ServerStore& store_;
+    GeneratorWindows& generators_;
     std::unique_ptr<Ui::frmscript> ui_;
     // The loaded package; `fichier` and `com` are taken from their boxes.
     scripts::ScriptPackage package_;
-
-    QPointer<Quete> questGenerator_;
-    QPointer<gldblock> guildBlock_;
-    QPointer<frmlvlblock> levelBlock_;
 };
 
 }  // namespace vorkan

@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view kScriptsFolder = "Scripts";
 constexpr std::string_view kMainScript = "Scripts\\main.txt";
 constexpr std::string_view kNotAdded = " : le script n'a pas été ajouté.";
+// What Windows refuses in a file name, and what would leave the Scripts folder.
+constexpr std::string_view kRefusedInFichier = "\\/:*?\"<>|";
 
 std::string inQuotes(std::string_view cp1252) {
     return "« " + cp1252ToUtf8(cp1252) + " »";
@@ -37,7 +39,8 @@ public:
             exists = true;
             return planned->bytes;
         }
-        exists = store_.fileExists(name);
+        // Not a search: a hidden main.txt must be appended to, not replaced.
+        exists = store_.isFile(name);
         if (!exists) return std::string();
         return store_.readFile(name);
     }
@@ -113,10 +116,12 @@ bool insertAfterMarker(std::string& content, std::string_view marker, std::strin
 
 std::string fichierProblem(std::string_view fichier) {
     if (fichier.empty()) return "Indiquez le nom du fichier de script où ajouter le code.";
-    if (fichier.find_first_of("\\/:*?\"<>|") != std::string_view::npos || fichier.find("..") != std::string_view::npos) {
+    if (fichier.find_first_of(kRefusedInFichier) != std::string_view::npos || fichier.find("..") != std::string_view::npos) {
+        std::string refused;
+        for (const char c : kRefusedInFichier) refused += inQuotes(std::string_view(&c, 1)) + ", ";
         return "Le nom de fichier " + inQuotes(fichier) +
                " n'est pas accepté : indiquez le simple nom d'un fichier du dossier Scripts, sans extension, "
-               "sans « \\ », « / », « : » ni « .. ».";
+               "sans " + refused.substr(0, refused.size() - 2) + " ni « .. ».";
     }
     return {};
 }

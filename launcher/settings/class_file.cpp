@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <set>
 #include <string_view>
 
+#include "launcher/value_text.h"
 #include "store/ini_edit.h"
 #include "store/server_store.h"
 
@@ -14,6 +16,7 @@ namespace {
 constexpr std::string_view kPrefix = "class";
 constexpr std::string_view kSuffix = ".ini";
 constexpr int kSkills = 30;
+constexpr std::string_view kInfoFile = "Classes\\info.ini";
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -69,6 +72,18 @@ Result<int> createClass(ServerStore& store, const ClassDraft& draft) {
     for (int skill = 1; skill <= kSkills; ++skill) edit.write("SKILLS", "Skill" + std::to_string(skill), "0");
     if (auto written = edit.commit(); !written) return Result<int>::failure(written.message());
     return number;
+}
+
+std::optional<int> readMaxClasses(const ServerStore& store) {
+    const auto number = launcher::parseInteger(launcher::trimSpaces(store.readIni(kInfoFile, "INFO", "MaxClasses")));
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*number);
+}
+
+Status setMaxClasses(ServerStore& store, int highest) {
+    return store.writeIni(kInfoFile, "INFO", "MaxClasses", std::to_string(highest));
 }
 
 }  // namespace vorkan::settings

@@ -1,6 +1,7 @@
 #include "data_config.h"
 
 #include "launcher/value_text.h"
+#include "store/cp1252.h"
 #include "store/ini_edit.h"
 #include "store/server_store.h"
 
@@ -60,6 +61,26 @@ const std::array<DataKey, kDataSettingCount> kDataWrites = {{
     {S::Scripting, "CONFIG", "Scripting", true},
 }};
 
+const std::array<NumberSetting, 17> kNumberSettings = {{
+    {S::MaxPlayers, "Joueurs MAX"},
+    {S::MaxItems, "Max Items"},
+    {S::MaxNpcs, "Max NPC's"},
+    {S::MaxShops, "Max Shops"},
+    {S::MaxSpells, "Max Sorts"},
+    {S::MaxMaps, "Max Maps"},
+    {S::MaxMapItems, "Max Map Items"},
+    {S::MaxGuilds, "Max Guildes"},
+    {S::MaxGuildMembers, "Max membres guilde"},
+    {S::MaxEmoticons, "Max Emoticones"},
+    {S::MaxLevel, "Level MAX"},
+    {S::MaxPartyMembers, "membres max  de l'union"},
+    {S::Port, "Port"},
+    {S::PkLevel, "Niveau pour PK"},
+    {S::BePkedLevel, "Niveau pour etre PK"},
+    {S::PartyRangeLevel, "Niveau d'écart pour une union"},
+    {S::MineMaxLevel, "Niveau Maximal Pour les Mines"},
+}};
+
 std::string_view switchShown(std::string_view stored) {
     return launcher::isWholeNumberOne(launcher::trimSpaces(stored)) ? kSwitchOn : kSwitchOff;
 }
@@ -76,11 +97,28 @@ DataValues loadDataConfig(const ServerStore& store) {
     return values;
 }
 
-Status saveDataConfig(ServerStore& store, const DataValues& values) {
+Status checkDataNumbers(const DataValues& shown, const DataValues& edited) {
+    std::string refused;
+    for (const auto& number : kNumberSettings) {
+        const auto& text = edited[number.setting];
+        if (text == shown[number.setting] || launcher::parseInteger(text)) continue;
+        refused += "\n- « " + std::string(number.label) + " » : « " + cp1252ToUtf8(text) + " »";
+    }
+    if (refused.empty()) return Status::success();
+    return Status::failure("Ces valeurs doivent être des nombres entiers :" + refused +
+                           "\n\nRien n'a été enregistré.");
+}
+
+Status saveDataConfig(ServerStore& store, const DataValues& shown, const DataValues& edited) {
     IniEdit edit(store, kDataIni);
     for (const auto& write : kDataWrites) {
-        const std::string& value = values[write.setting];
-        edit.write(write.section, write.key, write.isSwitch ? switchStored(value) : std::string_view(value));
+        const std::string& before = shown[write.setting];
+        const std::string& after = edited[write.setting];
+        if (write.isSwitch) {
+            edit.update(write.section, write.key, switchStored(before), switchStored(after));
+        } else {
+            edit.update(write.section, write.key, before, after);
+        }
     }
     return edit.commit();
 }

@@ -54,9 +54,24 @@ std::string_view switchShown(std::string_view stored);
 // "1" for exactly "ON", "0" for any other text.
 std::string_view switchStored(std::string_view shown);
 
+// The settings that hold a whole number, with the label the window shows
+// beside each.
+struct NumberSetting {
+    DataSetting setting;
+    std::string_view label;  // UTF-8
+};
+extern const std::array<NumberSetting, 17> kNumberSettings;
+
 // Missing file, sections or keys read as empty texts and switches "OFF".
 DataValues loadDataConfig(const ServerStore& store);
-// One edit of Data.ini: every key is written, in order; nothing else changes.
-Status saveDataConfig(ServerStore& store, const DataValues& values);
+
+// Refuses number settings whose text the user changed to something other
+// than a whole number, naming each one; what the file already held passes.
+Status checkDataNumbers(const DataValues& shown, const DataValues& edited);
+
+// One edit of Data.ini, in the order of kDataWrites: the keys whose text
+// differs from what the window showed, and those the file lacks. Every
+// other line stays as it is, quotes, spaces and long values included.
+Status saveDataConfig(ServerStore& store, const DataValues& shown, const DataValues& edited);
 
 }  // namespace vorkan::settings

@@ -55,9 +55,26 @@ void editeurdearrow::write() {
     projectile.name = ui::toBytes(ui_->txtName->text());
     projectile.picture = ui_->scrlArrow->value();
     projectile.range = ui_->scrlRange->value();
+    if (const auto stored = settings::readProjectile(store_, projectile.number);
+        stored && settings::replacesAnother(*stored, projectile) && !confirmReplacing(projectile.number, *stored)) {
+        return;
+    }
     if (auto saved = settings::saveProjectile(store_, projectile); !saved) {
         ui::showError(this, ui::fromUtf8(saved.message()));
     }
+}
+
+// The form never shows what the file holds: an OK on a number in use asks
+// before that projectile is lost.
+bool editeurdearrow::confirmReplacing(int number, const settings::StoredProjectile& stored) {
+    const auto name = stored.name.empty() ? QStringLiteral("sans nom")
+                                          : QStringLiteral("« %1 »").arg(ui::toQString(stored.name));
+    return ui::askYesNo(this,
+                        QStringLiteral("Le projectile n°%1 existe déjà : %2 (image %3, portée %4).\n\n"
+                                       "Le remplacer par ce que vous avez saisi ?")
+                            .arg(number)
+                            .arg(name, ui::toQString(stored.picture), ui::toQString(stored.range)),
+                        QStringLiteral("Projectile existant"), ui::MessageIcon::Question, ui::Answer::No);
 }
 
 }  // namespace vorkan

@@ -11,6 +11,9 @@ class editeurdearrow;
 namespace vorkan {
 
 class ServerStore;
+namespace settings {
+struct StoredProjectile;
+}
 
 class editeurdearrow : public QWidget {
     Q_OBJECT
@@ -24,6 +27,7 @@ private:
     void showPicture(int picture);
     void showRange(int range);
     void write();
+    bool confirmReplacing(int number, const settings::StoredProjectile& stored);
 
     ServerStore& store_;
     std::unique_ptr<Ui::editeurdearrow> ui_;

@@ -17,24 +17,6 @@ struct Field {
     Control* control;
 };
 
-}  // namespace
-
-frmDataEditor::frmDataEditor(ServerStore& store, QWidget* parent)
-    : QWidget(parent),
-      store_(store),
-      ui_(std::make_unique<Ui::frmDataEditor>()) {
-    ui_->setupUi(this);
-    ui::makeFixedWindow(this);
-    ui::closeForGoodOnClose(this);
-    connect(ui_->Command1, &QPushButton::clicked, this, &frmDataEditor::save);
-    connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::hide);
-    display(settings::loadDataConfig(store_));
-}
-
-frmDataEditor::~frmDataEditor() = default;
-
-namespace {
-
 std::array<Field<QLineEdit>, 19> textFields(Ui::frmDataEditor& ui) {
     return {{
         {DataSetting::GameName, ui.Text1},         {DataSetting::WebSite, ui.Text15},
@@ -61,6 +43,28 @@ std::array<Field<QComboBox>, 4> switchFields(Ui::frmDataEditor& ui) {
 
 }  // namespace
 
+frmDataEditor::frmDataEditor(ServerStore& store, QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      ui_(std::make_unique<Ui::frmDataEditor>()) {
+    ui_->setupUi(this);
+    ui::makeFixedWindow(this);
+    ui::closeForGoodOnClose(this);
+    connect(ui_->Command1, &QPushButton::clicked, this, &frmDataEditor::save);
+    connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::hide);
+    for (const auto& field : switchFields(*ui_)) {
+        // Only the exact text "ON" switches on: no completion that ignores
+        // case, and Return adds nothing to the list.
+        field.control->setCompleter(nullptr);
+        field.control->setInsertPolicy(QComboBox::NoInsert);
+    }
+    shown_ = settings::loadDataConfig(store_);
+    display(shown_);
+}
+
+frmDataEditor::~frmDataEditor() = default;
+
+
 void frmDataEditor::display(const settings::DataValues& values) {
     for (const auto& field : textFields(*ui_)) {
         field.control->setText(ui::toQString(values[field.setting]));
@@ -77,9 +81,16 @@ settings::DataValues frmDataEditor::collect() const {
 }
 
 void frmDataEditor::save() {
-    if (const Status saved = settings::saveDataConfig(store_, collect()); !saved) {
-        ui::showError(this, ui::fromUtf8(saved.message()));
+    const auto edited = collect();
+    if (const Status numbers = settings::checkDataNumbers(shown_, edited); !numbers) {
+        ui::warn(this, ui::fromUtf8(numbers.message()));
+        return;
     }
+    if (const Status saved = settings::saveDataConfig(store_, shown_, edited); !saved) {
+        ui::showError(this, ui::fromUtf8(saved.message()));
+        return;
+    }
+    shown_ = edited;
 }
 
 }  // namespace vorkan

@@ -28,6 +28,8 @@ private:
 
     ServerStore& store_;
     std::unique_ptr<Ui::frmDataEditor> ui_;
+    // What the boxes showed when the file was read, or when last saved.
+    settings::DataValues shown_;
 };
 
 }  // namespace vorkan

@@ -34,6 +34,7 @@ frmEditClass::frmEditClass(ServerStore& store, QWidget* parent)
 
     connect(ui_->scrlMS, &QScrollBar::valueChanged, this, &frmEditClass::showMaleSprite);
     connect(ui_->scrlFS, &QScrollBar::valueChanged, this, &frmEditClass::showFemaleSprite);
+    ui::countDoubleClickOnce(ui_->cmdSend);
     connect(ui_->cmdSend, &QPushButton::clicked, this, &frmEditClass::send);
     connect(ui_->cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
@@ -80,8 +81,36 @@ void frmEditClass::send() {
     draft.startMap = ui::toBytes(ui_->txtMAP->text());
     draft.startX = ui::toBytes(ui_->txtX->text());
     draft.startY = ui::toBytes(ui_->txtY->text());
-    if (auto created = settings::createClass(store_, draft); !created) {
+    const auto created = settings::createClass(store_, draft);
+    if (!created) {
         ui::showError(this, ui::fromUtf8(created.message()));
+        return;
+    }
+    announceClass(created.value());
+}
+
+// A class numbered beyond MaxClasses exists for neither the game nor the
+// offline editor: the user may raise MaxClasses to it.
+void frmEditClass::announceClass(int number) {
+    const auto title = QStringLiteral("Classe créée");
+    const auto made = QStringLiteral("La classe n°%1 a été créée : %2.")
+                          .arg(number)
+                          .arg(ui::toQString(settings::classFileName(number)));
+    const auto highest = settings::readMaxClasses(store_);
+    if (highest && number <= *highest) {
+        ui::inform(this, made, title);
+        return;
+    }
+    const auto unseen = highest ? QStringLiteral("MaxClasses vaut %1 dans Classes\\info.ini : le jeu et l'éditeur "
+                                                 "hors ligne ne voient que les classes 0 à %1.")
+                                      .arg(*highest)
+                                : QStringLiteral("Classes\\info.ini n'indique pas de MaxClasses : le jeu et l'éditeur "
+                                                 "hors ligne ne verront pas cette classe.");
+    const auto question = made + QStringLiteral("\n\n") + unseen +
+                          QStringLiteral("\n\nPorter MaxClasses à %1 ?").arg(number);
+    if (!ui::askYesNo(this, question, title)) return;
+    if (auto raised = settings::setMaxClasses(store_, number); !raised) {
+        ui::showError(this, ui::fromUtf8(raised.message()), title);
     }
 }
 

@@ -31,6 +31,7 @@ private:
     void showSprite(QLabel* caption, QLabel* sheet, int row);
     void followSpriteSize();
     void send();
+    void announceClass(int number);
 
     ServerStore& store_;
     std::unique_ptr<Ui::frmEditClass> ui_;

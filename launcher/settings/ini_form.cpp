@@ -17,11 +17,12 @@ std::vector<std::string> loadIniForm(const ServerStore& store, const IniForm& fo
     return values;
 }
 
-Status saveIniForm(ServerStore& store, const IniForm& form, std::span<const std::string> values) {
-    assert(values.size() == form.fields.size());
+Status saveIniForm(ServerStore& store, const IniForm& form, std::span<const std::string> shown,
+                   std::span<const std::string> edited) {
+    assert(shown.size() == form.fields.size() && edited.size() == form.fields.size());
     IniEdit edit(store, form.file);
     for (std::size_t i = 0; i < form.fields.size(); ++i) {
-        edit.write(form.fields[i].section, form.fields[i].key, values[i]);
+        edit.update(form.fields[i].section, form.fields[i].key, shown[i], edited[i]);
     }
     return edit.commit();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A form of text boxes, one per entry of one INI file: the texts are read
-// without their surrounding spaces when the form opens and written back
-// exactly as typed, in the table's order, as one edit of the file.
+// without their surrounding spaces when the form opens; a save writes, as
+// typed and in the table's order, the texts the user changed and those the
+// file lacks, as one edit of the file.
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,7 +29,10 @@ struct IniForm {
 // One text per field, in the table's order; empty for a missing file or key.
 std::vector<std::string> loadIniForm(const ServerStore& store, const IniForm& form);
 
-// `values` holds one text per field, in the table's order.
-Status saveIniForm(ServerStore& store, const IniForm& form, std::span<const std::string> values);
+// `shown` (what the boxes showed when the file was read) and `edited` hold
+// one text per field, in the table's order. An entry whose text is as shown
+// keeps its line, quotes and spaces included.
+Status saveIniForm(ServerStore& store, const IniForm& form, std::span<const std::string> shown,
+                   std::span<const std::string> edited);
 
 }  // namespace vorkan::settings

@@ -17,11 +17,11 @@ IniFormWindow::IniFormWindow(ServerStore& store, const settings::IniForm& form, 
 void IniFormWindow::bind(QAbstractButton* save, QAbstractButton* hide) {
     ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
-    const auto values = settings::loadIniForm(store_, form_);
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    shown_ = settings::loadIniForm(store_, form_);
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
         auto* box = findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1));
         Q_ASSERT(box);
-        box->setText(ui::toQString(values[i]));
+        box->setText(ui::toQString(shown_[i]));
         boxes_.push_back(box);
     }
     connect(save, &QAbstractButton::clicked, this, &IniFormWindow::save);
@@ -32,9 +32,11 @@ void IniFormWindow::save() {
     std::vector<std::string> values;
     values.reserve(boxes_.size());
     for (const auto* box : boxes_) values.push_back(ui::toBytes(box->text()));
-    if (auto saved = settings::saveIniForm(store_, form_, values); !saved) {
+    if (auto saved = settings::saveIniForm(store_, form_, shown_, values); !saved) {
         ui::showError(this, ui::fromUtf8(saved.message()));
+        return;
     }
+    shown_ = std::move(values);
 }
 
 }  // namespace vorkan

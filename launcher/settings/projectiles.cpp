@@ -1,16 +1,41 @@
 #include "projectiles.h"
 
 #include "store/ini_edit.h"
+#include "store/ini_text.h"
+#include "store/server_store.h"
 
 namespace vorkan::settings {
+namespace {
+
+constexpr std::string_view kProjectileFile = "Arrows.ini";
+
+}  // namespace
 
 std::string projectileSection(int number) {
     return "Arrow" + std::to_string(number);
 }
 
+std::optional<StoredProjectile> readProjectile(const ServerStore& store, int number) {
+    const auto bytes = store.readFile(kProjectileFile);
+    if (!bytes) return std::nullopt;
+    const IniText text(bytes.value());
+    const auto section = projectileSection(number);
+    if (!text.contains(section, "ArrowName") && !text.contains(section, "ArrowPic") &&
+        !text.contains(section, "ArrowRange")) {
+        return std::nullopt;
+    }
+    return StoredProjectile{text.read(section, "ArrowName"), text.read(section, "ArrowPic"),
+                            text.read(section, "ArrowRange")};
+}
+
+bool replacesAnother(const StoredProjectile& stored, const Projectile& projectile) {
+    return stored.name != projectile.name || stored.picture != std::to_string(projectile.picture) ||
+           stored.range != std::to_string(projectile.range);
+}
+
 Status saveProjectile(ServerStore& store, const Projectile& projectile) {
     const auto section = projectileSection(projectile.number);
-    return IniEdit(store, "Arrows.ini")
+    return IniEdit(store, kProjectileFile)
         .write(section, "ArrowName", projectile.name)
         .write(section, "ArrowPic", std::to_string(projectile.picture))
         .write(section, "ArrowRange", std::to_string(projectile.range))

@@ -1,6 +1,7 @@
 #pragma once
 // Arrows.ini: one section Arrow<n> per projectile, holding its name, its
 // picture (row of GFX\Arrows.bmp) and its range in tiles.
+#include <optional>
 #include <string>
 
 #include "store/status.h"
@@ -23,6 +24,17 @@ struct Projectile {
 };
 
 std::string projectileSection(int number);
+
+// The three values stored under a projectile number, as read.
+struct StoredProjectile {
+    std::string name, picture, range;
+};
+
+// What the file holds under the number, when it holds any of the three keys.
+std::optional<StoredProjectile> readProjectile(const ServerStore& store, int number);
+
+// True when saving `projectile` would change a projectile the file holds.
+bool replacesAnother(const StoredProjectile& stored, const Projectile& projectile);
 
 // Replaces the three values of the projectile's section in place, or appends
 // the section; the rest of the file stays as it was.

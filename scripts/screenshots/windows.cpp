@@ -16,6 +16,7 @@
 #include "launcher/scripts/frmMenuCustom.h"
 #include "launcher/scripts/frmlvlblock.h"
 #include "launcher/scripts/frmscript.h"
+#include "launcher/scripts/generator_windows.h"
 #include "launcher/scripts/gldblock.h"
 #include "launcher/settings/Messages.h"
 #include "launcher/settings/editeurdearrow.h"
@@ -117,7 +118,10 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"EditAccounte", [](ServerStore& store) -> QWidget* { return new EditAccounte(store); }},
         {"Compte", [](ServerStore& store) -> QWidget* { return new Compte(store); }},
         {"save", [](ServerStore& store) -> QWidget* { return new save(store); }},
-        {"frmscript", [](ServerStore& store) -> QWidget* { return new frmscript(store); }},
+        {"frmscript", [](ServerStore& store) -> QWidget* {
+             static GeneratorWindows generators;
+             return new frmscript(store, generators);
+         }},
         {"Quete", [](ServerStore&) -> QWidget* { return new Quete(); }},
         {"gldblock", [](ServerStore&) -> QWidget* { return new gldblock(); }},
         {"frmlvlblock", [](ServerStore&) -> QWidget* { return new frmlvlblock(); }},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/cp1252.h"
+#include "support/utf16_file.h"
 
 namespace vorkan {
 namespace {
@@ -31,6 +32,13 @@ TEST(Cp1252, NamesTheFirstCharacterItCannotHold) {
     EXPECT_EQ(firstCharacterOutsideCp1252("abc\xEF\xBF\xBD"), "\xEF\xBF\xBD");
     EXPECT_EQ(firstCharacterOutsideCp1252("a\xC3"), "?");
     EXPECT_EQ(firstCharacterOutsideCp1252("😀"), "😀");
+}
+
+TEST(Cp1252, Utf16ConvertsLikeTheProfileServices) {
+    const std::string units = test::utf16Units(u"\u00E9t\u00E9 \u20AC\u0152 \u65E5\U0001F600.");
+    EXPECT_EQ(utf16leToCp1252(units), "\xE9t\xE9 \x80\x8C ??.");
+    EXPECT_EQ(utf16leToCp1252(units + "x"), "\xE9t\xE9 \x80\x8C ??.");
+    EXPECT_EQ(cp1252ToUtf16le("\xE9t\xE9 \x80\x81"), test::utf16Units(u"\u00E9t\u00E9 \u20AC\u0081"));
 }
 
 TEST(Cp1252, CaseFoldingCoversAccentedCapitals) {

@@ -2,9 +2,12 @@
 
 #include "store/ini_text.h"
 #include "support/case_name.h"
+#include "support/utf16_file.h"
 
 namespace vorkan {
 namespace {
+
+using namespace std::string_literals;
 
 struct ReadCase {
     const char* what;
@@ -49,7 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::Values(
     ReadCase{"CR line ends", "[A]\rk=v\r", "A", "k", "v"},
     ReadCase{"no final line end", "[A]\r\nk=v", "A", "k", "v"},
     ReadCase{"byte-order mark skipped", "\xEF\xBB\xBF[A]\r\nk=v\r\n", "A", "k", "v"},
-    ReadCase{"accented bytes kept", "[A]\r\nk=\xE9t\xE9\r\n", "A", "k", "\xE9t\xE9"}
+    ReadCase{"accented bytes kept", "[A]\r\nk=\xE9t\xE9\r\n", "A", "k", "\xE9t\xE9"},
+    ReadCase{"NUL ends the value", "[A]\r\nk= ab\0cd \r\n"s, "A", "k", "ab"},
+    ReadCase{"NUL ends the value before its quotes", "[A]\r\nk=\"a\0\"\r\n"s, "A", "k", "\"a"},
+    ReadCase{"UTF-16 converted to the code page",
+             test::utf16File(u"[A]\r\nk=\u00E9t\u00E9 \u20AC\r\nj=\u65E5\r\n"), "A", "k", "\xE9t\xE9 \x80"},
+    ReadCase{"UTF-16 character outside the code page", test::utf16File(u"[A]\nj=\u65E5x"), "A", "j", "?x"},
+    ReadCase{"UTF-16 names in any case", test::utf16File(u"[\u00C9t\u00E9]\rCl\u00C9=\"v\"\r"), "\xE9T\xC9", "cl\xE9", "v"},
+    ReadCase{"UTF-16 NUL ends the value", test::utf16File(u"[A]\r\nk=ab\0cd"s), "A", "k", "ab"},
+    ReadCase{"UTF-16 without its mark is not read as such", test::utf16Units(u"[A]\r\nk=v\r\n"), "A", "k", ""}
 ), test::CaseName());
 
 struct WriteCase {
@@ -101,8 +112,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::Values(
     WriteCase{"remove deletes the line only", "[A]\r\na=1\r\nk=2\r\nb=3\r\n", "A", "k", "", true,
               "[A]\r\na=1\r\nb=3\r\n"},
     WriteCase{"remove of an absent key changes nothing", "[A]\r\na=1\r\n", "A", "k", "", true, "[A]\r\na=1\r\n"},
-    WriteCase{"remove in a missing section changes nothing", "[A]\r\nk=1\r\n", "B", "k", "", true, "[A]\r\nk=1\r\n"}
+    WriteCase{"remove in a missing section changes nothing", "[A]\r\nk=1\r\n", "B", "k", "", true, "[A]\r\nk=1\r\n"},
+    WriteCase{"UTF-16 value written in UTF-16, other lines kept whole",
+              test::utf16File(u"[A]\r\nk=1\r\nj=\u65E5\u672C\r\n"), "a", "K", "\xE9\x80", false,
+              test::utf16File(u"[A]\r\nk=\u00E9\u20AC\r\nj=\u65E5\u672C\r\n")},
+    WriteCase{"UTF-16 line changed loses what the code page lacks",
+              test::utf16File(u"[A]\r\nk=\u65E5\r\n"), "A", "k", "?x", false,
+              test::utf16File(u"[A]\r\nk=?x\r\n")},
+    WriteCase{"UTF-16 same value leaves the file untouched",
+              test::utf16File(u"[A]\nk = \u00E9\u65E5") + "z", "A", "k", "\xE9?", false,
+              test::utf16File(u"[A]\nk = \u00E9\u65E5") + "z"},
+    WriteCase{"UTF-16 new section after a last line without line end",
+              test::utf16File(u"[A]\nk=\u65E5"), "B", "j", "\xE9", false,
+              test::utf16File(u"[A]\nk=\u65E5\r\n[B]\r\nj=\u00E9\r\n")},
+    WriteCase{"UTF-16 new key and removal", test::utf16File(u"[A]\r\na=1\r\nb=\u65E5\r\n[B]\r\n"), "A", "a", "", true,
+              test::utf16File(u"[A]\r\nb=\u65E5\r\n[B]\r\n")}
 ), test::CaseName());
+
+TEST(IniUtf16, NewKeyGoesAfterTheLastKeyInUtf16) {
+    IniText text(test::utf16File(u"[A]\r\nb=\u65E5\r\n\r\n[B]\r\n"));
+    EXPECT_TRUE(text.write("A", "c", "\xE9"));
+    EXPECT_EQ(text.bytes(), test::utf16File(u"[A]\r\nb=\u65E5\r\nc=\u00E9\r\n\r\n[B]\r\n"));
+}
 
 TEST(IniCheck, RefusesWhatWouldInjectLines) {
     EXPECT_TRUE(checkIniEntry("A", "k", "any value; with = and ]").ok());
@@ -112,6 +143,8 @@ TEST(IniCheck, RefusesWhatWouldInjectLines) {
              {"A\r\n", "k", "v"}, {"A", "k\n", "v"}, {"A]", "k", "v"}, {"A", "k=x", "v"}}) {
         EXPECT_FALSE(checkIniEntry(section, key, value).ok()) << section << "|" << key << "|" << value;
     }
+    // The message says which entry could not be written.
+    EXPECT_NE(checkIniEntry("MAX", "Max_Items", "a\nb").message().find("« [MAX] Max_Items »"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "store/ini_edit.h"
 #include "support/temp_server.h"
+#include "support/utf16_file.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +78,11 @@ TEST(ServerPaths, FileSearchesLeaveHiddenFilesOut) {
     EXPECT_EQ(store.findFiles("accounts\\*.ini"), std::vector<std::string>{"bob.ini"});
     EXPECT_FALSE(store.fileExists("accounts\\.old.ini"));
     EXPECT_FALSE(store.fileExists("GFX\\*.bmp"));
+    // A file about to be read or rewritten is there all the same.
+    EXPECT_TRUE(store.isFile("ACCOUNTS\\.old.ini"));
+    EXPECT_TRUE(store.isFile("gfx/.items.BMP"));
+    EXPECT_FALSE(store.isFile("GFX"));
+    EXPECT_FALSE(store.isFile("GFX\\none.bmp"));
 }
 #endif
 
@@ -167,6 +173,34 @@ TEST(ServerIni, RewritingTheSameValuesGivesBackTheSameBytes) {
     ASSERT_TRUE(store.writeIni("a.ini", "B", "j", store.readIni("a.ini", "B", "j")).ok());
     EXPECT_EQ(server.read("a.ini"), original);
     EXPECT_EQ(fs::last_write_time(server.root() / "a.ini"), modified);
+}
+
+TEST(ServerIni, UnicodeFileIsReadAndWrittenBackInUtf16) {
+    TempServer server;
+    server.write("Data.ini", test::utf16File(u"[CONFIG]\r\nGameName=R\u00E9gion \u65E5\r\n[MAX]\r\nMAX_ITEMS=24\r\n"));
+    auto& store = server.store();
+    EXPECT_EQ(store.readIni("Data.ini", "MAX", "MAX_ITEMS", kOfflineValueLimit), "24");
+    EXPECT_EQ(store.readIni("Data.ini", "CONFIG", "GameName"), "R\xE9gion ?");
+    ASSERT_TRUE(store.writeIni("Data.ini", "MAX", "Max_Items", "30").ok());
+    ASSERT_TRUE(store.writeIni("Data.ini", "niveau", "PK", "\xE9").ok());
+    EXPECT_EQ(server.read("Data.ini"), test::utf16File(u"[CONFIG]\r\nGameName=R\u00E9gion \u65E5\r\n[MAX]\r\n"
+                                                       u"MAX_ITEMS=30\r\n[niveau]\r\nPK=\u00E9\r\n"));
+}
+
+TEST(ServerIni, UpdateWritesOnlyWhatTheUserChangedOrTheFileLacks) {
+    TempServer server;
+    const std::string longValue(6000, 'x');
+    server.write("a.ini", "[A]\r\nquoted=\" a b \"\r\nlong=" + longValue + "\r\nnumber=5\r\n");
+    auto& store = server.store();
+    const auto shownLong = store.readIni("a.ini", "A", "long");
+    ASSERT_EQ(shownLong.size(), kLauncherValueLimit);
+    IniEdit edit(store, "a.ini");
+    edit.update("A", "quoted", "a b", "a b")
+        .update("A", "long", shownLong, shownLong)
+        .update("A", "number", "5", "6")
+        .update("A", "missing", "", "");
+    ASSERT_TRUE(edit.commit().ok());
+    EXPECT_EQ(server.read("a.ini"), "[A]\r\nquoted=\" a b \"\r\nlong=" + longValue + "\r\nnumber=6\r\nmissing=\r\n");
 }
 
 TEST(ServerFiles, AtomicWriteKeepsTheModeAndLeavesNoTemporaryFile) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "support/recording_messages.h"
 
 namespace vorkan::ui {
@@ -20,6 +25,22 @@ TEST(Messages, QuestionsAreAnsweredFromTheScript) {
                           MessageIcon::Question, Answer::No));
     EXPECT_EQ(messages.shown()[0].defaultAnswer, Answer::No);
     EXPECT_TRUE(askOkCancel(nullptr, QStringLiteral("Supprimer ?")));
+}
+
+TEST(Messages, ProductionBoxesShowTheTextAsPlainText) {
+    const QString text = QStringLiteral("Commande <b>Cmd</b> & <i>x</i>");
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) shown = label->text();
+        box->accept();
+    });
+    inform(nullptr, text);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, text);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "launcher/accounts/Compte.h"
 #include "launcher/Form1.h"
 #include "launcher/accounts/EditAccounte.h"
+#include "launcher/accounts/account_windows.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 
@@ -91,23 +92,23 @@ protected:
     }
 
     EditAccounte* openEditor() {
-        editor = std::make_unique<EditAccounte>(server.store());
-        editor->show();
-        return editor.get();
+        editor = windows.openEditor();
+        return editor;
     }
 
     void openAccount(const char* fileName) {
-        auto* list = control<QListWidget>(editor.get(), "listComptes");
+        auto* list = control<QListWidget>(editor, "listComptes");
         const auto found = list->findItems(QString::fromLatin1(fileName), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << fileName;
         list->setCurrentItem(found.front());
-        click(editor.get(), "OuvrirCompte");
+        click(editor, "OuvrirCompte");
     }
 
     test::TempServer server;
     test::RecordingMessages messages;
     art::Bitmap sheet = squaresSheet(12);
-    std::unique_ptr<EditAccounte> editor;
+    AccountWindows windows{server.store()};
+    EditAccounte* editor = nullptr;
 };
 
 TEST_F(AccountEditor, ListsTheAccountFilesSortedWithoutRegardToCase) {
@@ -340,6 +341,7 @@ Compte* visibleGenerator() {
 void fillGenerator(Compte* generator, const QString& name, const QString& password, const QString& character) {
     control<QLineEdit>(generator, "nom")->setText(name);
     control<QLineEdit>(generator, "pass")->setText(password);
+    control<QLineEdit>(generator, "confirmPass")->setText(password);
     control<QLineEdit>(generator, "perso")->setText(character);
 }
 
@@ -407,6 +409,72 @@ TEST_F(AccountEditor, GeneratorRefusesBadNamesAndReportsFailedWrites) {
     EXPECT_TRUE(generator->isVisible());
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(server.exists("accounts"));
+}
+
+TEST_F(AccountEditor, GeneratorAsksForThePasswordTwice) {
+    auto* window = openEditor();
+    click(window, "Command1");
+    auto* generator = visibleGenerator();
+    ASSERT_NE(generator, nullptr);
+    auto* confirm = control<QLineEdit>(generator, "confirmPass");
+    EXPECT_EQ(confirm->echoMode(), QLineEdit::Password);
+    click(generator, "voirPass");
+    EXPECT_EQ(confirm->echoMode(), QLineEdit::Normal);
+    click(generator, "voirPass");
+
+    fillGenerator(generator, "Chef", "secret", "Gardien");
+    confirm->setText("secert");
+    click(generator, "Command1");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].icon, ui::MessageIcon::Warning);
+    EXPECT_TRUE(messages.shown()[0].text.contains("« Confirmer »"));
+    EXPECT_FALSE(server.exists("accounts/Chef.ini"));
+    EXPECT_TRUE(generator->isVisible());
+
+    messages.clear();
+    confirm->setText("secret");
+    click(generator, "Command1");
+    EXPECT_EQ(server.store().readIni("accounts\\Chef.ini", "GENERAL", "Password"), "secret");
+}
+
+TEST_F(AccountEditor, GeneratorOutlivesTheEditorAndKeepsItsTexts) {
+    auto* window = openEditor();
+    click(window, "Command1");
+    QPointer<Compte> generator = visibleGenerator();
+    ASSERT_FALSE(generator.isNull());
+    fillGenerator(generator, "Chef", "pw", "Gardien");
+
+    // The menu shows the hidden editor again, and the user closes it.
+    QPointer<EditAccounte> first = windows.openEditor();
+    ASSERT_EQ(first, window);
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(first.isNull());
+    ASSERT_FALSE(generator.isNull());
+    EXPECT_TRUE(generator->isVisible());
+    EXPECT_EQ(text(generator, "nom"), "Chef");
+    EXPECT_EQ(windows.openGenerator(), generator.data());
+
+    // Once the account is written, an editor comes back with it chosen.
+    click(generator, "Command1");
+    auto* again = windows.openEditor();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    auto* list = control<QListWidget>(again, "listComptes");
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), "Chef.ini");
+}
+
+TEST_F(AccountEditor, AMissingSpriteIsShownAndSavedAsZero) {
+    server.write("accounts/nosprite.ini", crlf({"[GENERAL]", "Login=n", "[CHAR1]", "Name=x", "Level=3"}));
+    auto* window = openEditor();
+    openAccount("nosprite.ini");
+    EXPECT_EQ(control<QLabel>(window, "nSpriteChar1")->text(), "Sprite: 0");
+    EXPECT_EQ(control<QScrollBar>(window, "ScrollSpriteChar1")->value(), 0);
+    click(window, "EnregistrerCompte");
+    EXPECT_EQ(server.store().readIni("accounts\\nosprite.ini", "CHAR1", "Sprite"), "0");
+    EXPECT_NE(server.read("accounts/nosprite.ini").find("Sprite=0\r\n"), std::string::npos);
+    EXPECT_EQ(server.read("accounts/nosprite.ini").find("Sprite=\r\n"), std::string::npos);
 }
 
 // Whether closing a stand-in for the main menu, while `window` is open,

@@ -34,7 +34,10 @@ TEST(OpenAccount, ReadsTheEditorKeysOfEachSlot) {
     EXPECT_EQ(fields.characters[0], first);
     EXPECT_EQ(fields.characters[1].sex, Sex::Male);
     EXPECT_EQ(fields.characters[1].sprite, "4000");
-    EXPECT_EQ(fields.characters[2], CharacterFields{});
+    // A slot the file lacks is empty, its sprite at the scroll bar's 0.
+    CharacterFields missing;
+    missing.sprite = "0";
+    EXPECT_EQ(fields.characters[2], missing);
     EXPECT_EQ(account.fileName(), "LEA.INI");
 }
 
@@ -108,10 +111,11 @@ TEST(SaveAccount, MissingKeysAreAddedAtTheEndOfTheirSection) {
     auto edited = account.fields();
     edited.characters[2].sex = Sex::Female;
     ASSERT_TRUE(account.save(server.store(), edited));
-    // Sex is written only where an option is chosen.
+    // Sex is written only where an option is chosen; a missing Sprite as the
+    // scroll bar shows it.
     const auto character = [](const char* name, const char* sex) {
         std::string lines = std::string("Name=") + name + "\r\nClass=\r\n" + sex;
-        return lines + "Sprite=\r\nLevel=\r\nAccess=\r\nGuild=\r\nGuildaccess=\r\nHP=\r\nMP=\r\nSP=\r\n";
+        return lines + "Sprite=0\r\nLevel=\r\nAccess=\r\nGuild=\r\nGuildaccess=\r\nHP=\r\nMP=\r\nSP=\r\n";
     };
     const auto expected = crlf({"[GENERAL]", "Login=n", "Password=", "[CHAR1]", "Name=x", "Bank=1"}) +
                           character("", "").substr(7) + crlf({"", "[Other]", "z=1"}) +

@@ -10,6 +10,7 @@ namespace {
 
 using test::readTree;
 using test::TempServer;
+using test::Tree;
 
 std::vector<const BackupFolder*> allFolders() {
     std::vector<const BackupFolder*> folders;
@@ -37,13 +38,14 @@ TEST(BackupRun, AllFoldersGoToTheirBackupsInOrder) {
     RunControl control;
     std::vector<std::string> order;
     const auto outcome = runBackup(server.store(), allFolders(), control, [&](const RunProgress& progress) {
-        EXPECT_EQ(progress.folderCount, 8u);
+        EXPECT_EQ(progress.folderCount, 9u);
         if (order.size() < progress.folderNumber) order.push_back(progress.copy.folder);
     });
     EXPECT_FALSE(outcome.cancelled);
-    ASSERT_EQ(outcome.folders.size(), 8u);
+    ASSERT_EQ(outcome.folders.size(), 9u);
+    // Last, the server folder's own files.
     EXPECT_EQ(order, (std::vector<std::string>{"accounts", "Classes", "Items", "maps", "npcs", "Scripts", "shops",
-                                               "spells"}));
+                                               "spells", server.root().filename().string()}));
     for (const auto& [backup, source] : std::map<std::string, std::string>{
              {"SaveComptes", "accounts"}, {"SaveClasses", "Classes"}, {"SaveItems", "Items"}, {"SaveMaps", "maps"},
              {"SaveNpc", "npcs"}, {"SaveScripts", "Scripts"}, {"SaveShops", "shops"}, {"SaveSpell", "spells"}}) {
@@ -57,7 +59,7 @@ TEST(BackupRun, AFailedFolderDoesNotStopTheOthers) {
     std::filesystem::remove_all(server.root() / "Items");
     RunControl control;
     const auto outcome = runBackup(server.store(), allFolders(), control);
-    ASSERT_EQ(outcome.folders.size(), 8u);
+    ASSERT_EQ(outcome.folders.size(), 9u);
     EXPECT_FALSE(outcome.folders[2].report.complete());
     EXPECT_EQ(server.read("SaveSpell/data.txt"), "spells");
 }
@@ -86,8 +88,66 @@ TEST(BackupRun, CancelStopsTheRun) {
     });
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_EQ(outcome.folders.size(), 2u);
+    EXPECT_EQ(outcome.notStarted.size(), 7u);
     EXPECT_FALSE(server.exists("SaveItems"));
-    EXPECT_FALSE(endOfRunMessage(outcome, true).has_value());
+}
+
+TEST(BackupRun, AStoppedRunCountsOneFileInTheSingular) {
+    RunOutcome outcome;
+    outcome.cancelled = true;
+    FolderResult maps{&folderOf("bkupMaps"), {}};
+    maps.report.filesCopied = 1;
+    maps.report.filesToCopy = 20004;
+    maps.report.cancelled = true;
+    outcome.folders.push_back(maps);
+    EXPECT_EQ(endOfRunMessage(outcome, false).text,
+              "La sauvegarde a été arrêtée.\n\nSauvegarde partielle : Maps (1 fichier copié sur 20004).");
+}
+
+TEST(BackupRun, ProgressTextNamesTheFolderAndItsBytes) {
+    RunProgress progress{4, 9, {}};
+    progress.copy.bytesDone = 700ull << 20;
+    progress.copy.bytesToCopy = 900ull << 20;
+    EXPECT_EQ(progressText(progress, "Maps"), "4/9 Maps : 700 / 900 Mo");
+    progress.folderCount = 1;
+    progress.copy.bytesDone = 12 * 1024;
+    EXPECT_EQ(progressText(progress, "Maps"), "Maps : 12 Ko / 900 Mo");
+}
+
+TEST(BackupRun, ConfigCopiesTheServerFilesButNotItsFoldersOrPrograms) {
+    TempServer server;
+    writeEveryFolder(server);
+    const Tree own = {{"Data.ini", "[MAX]\r\nMAX_ITEMS=24\r\n"}, {"Messages.ini", "[Messages]"},
+                      {"Stats.ini", "[HP]"}, {"Arrows.ini", "[Arrow1]"}, {"serveur.exe", "MZ"}};
+    for (const auto& [name, content] : own) server.write(name, content);
+    server.write("VorkanEditeur.dat", "offline");
+    server.write("vorkanediteur", "launcher");
+    server.write("VorkanEditeur.exe", "launcher");
+    RunControl control;
+    const auto outcome = runBackup(server.store(), {&folderOf("bkupConfig")}, control);
+    ASSERT_EQ(outcome.folders.size(), 1u);
+    EXPECT_TRUE(outcome.folders[0].report.complete());
+    EXPECT_EQ(readTree(server.root() / "SaveConfig"), own);
+    EXPECT_EQ(endOfRunMessage(outcome, false).text, "La configuration a bien été sauvegardée!");
+}
+
+TEST(BackupRun, AStoppedRunSaysWhatWasNotSaved) {
+    TempServer server;
+    writeEveryFolder(server);
+    for (int i = 0; i < 5; ++i) server.write("maps/zone/map" + std::to_string(i) + ".dat", "carte");
+    RunControl control;
+    const auto outcome = runBackup(server.store(), allFolders(), control, [&](const RunProgress& progress) {
+        if (progress.folderNumber == 4 && progress.copy.filesDone == 2) control.cancel = true;
+    });
+    ASSERT_TRUE(outcome.cancelled);
+    const auto message = endOfRunMessage(outcome, true);
+    EXPECT_EQ(message.kind, MessageKind::Warning);
+    EXPECT_EQ(message.title, "Sauvegarde arrêtée");
+    EXPECT_EQ(message.text,
+              "La sauvegarde a été arrêtée.\n"
+              "\nSauvegarde complète : Comptes, Classes, Items."
+              "\nSauvegarde partielle : Maps (2 fichiers copiés sur 6)."
+              "\nPas de sauvegarde : NPCs, Scripts, Shops, Spells, Config.");
 }
 
 FolderResult resultOf(std::string_view button, std::vector<std::string> errors = {}) {
@@ -112,11 +172,10 @@ class EndOfRun : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(EndOfRun, SaysOneMessage) {
     const auto& param = GetParam();
-    const auto message = endOfRunMessage({param.folders, false}, param.all);
-    ASSERT_TRUE(message.has_value());
-    EXPECT_EQ(message->kind, param.kind);
-    EXPECT_EQ(message->text, param.text);
-    EXPECT_EQ(message->title, param.title);
+    const auto message = endOfRunMessage({param.folders, {}, false}, param.all);
+    EXPECT_EQ(message.kind, param.kind);
+    EXPECT_EQ(message.text, param.text);
+    EXPECT_EQ(message.title, param.title);
 }
 
 std::vector<FolderResult> everyFolderWith(std::size_t failing, std::vector<std::string> errors) {

@@ -184,6 +184,80 @@ TEST(FolderCopy, CancelStopsBetweenFilesAndLeavesOnlyWholeFiles) {
     for (const auto& [name, content] : backup) EXPECT_EQ(content, source.at(name)) << name;
 }
 
+TEST(FolderCopy, ProgressCountsBytesInsideBigFiles) {
+    TempServer server;
+    const std::string big(3 * kCopyChunkBytes + 10, 'b');
+    writeTree(server, "maps", {{"a.dat", "aaaa"}, {"b.dat", big}, {"c.dat", ""}});
+    struct Seen { std::size_t files; std::uint64_t bytes; };
+    std::vector<Seen> seen;
+    CopyControl control;
+    control.progress = [&](const CopyProgress& progress) {
+        EXPECT_EQ(progress.bytesToCopy, big.size() + 4);
+        seen.push_back({progress.filesDone, progress.bytesDone});
+    };
+    const auto report = copyFolder(server.store(), "maps", "SaveMaps", true, control);
+    ASSERT_TRUE(report.complete());
+    EXPECT_EQ(readTree(server.root() / "SaveMaps"), readTree(server.root() / "maps"));
+    // The count, a.dat, three whole pieces of b.dat, b.dat, c.dat.
+    ASSERT_EQ(seen.size(), 7u);
+    const std::uint64_t piece = kCopyChunkBytes;
+    const std::vector<std::pair<std::size_t, std::uint64_t>> expected = {
+        {0, 0}, {1, 4}, {1, 4 + piece}, {1, 4 + 2 * piece}, {1, 4 + 3 * piece}, {2, 4 + big.size()}, {3, 4 + big.size()}};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].files, expected[i].first) << i;
+        EXPECT_EQ(seen[i].bytes, expected[i].second) << i;
+    }
+}
+
+TEST(FolderCopy, CancelInsideABigFileLeavesNoPartOfIt) {
+    TempServer server;
+    writeTree(server, "maps", {{"a.dat", "petit"}, {"b.dat", std::string(4 * kCopyChunkBytes, 'b')}});
+    std::atomic<bool> cancel{false};
+    CopyControl control;
+    control.cancel = &cancel;
+    control.progress = [&](const CopyProgress& progress) {
+        if (progress.bytesDone > kCopyChunkBytes) cancel = true;
+    };
+    const auto report = copyFolder(server.store(), "maps", "SaveMaps", true, control);
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_EQ(report.filesCopied, 1u);
+    EXPECT_EQ(report.filesToCopy, 2u);
+    EXPECT_EQ(readTree(server.root() / "SaveMaps"), (Tree{{"a.dat", "petit"}}));
+}
+
+TEST(FolderCopy, OwnFilesScopeLeavesSubfoldersAndNamedFilesOut) {
+    TempServer server;
+    writeTree(server, "serveur", {{"Data.ini", "[MAX]"}, {"Stats.ini", "[HP]"}, {"vorkanediteur.DAT", "prog"},
+                                  {"maps/map1.dat", "carte"}, {"sub/VorkanEditeur.dat", "autre"}});
+    CopyScope scope{false, {"VorkanEditeur.dat"}};
+    const auto report = copyFolder(server.store(), "serveur", "serveur/SaveConfig", true, {}, scope);
+    ASSERT_TRUE(report.complete());
+    EXPECT_EQ(report.filesCopied, 2u);
+    EXPECT_EQ(readTree(server.root() / "serveur" / "SaveConfig"), (Tree{{"Data.ini", "[MAX]"}, {"Stats.ini", "[HP]"}}));
+}
+
+TEST(FolderCopy, ProgressIsCountedInBytesThenFiles) {
+    const auto permille = [](std::size_t files, std::size_t filesToCopy, std::uint64_t bytes, std::uint64_t bytesToCopy) {
+        CopyProgress progress;
+        progress.filesDone = files;
+        progress.filesToCopy = filesToCopy;
+        progress.bytesDone = bytes;
+        progress.bytesToCopy = bytesToCopy;
+        return progressPermille(progress);
+    };
+    EXPECT_EQ(permille(0, 20004, 300, 900), 333);  // three big files among many small ones
+    EXPECT_EQ(permille(1, 4, 0, 0), 250);          // only empty files
+    EXPECT_EQ(permille(0, 0, 0, 0), 1000);         // an empty folder
+    EXPECT_EQ(permille(3, 3, 950, 900), 1000);     // a file grew while copied
+}
+
+TEST(FolderCopy, SizesAreSaidInFrench) {
+    const std::pair<std::uint64_t, const char*> cases[] = {
+        {0, "0 o"}, {512, "512 o"}, {1023, "1023 o"}, {1536, "1,5 Ko"}, {10 * 1024 - 52, "9,9 Ko"},
+        {300ull * 1024 * 1024, "300 Mo"}, {900ull * 1000 * 1000, "858 Mo"}, {3ull << 30, "3,0 Go"}};
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(sizeText(bytes), text) << bytes;
+}
+
 TEST(FolderCopy, CopiesKeepTheOriginalsModificationTime) {
     TempServer server;
     server.write("Items/item1.dat", "épée");

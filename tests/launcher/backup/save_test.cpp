@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -19,8 +20,8 @@ using test::Tree;
 using ui::MessageIcon;
 
 // The order the buttons go off and on again during a copy.
-const QStringList kButtonOrder = {"bkupMaps",    "bkupClasses", "bkupAccounts", "bkupItems", "bkupNPC",
-                                  "bkupScripts", "bkupShops",   "bkupSpells",   "bkupAll"};
+const QStringList kButtonOrder = {"bkupMaps",    "bkupClasses", "bkupAccounts", "bkupItems",  "bkupNPC",
+                                  "bkupScripts", "bkupShops",   "bkupSpells",   "bkupConfig", "bkupAll"};
 
 class SaveWindow : public ::testing::Test {
 protected:
@@ -52,6 +53,10 @@ TEST_F(SaveWindow, OpensReadyWithOverwriteTicked) {
     EXPECT_EQ(overwrite()->text(), "Ecraser?");
     EXPECT_TRUE(allButtonsEnabled());
     EXPECT_TRUE(window->findChild<QProgressBar*>("prgCopie")->isHidden());
+    // Where the copies go.
+    EXPECT_EQ(window->findChild<QLabel*>("lblDestination")->text(), "Copies dans les dossiers Save…");
+    EXPECT_EQ(button("bkupNPC")->toolTip(), "Copie « Npcs » dans « SaveNpc »");
+    EXPECT_TRUE(button("bkupConfig")->toolTip().endsWith("dans « SaveConfig »"));
 }
 
 TEST_F(SaveWindow, EachButtonSavesItsFolderAndSaysItsMessage) {
@@ -81,6 +86,16 @@ TEST_F(SaveWindow, EachButtonSavesItsFolderAndSaysItsMessage) {
         EXPECT_EQ(readTree(server.root() / backup), readTree(server.root() / source)) << name;
         EXPECT_TRUE(allButtonsEnabled()) << name;
     }
+
+    messages.clear();
+    clickAndWait("bkupConfig");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "La configuration a bien été sauvegardée!");
+    EXPECT_EQ(messages.shown()[0].icon, MessageIcon::None);
+    for (const char* file : {"Data.ini", "Messages.ini", "Stats.ini", "Arrows.ini"}) {
+        EXPECT_EQ(server.read(std::string("SaveConfig/") + file), server.read(file)) << file;
+    }
+    EXPECT_FALSE(server.exists("SaveConfig/maps"));
 }
 
 TEST_F(SaveWindow, ClassesTwiceKeepsTheBackupsOwnFile) {
@@ -103,10 +118,11 @@ TEST_F(SaveWindow, AllFoldersEndWithOneSuccessMessage) {
     EXPECT_EQ(messages.shown()[0].title, "Succés!");
     EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Information);
     for (const char* backup : {"SaveComptes", "SaveClasses", "SaveItems", "SaveMaps", "SaveNpc", "SaveScripts",
-                               "SaveShops", "SaveSpell"}) {
+                               "SaveShops", "SaveSpell", "SaveConfig"}) {
         EXPECT_TRUE(server.exists(backup)) << backup;
     }
     EXPECT_EQ(readTree(server.root() / "SaveScripts"), readTree(server.root() / "Scripts"));
+    EXPECT_EQ(server.read("SaveConfig/Data.ini"), server.read("Data.ini"));
 }
 
 TEST_F(SaveWindow, FailuresOfAllFoldersAreListedInOneWarning) {
@@ -152,21 +168,35 @@ TEST_F(SaveWindow, ButtonsStayOffUntilTheCopyEndsAndChangeInOrder) {
     EXPECT_EQ(messages.shown()[0].text, "Les items ont bien été sauvegardés!");
 }
 
-TEST_F(SaveWindow, ClosingDuringACopyStopsItCleanly) {
+TEST_F(SaveWindow, ClosingDuringACopyAsksThenSaysWhatWasNotSaved) {
     Tree maps;
     for (int i = 0; i < 400; ++i) maps["zone" + std::to_string(i % 4) + "/map" + std::to_string(i) + ".dat"] =
                                       std::string(20000, static_cast<char>('a' + i % 26));
     test::writeTree(server, "maps", maps);
     window->show();
 
-    QTest::mouseClick(button("bkupMaps"), Qt::LeftButton);
+    // Closed, then kept when the user answers Non.
+    QTest::mouseClick(button("bkupAll"), Qt::LeftButton);
     ASSERT_TRUE(window->isCopying());
+    messages.answerNext(ui::Answer::No);
+    window->close();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Une sauvegarde est en cours. L'arrêter ?");
+    EXPECT_EQ(messages.shown()[0].buttons, ui::MessageButtons::YesNo);
+    EXPECT_TRUE(window->isVisible());
+
+    // Oui stops it; the window says what the run left undone, then goes.
+    messages.answerNext(ui::Answer::Yes);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(50);
-
     EXPECT_TRUE(window.isNull());
-    EXPECT_TRUE(messages.shown().empty());
+    const auto& shown = messages.shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].icon, MessageIcon::Warning);
+    EXPECT_TRUE(shown[2].text.startsWith("La sauvegarde a été arrêtée.")) << shown[2].text.toStdString();
+    EXPECT_TRUE(shown[2].text.contains("Pas de sauvegarde : ")) << shown[2].text.toStdString();
+    EXPECT_TRUE(shown[2].text.endsWith("Config.")) << shown[2].text.toStdString();
     for (const auto& [name, content] : readTree(server.root() / "SaveMaps")) {
         if (name.ends_with('/')) continue;
         EXPECT_FALSE(name.ends_with(".tmp")) << name;

@@ -13,6 +13,7 @@
 
 #include "launcher/scripts/Quete.h"
 #include "launcher/scripts/frmscript.h"
+#include "launcher/scripts/generator_windows.h"
 #include "script_files.h"
 #include "support/controls.h"
 #include "support/recording_messages.h"
@@ -25,7 +26,7 @@ using test::TempServer;
 
 class FrmscriptTest : public ::testing::Test {
 protected:
-    FrmscriptTest() : window_(server_.store()) {
+    FrmscriptTest() : window_(server_.store(), generators_) {
         test::writeScriptFixture(server_);
         window_.show();
     }
@@ -41,6 +42,7 @@ protected:
 
     TempServer server_;
     RecordingMessages messages_;
+    GeneratorWindows generators_;
     frmscript window_;
 };
 
@@ -142,7 +144,6 @@ TEST_F(FrmscriptTest, EditerShowsEachGeneratorOnce) {
     }
     ASSERT_EQ(generators.size(), 1u);
     EXPECT_TRUE(generators[0]->testAttribute(Qt::WA_DeleteOnClose));
-    delete generators[0];
 }
 
 }  // namespace

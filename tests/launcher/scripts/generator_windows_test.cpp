@@ -14,6 +14,7 @@
 #include "launcher/scripts/frmMenuCustom.h"
 #include "launcher/scripts/frmlvlblock.h"
 #include "launcher/scripts/frmscript.h"
+#include "launcher/scripts/generator_windows.h"
 #include "launcher/scripts/gldblock.h"
 #include "support/controls.h"
 #include "support/temp_server.h"
@@ -98,11 +99,33 @@ TEST(MenuWindow, SwitchesFramesAndBuildsTheExampleMenu) {
     EXPECT_TRUE(output(window, "txtCodeFinal").startsWith("Call CustomMenuShow(index, \"Menu\", \"\\GUI\\Menuperso.png\", 0)\n"));
 }
 
+TEST(MenuWindow, EnterAddsTheTypedPictureNumberToItsList) {
+    frmMenuCustom window;
+    window.show();
+    click(window, "cmdAddPicture");
+    auto* numbers = control<QComboBox>(window, "cmbNumImage");
+    EXPECT_EQ(numbers->count(), 0);
+    for (const char* typed : {"3", "7", "3"}) {
+        numbers->setFocus();
+        numbers->lineEdit()->selectAll();
+        QTest::keyClicks(numbers->lineEdit(), QString::fromLatin1(typed));
+        QTest::keyClick(numbers->lineEdit(), Qt::Key_Return);
+    }
+    ASSERT_EQ(numbers->count(), 2);
+    EXPECT_EQ(numbers->itemText(0), "3");
+    EXPECT_EQ(numbers->itemText(1), "7");
+    EXPECT_EQ(numbers->currentText(), "3");
+    click(window, "cmdAjouterPicture");
+    EXPECT_EQ(control<QLineEdit>(window, "txtMenuPicture")->text(),
+              "Call CustomMenuPicture(Index, 3, \"\\GUI\\image.png\", 10, 10)");
+}
+
 // Labels and buttons are placed by hand, so a caption longer than its control
 // is silently cut.
 TEST(ScriptWindows, ShowEveryCaptionWhole) {
     test::TempServer server;
-    frmscript library(server.store());
+    GeneratorWindows generators;
+    frmscript library(server.store(), generators);
     Quete quest;
     gldblock guild;
     frmlvlblock level;

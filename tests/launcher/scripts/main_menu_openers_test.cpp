@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include "launcher/Form1.h"
+#include "launcher/scripts/Quete.h"
+#include "launcher/scripts/frmlvlblock.h"
+#include "launcher/scripts/gldblock.h"
 #include "launcher/scripts/frmMenuCustom.h"
 #include "launcher/scripts/frmscript.h"
 #include "support/recording_messages.h"
@@ -25,7 +28,7 @@ std::vector<Window*> openWindows() {
 }
 
 class ScriptOpeners : public ::testing::Test {
-protected:
+public:
     void SetUp() override { menu.show(); }
     void click(const char* button) {
         QTest::mouseClick(menu.findChild<QAbstractButton*>(QLatin1String(button)), Qt::LeftButton);
@@ -51,6 +54,39 @@ TEST_F(ScriptOpeners, LibraryOpensOnceAndStartsEmptyAfterClosing) {
     ASSERT_EQ(libraries.size(), 1u);
     EXPECT_EQ(libraries[0]->findChild<QLineEdit*>(QStringLiteral("fichier"))->text(), QString());
     libraries[0]->close();
+}
+
+// Each generator of "Editer" exists once, whether the library was closed
+// and opened again meanwhile; "Editer" brings the open one to the front.
+template <class Generator>
+void checkOneGeneratorOf(ScriptOpeners& test, const char* entry) {
+    const auto library = [&]() -> frmscript* {
+        test.click("Picture12");
+        return openWindows<frmscript>().front();
+    };
+    frmscript* opened = library();
+    opened->findChild<QAction*>(QLatin1String(entry))->trigger();
+    const auto first = openWindows<Generator>();
+    ASSERT_EQ(first.size(), 1u) << entry;
+    QWidget* generator = first[0];
+    generator->findChildren<QLineEdit*>().front()->setText(QStringLiteral("tapé"));
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    generator->showMinimized();
+
+    opened = library();
+    opened->findChild<QAction*>(QLatin1String(entry))->trigger();
+    EXPECT_EQ(openWindows<Generator>(), first) << entry;
+    EXPECT_FALSE(generator->isMinimized()) << entry;
+    EXPECT_EQ(generator->findChildren<QLineEdit*>().front()->text(), QStringLiteral("tapé")) << entry;
+    generator->close();
+    opened->close();
+}
+
+TEST_F(ScriptOpeners, EachEditerGeneratorStaysOneWindowAcrossLibraryOpenings) {
+    checkOneGeneratorOf<Quete>(*this, "cazket");
+    checkOneGeneratorOf<gldblock>(*this, "guild");
+    checkOneGeneratorOf<frmlvlblock>(*this, "lvlblock");
 }
 
 TEST_F(ScriptOpeners, MenuGeneratorOpensOnce) {

@@ -155,6 +155,36 @@ TEST(AddScript, CreatesAMissingMainScriptWithItsOneLine) {
     EXPECT_EQ(server.read("Scripts/main.txt"), "#include <Saut.txt>\r\n");
 }
 
+#ifndef _WIN32
+// Hidden files (a leading dot here, an attribute on Windows) are left out of
+// file searches, but a script that exists is read and kept, never replaced.
+TEST(AddScript, AHiddenScriptIsAddedToNotReplaced) {
+    TempServer server;
+    test::writeScriptFixture(server);
+    const auto commandes = server.read("Scripts/Commandes.txt");
+    server.write("Scripts/.Commandes.txt", commandes);
+    auto package = routine("spatio");
+    package.fichier = ".Commandes";
+
+    ASSERT_TRUE(addScript(server.store(), package).ok());
+
+    auto expected = commandes;
+    ASSERT_TRUE(insertAfterMarker(expected, package.balise, package.commandes));
+    EXPECT_EQ(server.read("Scripts/.Commandes.txt"), expected);
+}
+#endif
+
+TEST(AddScript, RefusalNamesEveryRefusedCharacter) {
+    for (const char refused : std::string("\\/:*?\"<>|")) {
+        const auto problem = fichierProblem(std::string("Comm") + refused);
+        EXPECT_NE(problem.find("n'est pas accepté"), std::string::npos) << refused;
+        for (const char named : std::string("\\/:*?\"<>|")) {
+            EXPECT_NE(problem.find(std::string("« ") + named + " »"), std::string::npos) << refused << " " << named;
+        }
+        EXPECT_NE(problem.find("« .. »"), std::string::npos);
+    }
+}
+
 TEST(AddScript, ConfirmationNamesTheRoutine) {
     EXPECT_EQ(confirmationMessage(routine("désgam")), " Script De jeu de d\xE9s bien ajout\xE9");
 }

@@ -79,6 +79,20 @@ TEST(ClassFile, LeavesTheClassInformationFileAlone) {
     EXPECT_EQ(server.read("Classes/class0.ini"), "[CLASS]\r\nName=Guerrier\r\n");
 }
 
+TEST(ClassInfo, MaxClassesIsReadAsAWholeNumberAndSetInPlace) {
+    TempServer server;
+    EXPECT_EQ(readMaxClasses(server.store()), std::nullopt);
+    for (const auto& [stored, expected] : std::initializer_list<std::pair<const char*, std::optional<int>>>{
+             {"4", 4}, {" 12 ", 12}, {"\"3\"", 3}, {"quatre", std::nullopt}, {"", std::nullopt},
+             {"99999999999", std::nullopt}}) {
+        server.write("Classes/info.ini", std::string("[INFO]\r\nMaxClasses=") + stored + "\r\n");
+        EXPECT_EQ(readMaxClasses(server.store()), expected) << stored;
+    }
+    server.write("Classes/info.ini", "; classes\r\n[INFO]\r\nMaxClasses=1\r\nAutre=x\r\n");
+    ASSERT_TRUE(setMaxClasses(server.store(), 3));
+    EXPECT_EQ(server.read("Classes/info.ini"), "; classes\r\n[INFO]\r\nMaxClasses=3\r\nAutre=x\r\n");
+}
+
 TEST(ClassFile, RefusedWriteNamesTheFileAndMakesNothing) {
     struct Setup {
         const char* what;

@@ -71,8 +71,55 @@ TEST(DataConfig, LoadsEveryKnownKey) {
 TEST(DataConfig, SavingWhatWasLoadedKeepsTheFileByteForByte) {
     test::TempServer server;
     server.write("Data.ini", kFullDataIni);
-    ASSERT_TRUE(saveDataConfig(server.store(), loadDataConfig(server.store())));
+    const auto loaded = loadDataConfig(server.store());
+    ASSERT_TRUE(saveDataConfig(server.store(), loaded, loaded));
     EXPECT_EQ(server.read("Data.ini"), kFullDataIni);
+}
+
+// Values the window cannot show as stored: longer than the launcher reads,
+// quoted, spaced, a switch that is neither 0 nor 1.
+std::string oddDataIni(const std::string& maxItemsLine) {
+    std::string file = kFullDataIni;
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        file.replace(file.find(from), from.size(), to);
+    };
+    replace("GameName=Royaume de Vorkan", "GameName=" + std::string(10000, 'n'));
+    replace("WebSite=http://jeu.example", "WebSite=\"http://jeu.example\"");
+    replace("Port=4000", "Port = ' 4000 '  ");
+    replace("HPRegen=1", "HPRegen=yes");
+    replace("MPRegen=0", "MPRegen=\"1\"");
+    replace("MAX_ITEMS=24", maxItemsLine);
+    replace("NiveauMineMAX=30", "NiveauMineMAX=trente");
+    return file;
+}
+
+TEST(DataConfig, SavingWritesOnlyTheKeysTheUserChanged) {
+    test::TempServer server;
+    server.write("Data.ini", oddDataIni("MAX_ITEMS=24"));
+    const auto shown = loadDataConfig(server.store());
+    EXPECT_EQ(shown[S::GameName].size(), 4999u);
+    EXPECT_EQ(shown[S::HpRegen], "OFF");
+    ASSERT_TRUE(saveDataConfig(server.store(), shown, shown));
+    EXPECT_EQ(server.read("Data.ini"), oddDataIni("MAX_ITEMS=24"));
+
+    auto edited = shown;
+    edited[S::MaxItems] = "30";
+    ASSERT_TRUE(saveDataConfig(server.store(), shown, edited));
+    EXPECT_EQ(server.read("Data.ini"), oddDataIni("MAX_ITEMS=30"));
+}
+
+TEST(DataConfig, ANulByteEndsItsValueAndNoLongerStopsSaves) {
+    test::TempServer server;
+    const std::string withNul = std::string(kFullDataIni).replace(kFullDataIni.find("Vorkan"), 6, std::string("Vor\0kan", 7));
+    server.write("Data.ini", withNul);
+    const auto shown = loadDataConfig(server.store());
+    EXPECT_EQ(shown[S::GameName], "Royaume de Vor");
+    auto edited = shown;
+    edited[S::MaxItems] = "30";
+    ASSERT_TRUE(saveDataConfig(server.store(), shown, edited));
+    auto expected = withNul;
+    expected.replace(expected.find("MAX_ITEMS=24"), 12, "MAX_ITEMS=30");
+    EXPECT_EQ(server.read("Data.ini"), expected);
 }
 
 TEST(DataConfig, MissingFileLoadsEmptyTextsAndSwitchesOff) {
@@ -94,10 +141,11 @@ TEST(DataConfig, GameNameLosesItsSurroundingSpacesOnly) {
 TEST(DataConfig, ExistingKeyIsRewrittenOnItsOwnLine) {
     test::TempServer server;
     server.write("Data.ini", "[MAX]\r\nMAX_PLAYERS=50\r\nMAX_ITEMS=24\r\n");
-    auto values = loadDataConfig(server.store());
-    EXPECT_EQ(values[S::MaxPlayers], "50");
+    const auto shown = loadDataConfig(server.store());
+    EXPECT_EQ(shown[S::MaxPlayers], "50");
+    auto values = shown;
     values[S::MaxPlayers] = "60";
-    ASSERT_TRUE(saveDataConfig(server.store(), values));
+    ASSERT_TRUE(saveDataConfig(server.store(), shown, values));
     const std::string saved = server.read("Data.ini");
     EXPECT_EQ(saved.rfind("[MAX]\r\nMAX_PLAYERS=60\r\nMAX_ITEMS=24\r\n", 0), 0u) << saved;
     EXPECT_EQ(saved.find("Max_Players"), std::string::npos) << saved;
@@ -106,10 +154,11 @@ TEST(DataConfig, ExistingKeyIsRewrittenOnItsOwnLine) {
 TEST(DataConfig, MissingKeyIsAddedAtTheEndOfItsSectionInTheWrittenSpelling) {
     test::TempServer server;
     server.write("Data.ini", "[AJOUT]\r\nPARTYRANGELVL=10\r\nTaillePersos=0\r\n[AUTRE]\r\nx=1\r\n");
-    auto values = loadDataConfig(server.store());
-    EXPECT_EQ(values[S::MineMaxLevel], "");
+    const auto shown = loadDataConfig(server.store());
+    EXPECT_EQ(shown[S::MineMaxLevel], "");
+    auto values = shown;
     values[S::MineMaxLevel] = "30";
-    ASSERT_TRUE(saveDataConfig(server.store(), values));
+    ASSERT_TRUE(saveDataConfig(server.store(), shown, values));
     const std::string saved = server.read("Data.ini");
     EXPECT_NE(saved.find("[AJOUT]\r\nPARTYRANGELVL=10\r\nTaillePersos=0\r\nNiveauMineMax=30\r\n[AUTRE]\r\nx=1\r\n"),
               std::string::npos)
@@ -118,11 +167,12 @@ TEST(DataConfig, MissingKeyIsAddedAtTheEndOfItsSectionInTheWrittenSpelling) {
 
 TEST(DataConfig, SavingWithoutAFileWritesEverySectionInOrder) {
     test::TempServer server;
-    auto values = loadDataConfig(server.store());
+    const auto shown = loadDataConfig(server.store());
+    auto values = shown;
     values[S::GameName] = "Jeu";
     values[S::HpRegen] = "ON";
     values[S::MaxLevel] = "99";
-    ASSERT_TRUE(saveDataConfig(server.store(), values));
+    ASSERT_TRUE(saveDataConfig(server.store(), shown, values));
     EXPECT_EQ(server.read("Data.ini"),
               "[CONFIG]\r\nGameName=Jeu\r\nwebsite=\r\nport=\r\nHPRegen=1\r\nMPRegen=0\r\nScrolling=0\r\nScripting=0\r\n"
               "[MAX]\r\nMax_Players=\r\nMax_Items=\r\nMax_NPCS=\r\nMAX_SHOPS=\r\nMAX_SPELLS=\r\nMAX_MAPS=\r\n"
@@ -135,9 +185,51 @@ TEST(DataConfig, SavingWithoutAFileWritesEverySectionInOrder) {
 TEST(DataConfig, AFailedSaveNamesTheFile) {
     test::TempServer server;
     server.makeFolder("Data.ini");
-    const Status saved = saveDataConfig(server.store(), DataValues{});
+    const Status saved = saveDataConfig(server.store(), DataValues{}, DataValues{});
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.message().find("Data.ini"), std::string::npos) << saved.message();
+}
+
+struct NumberCase {
+    const char* what;
+    const char* shown;
+    const char* edited;
+    bool accepted;
+};
+
+class NumberCheck : public ::testing::TestWithParam<NumberCase> {};
+TEST_P(NumberCheck, RefusesChangedTextsThatAreNoWholeNumber) {
+    const auto& c = GetParam();
+    for (const S setting : {S::MaxItems, S::Port, S::MineMaxLevel}) {
+        DataValues shown, edited;
+        shown[setting] = c.shown;
+        edited[setting] = c.edited;
+        EXPECT_EQ(checkDataNumbers(shown, edited).ok(), c.accepted) << static_cast<int>(setting);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Texts, NumberCheck,
+                         ::testing::Values(NumberCase{"digits", "", "20", true},
+                                           NumberCase{"negative", "5", "-3", true},
+                                           NumberCase{"words", "24", "vingt", false},
+                                           NumberCase{"emptied", "24", "", false},
+                                           NumberCase{"spaced", "24", " 24", false},
+                                           NumberCase{"decimal", "24", "2.5", false},
+                                           NumberCase{"untouched stored words", "abc", "abc", true}),
+                         test::CaseName{});
+
+TEST(NumberCheck, NamesEveryRefusedFieldAndLeavesTextSettingsAlone) {
+    DataValues shown, edited;
+    edited[S::MaxItems] = "vingt";
+    edited[S::MaxPartyMembers] = "4 ou 5";
+    edited[S::GameName] = "Jeu";
+    edited[S::WebSite] = "site";
+    const Status checked = checkDataNumbers(shown, edited);
+    ASSERT_FALSE(checked);
+    EXPECT_NE(checked.message().find("« Max Items » : « vingt »"), std::string::npos) << checked.message();
+    EXPECT_NE(checked.message().find("« membres max  de l'union » : « 4 ou 5 »"), std::string::npos);
+    EXPECT_EQ(checked.message().find("Jeu"), std::string::npos);
+    edited[S::MaxItems] = edited[S::MaxPartyMembers] = "";
+    EXPECT_TRUE(checkDataNumbers(edited, edited));
 }
 
 struct SwitchCase {

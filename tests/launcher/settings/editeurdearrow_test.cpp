@@ -74,6 +74,39 @@ TEST(editeurdearrow, OkWritesTheEntryOfTheChosenNumber) {
     EXPECT_EQ(messages.shown().size(), 1u);
 }
 
+TEST(editeurdearrow, AsksBeforeReplacingAStoredProjectile) {
+    TempServer server;
+    const std::string arrows = "[Arrow1]\r\nArrowName=Fl\xE8" "che de bois\r\nArrowPic=4\r\nArrowRange=5\r\n"
+                               "[Arrow2]\r\nArrowName=\r\nArrowPic=1\r\nArrowRange=1\r\n";
+    server.write("Arrows.ini", arrows);
+    test::RecordingMessages messages;
+    editeurdearrow window(server.store());
+    messages.clear();
+
+    messages.answerNext(ui::Answer::No);
+    test::control<QPushButton>(window, "cmdOk")->click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(messages.shown()[0].defaultAnswer, ui::Answer::No);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("n°1 existe déjà : « Flèche de bois » (image 4, portée 5)")))
+        << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(server.read("Arrows.ini"), arrows);
+
+    // The same values as stored: nothing to lose, nothing asked.
+    messages.clear();
+    test::stepTo(test::control<QScrollBar>(window, "arosc"), 2);
+    test::control<QPushButton>(window, "cmdOk")->click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(server.read("Arrows.ini"), arrows);
+
+    messages.answerNext(ui::Answer::Yes);
+    test::control<QLineEdit>(window, "txtName")->setText(QStringLiteral("Carreau"));
+    test::control<QPushButton>(window, "cmdOk")->click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("n°2 existe déjà : sans nom (image 1, portée 1)")));
+    EXPECT_NE(server.read("Arrows.ini").find("[Arrow2]\r\nArrowName=Carreau\r\n"), std::string::npos);
+}
+
 TEST(editeurdearrow, RefusedWriteIsReportedWithTheFileName) {
     TempServer server;
     server.makeFolder("Arrows.ini");

@@ -82,15 +82,18 @@ TEST(frmEditClass, MissingSheetIsReportedAndSavingStillWorks) {
               QStringLiteral("Copiez le dossier GFX en entier au format .bmp dans le repertoire ou se trouve le "
                              "serveur.exe quand vous allez crée des classes ."));
 
+    server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=0\r\n");
     test::control<QPushButton>(window, "cmdSend")->click();
     EXPECT_TRUE(server.exists("Classes/class0.ini"));
-    EXPECT_EQ(messages.shown().size(), 1u);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("La classe n°0 a été créée : Classes\\class0.ini."));
 }
 
 TEST(frmEditClass, SendWritesWhatTheControlsHoldUnderEachFreeNumber) {
     TempServer server;
     writeSprites(server);
     server.write("Classes/class0.ini", "[CLASS]\r\nName=Guerrier\r\n");
+    server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=5\r\n");
     test::RecordingMessages messages;
     frmEditClass window(server.store());
     test::control<QLineEdit>(window, "txtName")->setText(QStringLiteral("Prêtre"));
@@ -108,8 +111,53 @@ TEST(frmEditClass, SendWritesWhatTheControlsHoldUnderEachFreeNumber) {
         EXPECT_EQ(store.readIni(file, "CLASS", "SPEED"), "4") << file;
         EXPECT_EQ(store.readIni(file, "CLASS", "Y"), "7") << file;
     }
-    EXPECT_TRUE(messages.shown().empty());
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("La classe n°1 a été créée : Classes\\class1.ini."));
+    EXPECT_EQ(messages.shown()[0].icon, ui::MessageIcon::Information);
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("La classe n°2 a été créée : Classes\\class2.ini."));
     EXPECT_EQ(test::control<QLineEdit>(window, "txtName")->text(), QStringLiteral("Prêtre"));
+    EXPECT_EQ(server.read("Classes/info.ini"), "[INFO]\r\nMaxClasses=5\r\n");
+}
+
+TEST(frmEditClass, AClassBeyondMaxClassesOffersToRaiseIt) {
+    TempServer server;
+    writeSprites(server);
+    server.write("Classes/class0.ini", "[CLASS]\r\nName=Guerrier\r\n");
+    server.write("Classes/class1.ini", "[CLASS]\r\nName=Mage\r\n");
+    const std::string info = "[INFO]\r\nMaxClasses=1\r\n; fin\r\n";
+    server.write("Classes/info.ini", info);
+    test::RecordingMessages messages;
+    frmEditClass window(server.store());
+
+    messages.answerNext(ui::Answer::No);
+    test::control<QPushButton>(window, "cmdSend")->click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].buttons, ui::MessageButtons::YesNo);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("La classe n°2 a été créée")));
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("MaxClasses vaut 1")));
+    EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("Porter MaxClasses à 2 ?")));
+    EXPECT_EQ(server.read("Classes/info.ini"), info);
+
+    messages.answerNext(ui::Answer::Yes);
+    test::control<QPushButton>(window, "cmdSend")->click();
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.shown()[1].text.endsWith(QStringLiteral("Porter MaxClasses à 3 ?")));
+    EXPECT_EQ(server.read("Classes/info.ini"), "[INFO]\r\nMaxClasses=3\r\n; fin\r\n");
+}
+
+TEST(frmEditClass, ADoubleClickMakesOneClass) {
+    TempServer server;
+    writeSprites(server);
+    server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=9\r\n");
+    test::RecordingMessages messages;
+    frmEditClass window(server.store());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* send = test::control<QPushButton>(window, "cmdSend");
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, send->mapTo(&window, send->rect().center()));
+    EXPECT_TRUE(server.exists("Classes/class0.ini"));
+    EXPECT_FALSE(server.exists("Classes/class1.ini"));
+    EXPECT_EQ(messages.shown().size(), 1u);
 }
 
 TEST(frmEditClass, RefusedWriteIsReportedWithTheFileName) {

@@ -60,6 +60,8 @@ TEST_P(FormWindow, LoadsTrimmedAndSavesAsTyped) {
     box(window.get(), 1)->setText(QStringLiteral("  7"));
     button(window.get(), "Command1")->click();
     EXPECT_NE(server.read(c.file).find(c.savedLine), std::string::npos) << server.read(c.file);
+    // The untouched entry keeps its quotes and spaces.
+    EXPECT_EQ(server.read(c.file).rfind(c.content, 0), 0u) << server.read(c.file);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_TRUE(window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(c.boxes + 1)) == nullptr);
 }
