@@ -140,6 +140,9 @@ void Form1::start() {
     if (const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen()) {
         move(display->availableGeometry().center() - rect().center());
     }
+    // Some window systems shape a window only from the mask it has when it
+    // first appears, so the key is applied before the fade as well.
+    applyColourKey(*this);
     setWindowOpacity(launcher::FadeSchedule::kFirstAlpha / 255.0);
     QTimer::singleShot(launcher::FadeSchedule::kStartDelayMs, this, [this] {
         show();
@@ -150,6 +153,7 @@ void Form1::start() {
 void Form1::fadeStep() {
     if (!fade_.finished()) {
         setWindowOpacity(fade_.takeStep() / 255.0);
+        ui::sendToWindowSystem();
         return;
     }
     fadeTimer_.stop();
@@ -159,6 +163,7 @@ void Form1::fadeStep() {
 
 void Form1::finishStart() {
     applyColourKey(*this);
+    ui::sendToWindowSystem();
     started_ = true;
 }
 

@@ -17,4 +17,8 @@ void centreOnScreen(QWidget* window) {
     if (screen) window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
+void sendToWindowSystem() {
+    QGuiApplication::sync();
+}
+
 }  // namespace vorkan::ui

@@ -34,6 +34,11 @@ Window* revealSingle(QPointer<Window>& slot, Factory create) {
 void makeFixedWindow(QWidget* window, Qt::WindowFlags kind = Qt::Window);
 void centreOnScreen(QWidget* window);
 
+// Sends the requests waiting for the window system now. Changes that paint
+// nothing (a window's opacity, its shape) otherwise wait in the output buffer
+// of the X connection until some other event flushes it.
+void sendToWindowSystem();
+
 // Marks a window as one that its close box destroys for good.
 inline void closeForGoodOnClose(QWidget* window) { window->setAttribute(Qt::WA_DeleteOnClose); }
 

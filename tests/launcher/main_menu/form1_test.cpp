@@ -330,6 +330,15 @@ TEST_F(MainMenu, BackupButtonRevealsOneBackupWindow) {
     EXPECT_TRUE(windows[0]->isVisible());
 }
 
+TEST(MainMenuStart, IsShapedBeforeItFirstAppears) {
+    test::TempServer server;
+    Form1 menu(server.store());
+    menu.start();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(menu.mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(menu.mask().contains(QPoint(160, 240)));
+}
+
 TEST(MainMenuStart, FadesInToFullOpacityThenKeysOutTheBackground) {
     test::TempServer server;
     Form1 menu(server.store());
