@@ -1,12 +1,14 @@
 // Opens each registered window on a server folder, waits until it has been
-// painted, and saves what the screen shows of it as a PNG, so masks and
-// fades appear as the user sees them.
+// painted, and saves what the X screen shows of it as a PNG, so masks, fades,
+// placement and fonts appear as the user sees them.
 //   vorkan_screenshots <server folder> <output folder> [window names...]
+// The picture is taken by ImageMagick's `import`, a separate X client: a grab
+// from this program would first send out whatever requests it still holds,
+// and so show what the user may never see.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPixmap>
-#include <QScreen>
+#include <QProcess>
 #include <QTextStream>
 #include <QWindow>
 #include <memory>
@@ -42,6 +44,15 @@ void showAsTheProgramDoes(QWidget& window) {
     }
 }
 
+// The part of the X screen under `area`, as another program sees it.
+bool captureScreen(const QRect& area, const QString& file) {
+    const QString crop =
+        QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+    return QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                        QStringLiteral("-crop"), crop, QStringLiteral("+repage"),
+                                                        file}) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -66,10 +77,8 @@ int main(int argc, char* argv[]) {
         showAsTheProgramDoes(*window);
         waitFor(kExposeTimeoutMs, [&] { return window->windowHandle() && window->windowHandle()->isExposed(); });
         waitFor(kSettleMs);
-        const QRect area = window->frameGeometry();
-        const QPixmap shot = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
         const QString file = output.filePath(entry.file + QStringLiteral(".png"));
-        if (shot.isNull() || !shot.save(file)) {
+        if (!captureScreen(window->frameGeometry(), file)) {
             err << "échec : " << file << "\n";
             ++failures;
         } else {
