@@ -15,7 +15,7 @@ fi
 
 extra=()
 [ "$desktop" -eq 1 ] && extra=(openbox xcompmgr)
-bash scripts/install-deps.sh xvfb xauth imagemagick "${extra[@]}"
+bash scripts/install-deps.sh xvfb xauth imagemagick x11-utils "${extra[@]}"
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j 2 --target vorkan_screenshots demo_server
 

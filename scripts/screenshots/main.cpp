@@ -2,9 +2,9 @@
 // painted, and saves what the X screen shows of it as a PNG, so masks, fades,
 // placement and fonts appear as the user sees them.
 //   vorkan_screenshots <server folder> <output folder> [window names...]
-// The picture is taken by ImageMagick's `import`, a separate X client: a grab
-// from this program would first send out whatever requests it still holds,
-// and so show what the user may never see.
+// The picture is taken by capture.sh, through separate X clients: a grab from
+// this program would first send out whatever requests it still holds, and so
+// show what the user may never see.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,7 +17,7 @@
 #include "store/server_store.h"
 #include "ui/french.h"
 #include "ui/message_service.h"
-#include "windows.h"
+#include "scripts/screenshots/windows.h"
 
 namespace {
 
@@ -44,13 +44,11 @@ void showAsTheProgramDoes(QWidget& window) {
     }
 }
 
-// The part of the X screen under `area`, as another program sees it.
-bool captureScreen(const QRect& area, const QString& file) {
-    const QString crop =
-        QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
-    return QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                        QStringLiteral("-crop"), crop, QStringLiteral("+repage"),
-                                                        file}) == 0;
+// The part of the X screen that the window and its frame cover, as another
+// program sees it. The frame is asked from the X server by that program too.
+bool captureScreen(const QWidget& window, const QString& captureScript, const QString& file) {
+    return QProcess::execute(QStringLiteral("bash"),
+                             {captureScript, QString::number(window.winId()), file}) == 0;
 }
 
 }  // namespace
@@ -69,6 +67,7 @@ int main(int argc, char* argv[]) {
     output.mkpath(QStringLiteral("."));
     QStringList wanted;
     for (int i = 3; i < argc; ++i) wanted << QString::fromLocal8Bit(argv[i]);
+    const QString captureScript = QStringLiteral(VORKAN_CAPTURE_SCRIPT);
 
     int failures = 0;
     for (const auto& entry : vorkan::screenshots::screenshotWindows()) {
@@ -78,7 +77,7 @@ int main(int argc, char* argv[]) {
         waitFor(kExposeTimeoutMs, [&] { return window->windowHandle() && window->windowHandle()->isExposed(); });
         waitFor(kSettleMs);
         const QString file = output.filePath(entry.file + QStringLiteral(".png"));
-        if (!captureScreen(window->frameGeometry(), file)) {
+        if (!captureScreen(*window, captureScript, file)) {
             err << "échec : " << file << "\n";
             ++failures;
         } else {

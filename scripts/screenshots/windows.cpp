@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "scripts/screenshots/windows.h"
 
 #include <QAction>
 #include <QApplication>
