@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QUrl>
 #include <QWindow>
 
@@ -63,6 +62,7 @@ Form1::Form1(ServerStore& store, QWidget* parent)
     registerMenuIcons();
     ui_->setupUi(this);
     setFixedSize(size());
+    ui::centreWhenFirstShown(this);
     setUpLook();
     connectButtons();
     fadeTimer_.setInterval(launcher::FadeSchedule::kStepMs);
@@ -137,9 +137,6 @@ void Form1::connectButtons() {
 }
 
 void Form1::start() {
-    if (const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        move(display->availableGeometry().center() - rect().center());
-    }
     // Some window systems shape a window only from the mask it has when it
     // first appears, so the key is applied before the fade as well.
     applyColourKey(*this);

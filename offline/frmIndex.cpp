@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "offline_data.h"
+#include "ui/windows.h"
 #include "ui_frmIndex.h"
 #include "window_support.h"
 
@@ -11,7 +12,7 @@ namespace vorkan::offline {
 frmIndex::frmIndex(OfflineData& data, QWidget* parent)
     : QWidget(parent), data_(data), ui_(std::make_unique<Ui::frmIndex>()) {
     ui_->setupUi(this);
-    makeFixedWindow(this);
+    ui::makeFixedWindow(this);
     connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmIndex::edit);
     connect(ui_->cmdAnnuler, &QPushButton::clicked, this, &frmIndex::close);
 }

@@ -14,6 +14,7 @@
 #include "settings.h"
 #include "ui/pictures.h"
 #include "ui/text.h"
+#include "ui/windows.h"
 #include "ui_frmMain.h"
 #include "web_address.h"
 #include "web_links.h"
@@ -70,7 +71,7 @@ frmMain::frmMain(ServerStore& store, OfflineData& data, ProgramEnd endProgram, Q
       endProgram_(std::move(endProgram)),
       ui_(std::make_unique<Ui::frmMain>()) {
     ui_->setupUi(this);
-    makeFixedWindow(this);
+    ui::makeFixedWindow(this);
     ui_->prgChargement->hide();
 
     connect(ui_->cmdLookItem, &QPushButton::clicked, this, [this] { look(RecordKind::Items); });

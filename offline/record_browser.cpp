@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QListWidget>
 
-#include "window_support.h"
+#include "ui/windows.h"
 
 namespace vorkan::offline {
 
@@ -15,7 +15,7 @@ void RecordBrowser::attachCommonMenu(QListWidget* list, QAction* reload, QAction
     connect(reload, &QAction::triggered, this, &RecordBrowser::reloadRequested);
     connect(back, &QAction::triggered, this, &RecordBrowser::returnRequested);
     connect(quit, &QAction::triggered, this, &RecordBrowser::quitRequested);
-    makeFixedWindow(this);
+    ui::makeFixedWindow(this);
 }
 
 void RecordBrowser::showLines(const QStringList& lines) {

@@ -1,6 +1,6 @@
 #pragma once
-// What the offline editor's windows share: their fixed frame and the sheet
-// checks of their load steps.
+// What the offline editor's windows share: the sheet checks of their load
+// steps and their record lists.
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -10,8 +10,6 @@
 #include "sheet_checks.h"
 #include "ui/text.h"
 
-class QWidget;
-
 namespace vorkan {
 class ServerStore;
 }
@@ -20,10 +18,6 @@ namespace vorkan::offline {
 
 // Ends the program; tests record the call instead.
 using ProgramEnd = std::function<void()>;
-
-// A fixed border with a close box and no minimize or maximize button; the
-// window keeps the size its form gives (menus included).
-void makeFixedWindow(QWidget* window);
 
 // Tests the window's sheets; the first one missing is reported with its
 // warning and the program ends. Returns whether all are present.

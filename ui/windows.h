@@ -28,10 +28,15 @@ Window* revealSingle(QPointer<Window>& slot, Factory create) {
     return slot;
 }
 
-// Gives an editor window its usual frame: fixed at the size its form gives
-// it, a close box and no minimise or maximise button, centred on the screen.
-// Call after setupUi.
+// Gives a window of the suite its usual frame: a close box and no minimise or
+// maximise button, fixed at the size its form gives it (a main window at its
+// central widget's size, with the menu bar on top), centred on the screen
+// when it first appears. Call after setupUi.
 void makeFixedWindow(QWidget* window, Qt::WindowFlags kind = Qt::Window);
+
+// Centres the window, frame included, the first time it is shown; later
+// showings keep the place the user gave it.
+void centreWhenFirstShown(QWidget* window);
 void centreOnScreen(QWidget* window);
 
 // Sends the requests waiting for the window system now. Changes that paint

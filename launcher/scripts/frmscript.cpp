@@ -5,7 +5,6 @@
 #include "launcher/scripts/Quete.h"
 #include "launcher/scripts/frmlvlblock.h"
 #include "launcher/scripts/gldblock.h"
-#include "launcher/scripts/fixed_window.h"
 #include "launcher/scripts/script_insertion.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
@@ -32,7 +31,7 @@ frmscript::frmscript(ServerStore& store, QWidget* parent)
     ui_->setupUi(this);
     // The entry's name has an accent, which a C++ member name cannot carry.
     ui_->desgam->setObjectName(QStringLiteral("désgam"));
-    scripts::fixWindowFrame(this);
+    ui::makeFixedWindow(this);
     ui_->Label11->installEventFilter(this);
     connectMenus();
     connect(ui_->Command1, &QPushButton::clicked, this, &frmscript::loadTransformation);

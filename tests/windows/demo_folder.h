@@ -1,0 +1,29 @@
+#pragma once
+// One demo server folder for the whole test program: every window finds
+// real data in it, as in the demo the README starts.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "scripts/screenshots/windows.h"
+#include "support/temp_server.h"
+
+namespace vorkan::test {
+
+TempServer& demoFolder();
+
+// Names a parameterised case after the window it opens.
+struct WindowName {
+    std::string operator()(const ::testing::TestParamInfo<screenshots::ScreenshotWindow>& info) const {
+        return info.param.file.toStdString();
+    }
+};
+
+}  // namespace vorkan::test
+
+namespace vorkan::screenshots {
+
+inline void PrintTo(const ScreenshotWindow& window, std::ostream* out) { *out << window.file.toStdString(); }
+
+}  // namespace vorkan::screenshots
