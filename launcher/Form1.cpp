@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -24,6 +23,7 @@
 #include "launcher/settings/frmEditClass.h"
 #include "launcher/settings/frmhpedit.h"
 #include "launcher/web_site.h"
+#include "ui/fonts.h"
 #include "ui/message_service.h"
 #include "ui/windows.h"
 #include "ui_Form1.h"
@@ -37,23 +37,6 @@ namespace {
 const QString kMissingItemSheet = QStringLiteral(
     "Copiez le dossier GFX en entier au format .bmp dans le repertoire ou se trouve le serveur.exe "
     "s'il vous plait .");
-
-// Shrinks the font until the text fits the width, for systems that lack the
-// chosen family and fall back on a wider one.
-QFont fittingFont(QFont font, const QString& text, int width) {
-    while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width) {
-        font.setPointSize(font.pointSize() - 1);
-    }
-    return font;
-}
-
-QFont menuFont(const QStringList& families, int points) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPointSize(points);
-    font.setBold(true);
-    return font;
-}
 
 }  // namespace
 
@@ -111,11 +94,12 @@ void Form1::setUpLook() {
         caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
     }
 
-    const QString title = ui_->Label5->text();
+    ui_->Label5->setFont(
+        ui::fontOfFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, 12, true));
     // A little room on the right: the site button stands next to the title.
-    ui_->Label5->setFont(fittingFont(menuFont({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, 12),
-                                     title, ui_->Label5->width() - 8));
-    ui_->Label2->setFont(menuFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}, 18));
+    ui::shrinkFontToFit(ui_->Label5, ui_->Label5->text(), ui_->Label5->width() - 8);
+    ui_->Label2->setFont(
+        ui::fontOfFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}, 18, true));
     ui_->Label2->setAlignment(Qt::AlignCenter);
     ui_->Label2->setCursor(Qt::PointingHandCursor);
     ui_->Label2->installEventFilter(this);
