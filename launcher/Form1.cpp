@@ -1,11 +1,9 @@
 #include "Form1.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -22,9 +20,11 @@
 #include "launcher/settings/frmDataEditor.h"
 #include "launcher/settings/frmEditClass.h"
 #include "launcher/settings/frmhpedit.h"
-#include "launcher/web_site.h"
+#include "store/web_links.h"
 #include "ui/fonts.h"
 #include "ui/message_service.h"
+#include "ui/text.h"
+#include "ui/web_links.h"
 #include "ui/windows.h"
 #include "ui_Form1.h"
 
@@ -219,10 +219,15 @@ void Form1::startOfflineEditor() {
     }
 }
 
+// A site without an address says so instead of opening a dead page.
 void Form1::openWebSite() {
-    const QUrl site(QLatin1String(launcher::kEngineWebSite));
-    if (!QDesktopServices::openUrl(site)) {
-        ui::showError(this, QStringLiteral("Le navigateur n'a pas pu ouvrir le site %1.").arg(site.toString()));
+    const std::string address = webLinkAddress(store_, WebLink::Site);
+    if (address.empty()) {
+        ui::inform(this, ui::fromUtf8(missingWebLinkMessage(WebLink::Site)));
+        return;
+    }
+    if (!ui::openWebAddress(address)) {
+        ui::showError(this, QStringLiteral("Le navigateur n'a pas pu ouvrir le site %1.").arg(ui::toQString(address)));
     }
 }
 

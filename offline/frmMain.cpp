@@ -12,12 +12,12 @@
 #include "frmMainSort.h"
 #include "offline_data.h"
 #include "settings.h"
+#include "store/web_links.h"
 #include "ui/pictures.h"
 #include "ui/text.h"
+#include "ui/web_links.h"
 #include "ui/windows.h"
 #include "ui_frmMain.h"
-#include "web_address.h"
-#include "web_links.h"
 
 namespace vorkan::offline {
 namespace {
@@ -86,9 +86,9 @@ frmMain::frmMain(ServerStore& store, OfflineData& data, ProgramEnd endProgram, Q
     connect(ui_->menuReloaddSort, &QAction::triggered, this, [this] { reload(RecordKind::Spells); });
     connect(ui_->mnuReloadShop, &QAction::triggered, this, [this] { reload(RecordKind::Shops); });
     connect(ui_->mnuQuitter, &QAction::triggered, this, &frmMain::quit);
-    connect(ui_->mnuForum, &QAction::triggered, this, [] { openWebAddress(kEngineForum); });
+    connect(ui_->mnuForum, &QAction::triggered, this, [this] { openWebLink(WebLink::Forum); });
     connect(ui_->MnuAbout, &QAction::triggered, this, &frmMain::showAbout);
-    connect(ui_->menuReportBug, &QAction::triggered, this, [] { openWebAddress(kEngineWebSite); });
+    connect(ui_->menuReportBug, &QAction::triggered, this, [this] { openWebLink(WebLink::Site); });
 }
 
 frmMain::~frmMain() {
@@ -239,6 +239,17 @@ void frmMain::showAbout() {
     if (!about_) about_ = new frmAbout();
     about_->show();
     about_->raise();
+}
+
+// A link without an address says so on the status line instead of opening
+// a dead page.
+void frmMain::openWebLink(WebLink link) {
+    const std::string address = webLinkAddress(store_, link);
+    if (address.empty()) {
+        showStatus(ui::fromUtf8(missingWebLinkMessage(link)));
+        return;
+    }
+    ui::openWebAddress(address);
 }
 
 void frmMain::quit() {

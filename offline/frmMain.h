@@ -16,6 +16,7 @@ class frmMain;
 
 namespace vorkan {
 class ServerStore;
+enum class WebLink;
 }
 
 namespace vorkan::offline {
@@ -71,6 +72,7 @@ private:
     void chooseRecord(bool npc);
     void openChosenEditor();
     void showAbout();
+    void openWebLink(WebLink link);
     void quit();
 
     ServerStore& store_;

@@ -6,6 +6,7 @@
 #include "launcher/scripts/frmlvlblock.h"
 #include "launcher/scripts/gldblock.h"
 #include "launcher/scripts/script_insertion.h"
+#include "store/web_links.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui/windows.h"
@@ -62,7 +63,7 @@ bool frmscript::eventFilter(QObject* watched, QEvent* event) {
 
 void frmscript::loadRoutine(const scripts::Routine& routine) {
     if (routine.hidesFichier) ui_->fichier->hide();
-    loadPackage(routine.package);
+    loadPackage(scripts::packageOf(routine, webLinkAddress(store_, WebLink::Site)));
 }
 
 void frmscript::loadPackage(scripts::ScriptPackage package) {

@@ -14,7 +14,6 @@
 #include "launcher/colour_key.h"
 #include "launcher/offline_start.h"
 #include "launcher/settings/frmDataEditor.h"
-#include "launcher/web_site.h"
 #include "support/case_name.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
@@ -255,13 +254,26 @@ public slots:
 };
 
 TEST_F(MainMenu, WebSiteOpensInTheBrowser) {
+    server.write("VorkanEditeur.ini", "[Liens]\r\nSite=www.site.test\r\nForum=https://forum.test/\r\n");
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
     click("Picture5");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0], QUrl(QLatin1String(launcher::kEngineWebSite)));
+    EXPECT_EQ(catcher.opened[0], QUrl(QStringLiteral("http://www.site.test")));
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainMenu, WebSiteWithoutAnAddressSaysWhereToSetIt) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    click("Picture5");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    EXPECT_TRUE(catcher.opened.isEmpty());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("Adresse du site non renseignée : VorkanEditeur.ini, section [Liens], clé Site."));
+    EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Information);
 }
 
 TEST_F(MainMenu, MinusLabelMinimises) {
