@@ -121,7 +121,9 @@ TEST(MainMenuLayout, CaptionsStandBesideTheirButtons) {
         ASSERT_NE(label, nullptr) << name;
         EXPECT_EQ(label->pos(), place.topLeft()) << name;
         EXPECT_GE(label->width(), place.width()) << name;
-        if (place.height() > 0) EXPECT_EQ(label->size(), place.size()) << name;
+        if (place.height() > 0) {
+            EXPECT_EQ(label->size(), place.size()) << name;
+        }
         EXPECT_EQ(label->text(), QString::fromUtf8(text)) << name;
     }
 }
