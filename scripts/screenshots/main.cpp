@@ -15,6 +15,7 @@
 
 #include "launcher/Form1.h"
 #include "store/server_store.h"
+#include "ui/frame_style.h"
 #include "ui/french.h"
 #include "ui/message_service.h"
 #include "scripts/screenshots/windows.h"
@@ -55,6 +56,7 @@ bool captureScreen(const QWidget& window, const QString& captureScript, const QS
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    vorkan::ui::useSuiteStyle(application);
     QTextStream err(stderr);
     if (argc < 3) {
         err << "usage: vorkan_screenshots <server folder> <output folder> [window names...]\n";
