@@ -100,6 +100,7 @@ void Form1::setUpLook() {
     ui::shrinkFontToFit(ui_->Label5, ui_->Label5->text(), ui_->Label5->width() - 8);
     ui_->Label2->setFont(
         ui::fontOfFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}, 18, true));
+    ui::shrinkFontToFit(ui_->Label2, ui_->Label2->text(), ui_->Label2->width());
     ui_->Label2->setAlignment(Qt::AlignCenter);
     ui_->Label2->setCursor(Qt::PointingHandCursor);
     ui_->Label2->installEventFilter(this);

@@ -13,6 +13,7 @@
 #include "offline_data.h"
 #include "settings.h"
 #include "store/web_links.h"
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/text.h"
 #include "ui/web_links.h"
@@ -72,6 +73,8 @@ frmMain::frmMain(ServerStore& store, OfflineData& data, ProgramEnd endProgram, Q
       ui_(std::make_unique<Ui::frmMain>()) {
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
+    ui::shrinkButtonFontsToFit({ui_->cmdLookItem, ui_->cmdLookNPC, ui_->cmdLookSort, ui_->cmdLookShop,
+                                ui_->cmdEditItem, ui_->cmdEditNPC, ui_->cmdEditSort, ui_->cmdEditShop});
     ui_->prgChargement->hide();
 
     connect(ui_->cmdLookItem, &QPushButton::clicked, this, [this] { look(RecordKind::Items); });

@@ -1,7 +1,10 @@
 #include "fonts.h"
 
 #include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace vorkan::ui {
 namespace {
@@ -25,12 +28,39 @@ QFont fontOfFamilies(QStringList families, int points, bool bold) {
     return font;
 }
 
+namespace {
+
+bool fits(const QFont& font, const QString& text, const QSize& room) {
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height();
+}
+
+QFont shrunk(QFont font, const QString& text, const QSize& room) {
+    while (!fits(font, text, room) && font.pointSize() > kSmallestPointSize) font.setPointSize(font.pointSize() - 1);
+    return font;
+}
+
+// Room for a button's caption: its size less the style's margins and frame.
+QSize captionRoom(const QPushButton* button) {
+    const QStyle* style = button->style();
+    const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    return button->size() - QSize(margins, margins);
+}
+
+}  // namespace
+
 void shrinkFontToFit(QWidget* widget, const QString& text, int width) {
-    QFont font = widget->font();
-    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSize() > kSmallestPointSize) {
-        font.setPointSize(font.pointSize() - 1);
+    widget->setFont(shrunk(widget->font(), text, {width, widget->height()}));
+}
+
+void shrinkButtonFontsToFit(const QList<QPushButton*>& buttons) {
+    if (buttons.isEmpty()) return;
+    QFont font = buttons.front()->font();
+    for (const QPushButton* button : buttons) {
+        font.setPointSize(std::min(font.pointSize(), shrunk(font, button->text(), captionRoom(button)).pointSize()));
     }
-    widget->setFont(font);
+    for (QPushButton* button : buttons) button->setFont(font);
 }
 
 }  // namespace vorkan::ui

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QStringList>
 
+class QPushButton;
 class QWidget;
 
 namespace vorkan::ui {
@@ -13,8 +14,13 @@ namespace vorkan::ui {
 QFont fontOfFamilies(QStringList families, int points, bool bold = false);
 
 // Shrinks the widget's font from its designed size until `text` fits in
-// `width` pixels, for systems that substitute a wider face for the designed
-// one. Stops at a size that stays readable.
+// `width` pixels and the line in the widget's height, for systems that
+// substitute a larger face for the designed one. Stops at a size that stays
+// readable.
 void shrinkFontToFit(QWidget* widget, const QString& text, int width);
+
+// Gives the buttons one font, shrunk from the first one's until every
+// caption fits inside its button's margins.
+void shrinkButtonFontsToFit(const QList<QPushButton*>& buttons);
 
 }  // namespace vorkan::ui

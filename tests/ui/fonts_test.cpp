@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 
 #include "ui/fonts.h"
 
@@ -53,6 +54,32 @@ TEST(ShrinkFontToFit, ShrinksUntilTheTextFitsAndNotBelowSixPoints) {
 
     ui::shrinkFontToFit(&label, text, 5);
     EXPECT_EQ(label.font().pointSize(), 6);
+}
+
+TEST(ShrinkFontToFit, ShrinksUntilTheLineFitsTheHeight) {
+    QLabel label(QStringLiteral("Editeur"));
+    QFont designed = label.font();
+    designed.setPointSize(40);
+    label.setFont(designed);
+    label.resize(1000, QFontMetrics(designed).height() / 2);
+    ui::shrinkFontToFit(&label, label.text(), label.width());
+    EXPECT_LT(label.font().pointSize(), 40);
+    EXPECT_LE(QFontMetrics(label.font()).height(), label.height());
+}
+
+TEST(ShrinkButtonFontsToFit, GivesEveryButtonTheSizeTheLongestCaptionNeeds) {
+    QPushButton shortCaption(QStringLiteral("NPC"));
+    QPushButton longCaption(QStringLiteral("Gestion des magasins"));
+    QFont designed = shortCaption.font();
+    designed.setPointSize(12);
+    for (QPushButton* button : {&shortCaption, &longCaption}) {
+        button->setFont(designed);
+        button->resize(QFontMetrics(designed).horizontalAdvance(longCaption.text()) * 3 / 4, 60);
+    }
+    ui::shrinkButtonFontsToFit({&shortCaption, &longCaption});
+    EXPECT_LT(longCaption.font().pointSize(), 12);
+    EXPECT_EQ(shortCaption.font(), longCaption.font());
+    EXPECT_LT(QFontMetrics(longCaption.font()).horizontalAdvance(longCaption.text()), longCaption.width());
 }
 
 TEST(ShrinkFontToFit, KeepsTheDesignedSizeWhenTheTextFits) {
