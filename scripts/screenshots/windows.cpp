@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "launcher/Form1.h"
@@ -40,7 +41,10 @@ QWidget* openedFromOfflineEditor(ServerStore& store, const char* control, const 
     if (auto* button = main->findChild<QPushButton*>(QLatin1String(control))) button->click();
     if (auto* action = main->findChild<QAction*>(QLatin1String(control))) action->trigger();
     for (auto* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(window)) return widget;
+        if (widget->objectName() != QLatin1String(window)) continue;
+        // A record page shows its details once a record is chosen.
+        if (auto* list = widget->findChild<QListWidget*>(); list && list->count() > 0) list->setCurrentRow(0);
+        return widget;
     }
     return nullptr;
 }
