@@ -180,6 +180,16 @@ const std::string kMainTxt = windowsText({
     "End Sub",
 });
 
+// The engine's addresses for both programs' web buttons and the routines'
+// banners; left empty, the buttons say where to set them.
+const std::string kLinksIni = windowsText({
+    "; Adresses du site et du forum du moteur (Site=https://..., Forum=https://...) : les boutons",
+    "; des deux programmes les ouvrent, la routine de d\xE9s reprend le site dans son en-t\xEAte.",
+    "[Liens]",
+    "Site=",
+    "Forum=",
+});
+
 struct FileToWrite {
     std::string name;
     std::string bytes;
@@ -188,6 +198,7 @@ struct FileToWrite {
 std::vector<FileToWrite> demoFiles() {
     std::vector<FileToWrite> files = {
         {"Data.ini", kDataIni},
+        {"VorkanEditeur.ini", kLinksIni},
         {"Messages.ini", kMessagesIni},
         {"Stats.ini", kStatsIni},
         {"Arrows.ini", kArrowsIni},

@@ -1,13 +1,9 @@
 #include "Form1.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QScreen>
-#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -25,8 +21,11 @@
 #include "launcher/settings/frmDataEditor.h"
 #include "launcher/settings/frmEditClass.h"
 #include "launcher/settings/frmhpedit.h"
-#include "launcher/web_site.h"
+#include "store/web_links.h"
+#include "ui/fonts.h"
 #include "ui/message_service.h"
+#include "ui/text.h"
+#include "ui/web_links.h"
 #include "ui/windows.h"
 #include "ui_Form1.h"
 
@@ -40,23 +39,6 @@ const QString kMissingItemSheet = QStringLiteral(
     "Copiez le dossier GFX en entier au format .bmp dans le repertoire ou se trouve le serveur.exe "
     "s'il vous plait .");
 
-// Shrinks the font until the text fits the width, for systems that lack the
-// chosen family and fall back on a wider one.
-QFont fittingFont(QFont font, const QString& text, int width) {
-    while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width) {
-        font.setPointSize(font.pointSize() - 1);
-    }
-    return font;
-}
-
-QFont menuFont(const QStringList& families, int points) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPointSize(points);
-    font.setBold(true);
-    return font;
-}
-
 }  // namespace
 
 Form1::Form1(ServerStore& store, QWidget* parent)
@@ -68,6 +50,7 @@ Form1::Form1(ServerStore& store, QWidget* parent)
     registerMenuIcons();
     ui_->setupUi(this);
     setFixedSize(size());
+    ui::centreWhenFirstShown(this);
     setUpLook();
     connectButtons();
     fadeTimer_.setInterval(launcher::FadeSchedule::kStepMs);
@@ -116,11 +99,13 @@ void Form1::setUpLook() {
         caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
     }
 
-    const QString title = ui_->Label5->text();
+    ui_->Label5->setFont(
+        ui::fontOfFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, 12, true));
     // A little room on the right: the site button stands next to the title.
-    ui_->Label5->setFont(fittingFont(menuFont({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, 12),
-                                     title, ui_->Label5->width() - 8));
-    ui_->Label2->setFont(menuFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}, 18));
+    ui::shrinkFontToFit(ui_->Label5, ui_->Label5->text(), ui_->Label5->width() - 8);
+    ui_->Label2->setFont(
+        ui::fontOfFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}, 18, true));
+    ui::shrinkFontToFit(ui_->Label2, ui_->Label2->text(), ui_->Label2->width());
     ui_->Label2->setAlignment(Qt::AlignCenter);
     ui_->Label2->setCursor(Qt::PointingHandCursor);
     ui_->Label2->installEventFilter(this);
@@ -142,9 +127,9 @@ void Form1::connectButtons() {
 }
 
 void Form1::start() {
-    if (const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        move(display->availableGeometry().center() - rect().center());
-    }
+    // Some window systems shape a window only from the mask it has when it
+    // first appears, so the key is applied before the fade as well.
+    applyColourKey(*this);
     setWindowOpacity(launcher::FadeSchedule::kFirstAlpha / 255.0);
     QTimer::singleShot(launcher::FadeSchedule::kStartDelayMs, this, [this] {
         show();
@@ -155,6 +140,7 @@ void Form1::start() {
 void Form1::fadeStep() {
     if (!fade_.finished()) {
         setWindowOpacity(fade_.takeStep() / 255.0);
+        ui::sendToWindowSystem();
         return;
     }
     fadeTimer_.stop();
@@ -164,6 +150,7 @@ void Form1::fadeStep() {
 
 void Form1::finishStart() {
     applyColourKey(*this);
+    ui::sendToWindowSystem();
     started_ = true;
 }
 
@@ -238,10 +225,15 @@ void Form1::startOfflineEditor() {
     }
 }
 
+// A site without an address says so instead of opening a dead page.
 void Form1::openWebSite() {
-    const QUrl site(QLatin1String(launcher::kEngineWebSite));
-    if (!QDesktopServices::openUrl(site)) {
-        ui::showError(this, QStringLiteral("Le navigateur n'a pas pu ouvrir le site %1.").arg(site.toString()));
+    const std::string address = webLinkAddress(store_, WebLink::Site);
+    if (address.empty()) {
+        ui::inform(this, ui::fromUtf8(missingWebLinkMessage(WebLink::Site)));
+        return;
+    }
+    if (!ui::openWebAddress(address)) {
+        ui::showError(this, QStringLiteral("Le navigateur n'a pas pu ouvrir le site %1.").arg(ui::toQString(address)));
     }
 }
 

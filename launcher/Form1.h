@@ -27,7 +27,7 @@ public:
     explicit Form1(ServerStore& store, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Centres the window, then fades it in and sets the colour key.
+    // Fades the window in and sets the colour key.
     void start();
     // True once the fade and the colour key are done.
     bool started() const { return started_; }

@@ -2,12 +2,14 @@
 
 #include "launcher/Form1.h"
 #include "store/server_store.h"
+#include "ui/frame_style.h"
 #include "ui/french.h"
 #include "ui/message_service.h"
 #include "ui/server_folder.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    vorkan::ui::useSuiteStyle(application);
     vorkan::ui::installFrenchTranslations(application);
     vorkan::ui::setDefaultMessageTitle(QStringLiteral("Vorkan Editeur"));
     vorkan::ServerStore store(vorkan::ui::programFolder());

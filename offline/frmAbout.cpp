@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "ui/windows.h"
 #include "ui_frmAbout.h"
-#include "window_support.h"
 
 namespace vorkan::offline {
 namespace {
@@ -27,7 +27,7 @@ QPixmap programPicture() {
 
 frmAbout::frmAbout(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmAbout>()) {
     ui_->setupUi(this);
-    makeFixedWindow(this);
+    ui::makeFixedWindow(this);
     ui_->Image1->setPixmap(programPicture());
     connect(ui_->cmdClose, &QPushButton::clicked, this, &frmAbout::hide);
 }

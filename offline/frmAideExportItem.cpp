@@ -1,14 +1,14 @@
 #include "frmAideExportItem.h"
 
 #include "ui_frmAideExportItem.h"
-#include "window_support.h"
+#include "ui/windows.h"
 
 namespace vorkan::offline {
 
 frmAideExportItem::frmAideExportItem(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::frmAideExportItem>()) {
     ui_->setupUi(this);
-    makeFixedWindow(this);
+    ui::makeFixedWindow(this);
     connect(ui_->cmdClose, &QPushButton::clicked, this, &frmAideExportItem::hide);
 }
 

@@ -15,7 +15,7 @@
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
 #include "ui_frmEditNPC.h"
-#include "window_support.h"
+#include "ui/windows.h"
 
 namespace vorkan::offline {
 namespace {
@@ -35,7 +35,7 @@ frmEditNPC::frmEditNPC(OfflineContext& context, QWidget* parent)
       ui_(std::make_unique<Ui::frmEditNPC>()),
       edit_(recordOrBlank(context.data().npcs, number_)) {
     ui_->setupUi(this);
-    makeFixedWindow(this);
+    ui::makeFixedWindow(this);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setAttribute(Qt::WA_DeleteOnClose);
 

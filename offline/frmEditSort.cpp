@@ -13,7 +13,7 @@
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
 #include "ui_frmEditSort.h"
-#include "window_support.h"
+#include "ui/windows.h"
 
 namespace vorkan::offline {
 namespace {
@@ -50,7 +50,7 @@ frmEditSort::frmEditSort(OfflineContext& context, QWidget* parent)
       edit_(newSpell_ ? newSpell() : storedSpell(context, number_)),
       ui_(std::make_unique<Ui::frmEditSort>()) {
     ui_->setupUi(this);
-    makeFixedWindow(this);
+    ui::makeFixedWindow(this);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setAttribute(Qt::WA_DeleteOnClose);
     bindControls();

@@ -8,14 +8,14 @@
 #include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui_frmExporterItemHTML.h"
-#include "window_support.h"
+#include "ui/windows.h"
 
 namespace vorkan::offline {
 
 frmExporterItemHTML::frmExporterItemHTML(OfflineContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context), ui_(std::make_unique<Ui::frmExporterItemHTML>()) {
     ui_->setupUi(this);
-    makeFixedWindow(this);
+    ui::makeFixedWindow(this);
     rows_ = recordRowsOf(context_.data(), RecordKind::Items);
     showRows(ui_->lstItem, rows_);
 

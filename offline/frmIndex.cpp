@@ -5,15 +5,15 @@
 #include "field_controls.h"
 #include "offline_context.h"
 #include "offline_data.h"
+#include "ui/windows.h"
 #include "ui_frmIndex.h"
-#include "window_support.h"
 
 namespace vorkan::offline {
 
 frmIndex::frmIndex(OfflineContext& context, QWidget* parent)
     : QWidget(parent), context_(context), ui_(std::make_unique<Ui::frmIndex>()) {
     ui_->setupUi(this);
-    makeFixedWindow(this);
+    ui::makeFixedWindow(this);
     connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmIndex::edit);
     connect(ui_->cmdAnnuler, &QPushButton::clicked, this, &frmIndex::close);
 }

@@ -17,11 +17,12 @@
 #include "offline_data.h"
 #include "settings.h"
 #include "ui/message_service.h"
+#include "store/web_links.h"
+#include "ui/fonts.h"
 #include "ui/text.h"
+#include "ui/web_links.h"
+#include "ui/windows.h"
 #include "ui_frmMain.h"
-#include "web_address.h"
-#include "web_links.h"
-#include "window_support.h"
 
 namespace vorkan::offline {
 namespace {
@@ -94,7 +95,9 @@ private:
 frmMain::frmMain(OfflineContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context), ui_(std::make_unique<Ui::frmMain>()) {
     ui_->setupUi(this);
-    makeFixedWindow(this);
+    ui::makeFixedWindow(this);
+    ui::shrinkButtonFontsToFit({ui_->cmdLookItem, ui_->cmdLookNPC, ui_->cmdLookSort, ui_->cmdLookShop,
+                                ui_->cmdEditItem, ui_->cmdEditNPC, ui_->cmdEditSort, ui_->cmdEditShop});
     ui_->prgChargement->hide();
 
     connect(&context_, &OfflineContext::statusShown, this, &frmMain::showStatus);
@@ -116,9 +119,9 @@ frmMain::frmMain(OfflineContext& context, QWidget* parent)
     connect(ui_->mnuReloadShop, &QAction::triggered, this, [this] { reload(RecordKind::Shops); });
     connect(ui_->mnuQuitter, &QAction::triggered, this, [this] { context_.endProgram(); });
     connect(ui_->mnuExportObjetHTML, &QAction::triggered, this, &frmMain::showItemExport);
-    connect(ui_->mnuForum, &QAction::triggered, this, [] { openWebAddress(kEngineForum); });
+    connect(ui_->mnuForum, &QAction::triggered, this, [this] { openWebLink(WebLink::Forum); });
     connect(ui_->MnuAbout, &QAction::triggered, this, &frmMain::showAbout);
-    connect(ui_->menuReportBug, &QAction::triggered, this, [] { openWebAddress(kEngineWebSite); });
+    connect(ui_->menuReportBug, &QAction::triggered, this, [this] { openWebLink(WebLink::Site); });
 }
 
 frmMain::~frmMain() {
@@ -259,6 +262,17 @@ void frmMain::showAbout() {
     if (!about_) about_ = new frmAbout();
     about_->show();
     about_->raise();
+}
+
+// A link without an address says so on the status line instead of opening
+// a dead page.
+void frmMain::openWebLink(WebLink link) {
+    const std::string address = webLinkAddress(context_.store(), link);
+    if (address.empty()) {
+        context_.showStatus(ui::fromUtf8(missingWebLinkMessage(link)));
+        return;
+    }
+    ui::openWebAddress(address);
 }
 
 }  // namespace vorkan::offline

@@ -16,6 +16,10 @@ namespace Ui {
 class frmMain;
 }
 
+namespace vorkan {
+enum class WebLink;
+}
+
 namespace vorkan::offline {
 
 class OfflineContext;
@@ -64,6 +68,7 @@ private:
     void openChosenEditor();
     void showAbout();
     void showItemExport();
+    void openWebLink(WebLink link);
 
     OfflineContext& context_;
     std::unique_ptr<Ui::frmMain> ui_;

@@ -5,12 +5,14 @@
 #include "offline_context.h"
 #include "offline_data.h"
 #include "store/server_store.h"
+#include "ui/frame_style.h"
 #include "ui/french.h"
 #include "ui/message_service.h"
 #include "ui/server_folder.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    vorkan::ui::useSuiteStyle(application);
     vorkan::ui::installFrenchTranslations(application);
     vorkan::ui::setDefaultMessageTitle(QStringLiteral("Vorkan Editeur"));
 

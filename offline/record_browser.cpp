@@ -11,7 +11,7 @@
 #include "field_controls.h"
 #include "offline_context.h"
 #include "record_loading.h"
-#include "window_support.h"
+#include "ui/windows.h"
 
 namespace vorkan::offline {
 
@@ -39,7 +39,7 @@ void RecordBrowser::attachList(QListWidget* list, QLineEdit* filter, QAction* re
         hide();
     });
     connect(quit, &QAction::triggered, this, [this] { context_.endProgram(); });
-    makeFixedWindow(this);
+    ui::makeFixedWindow(this);
 }
 
 void RecordBrowser::fillList() {

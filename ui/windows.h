@@ -30,15 +30,25 @@ Window* revealSingle(QPointer<Window>& slot, Factory create) {
     return slot;
 }
 
-// Gives an editor window its usual frame: fixed at the size its form gives
-// it, a close box and no minimise or maximise button, centred on the screen.
-// Call after setupUi.
+// Gives a window of the suite its usual frame: a close box and no minimise or
+// maximise button, fixed at the size its form gives it (a main window at its
+// central widget's size, with the menu bar on top), centred on the screen
+// when it first appears. Call after setupUi.
 void makeFixedWindow(QWidget* window, Qt::WindowFlags kind = Qt::Window);
+
+// Centres the window, frame included, the first time it is shown; later
+// showings keep the place the user gave it.
+void centreWhenFirstShown(QWidget* window);
 void centreOnScreen(QWidget* window);
 
 // A double-click on the button is one click: what the button creates is
 // created once.
 void countDoubleClickOnce(QAbstractButton* button);
+
+// Sends the requests waiting for the window system now. Changes that paint
+// nothing (a window's opacity, its shape) otherwise wait in the output buffer
+// of the X connection until some other event flushes it.
+void sendToWindowSystem();
 
 // Marks a window as one that its close box destroys for good.
 inline void closeForGoodOnClose(QWidget* window) { window->setAttribute(Qt::WA_DeleteOnClose); }

@@ -3,6 +3,7 @@
 #include "launcher/accounts/account_name.h"
 #include "launcher/accounts/account_window_style.h"
 #include "launcher/accounts/administrator_account.h"
+#include "ui/fonts.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui/windows.h"
@@ -19,9 +20,9 @@ Compte::Compte(ServerStore& store, QWidget* parent)
     // administrator nobody can log into.
     accounts::makeSecretField(ui_->pass, ui_->voirPass);
     accounts::makeSecretField(ui_->confirmPass, ui_->voirPass);
-    accounts::shrinkFontToFit(ui_->Label1, ui_->Label1->text(), ui_->Label1->width());
+    ui::shrinkFontToFit(ui_->Label1, ui_->Label1->text(), ui_->Label1->width());
     constexpr int kButtonMargins = 12;
-    accounts::shrinkFontToFit(ui_->Command1, ui_->Command1->text(), ui_->Command1->width() - kButtonMargins);
+    ui::shrinkFontToFit(ui_->Command1, ui_->Command1->text(), ui_->Command1->width() - kButtonMargins);
     connect(ui_->Command1, &QPushButton::clicked, this, &Compte::generate);
 }
 

@@ -4,6 +4,7 @@
 
 #include "launcher/accounts/account_window_style.h"
 #include "store/server_store.h"
+#include "ui/fonts.h"
 #include "ui/message_service.h"
 #include "ui/pictures.h"
 #include "ui/text.h"
@@ -34,6 +35,9 @@ EditAccounte::EditAccounte(ServerStore& store, QWidget* parent)
     ui::closeForGoodOnClose(this);
     accounts::makeSecretField(ui_->PassCompte, ui_->VoirPassCompte);
     ui_->Text1->setPlainText(kAccessHelp);
+    // Where the credit's face is missing, a plain one and not a script face.
+    const QFont credit = ui_->Label16->font();
+    ui_->Label16->setFont(ui::fontOfFamilies(credit.families(), credit.pointSize(), credit.bold()));
 
     slots_ = {{
         {ui_->NomChar1, ui_->ClasseChar1, ui_->NiveauChar1, ui_->AccessChar1, ui_->GuildeChar1,

@@ -1,7 +1,6 @@
 #include "account_window_style.h"
 
 #include <QAbstractButton>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -15,15 +14,6 @@ void makeFixedToolWindow(QWidget* window) {
     // these are editors like the others, so closing the main menu must not end
     // the launcher (and discard them) while one is open.
     window->setAttribute(Qt::WA_QuitOnClose);
-}
-
-void shrinkFontToFit(QWidget* widget, const QString& text, int width) {
-    constexpr int kSmallestPointSize = 6;
-    QFont font = widget->font();
-    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSize() > kSmallestPointSize) {
-        font.setPointSize(font.pointSize() - 1);
-    }
-    widget->setFont(font);
 }
 
 void makeSecretField(QLineEdit* field, QAbstractButton* toggle) {

@@ -2,18 +2,12 @@
 // What the two account windows share: their frame and their password boxes.
 class QAbstractButton;
 class QLineEdit;
-class QString;
 class QWidget;
 
 namespace vorkan::accounts {
 
 // A fixed-size tool window at its designed size, centred on the screen.
 void makeFixedToolWindow(QWidget* window);
-
-// Shrinks the widget's font from its designed size until `text` fits in
-// `width` pixels, for systems that lack the designed font and substitute a
-// wider one.
-void shrinkFontToFit(QWidget* widget, const QString& text, int width);
 
 // Passwords stay masked unless the administrator presses the toggle beside
 // the box; the toggle is released (and the password masked) by concealAgain.

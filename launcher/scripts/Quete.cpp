@@ -1,7 +1,7 @@
 #include "launcher/scripts/Quete.h"
 
 #include "launcher/scripts/generators.h"
-#include "launcher/scripts/fixed_window.h"
+#include "ui/windows.h"
 #include "launcher/scripts/script_view.h"
 #include "ui/text.h"
 #include "ui_Quete.h"
@@ -10,7 +10,7 @@ namespace vorkan {
 
 Quete::Quete(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Quete>()) {
     ui_->setupUi(this);
-    scripts::fixWindowFrame(this);
+    ui::makeFixedWindow(this);
     connect(ui_->Command1, &QPushButton::clicked, this, &Quete::createQuest);
 }
 

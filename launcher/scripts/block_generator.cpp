@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "launcher/scripts/fixed_window.h"
+#include "ui/windows.h"
 #include "launcher/scripts/script_view.h"
 #include "ui/text.h"
 
@@ -18,7 +18,7 @@ void BlockGeneratorWindow::bind(QLineEdit* caseNumber, QLineEdit* condition, QLi
     condition_ = condition;
     message_ = message;
     output_ = output;
-    scripts::fixWindowFrame(this);
+    ui::makeFixedWindow(this);
     connect(generate, &QPushButton::clicked, this, &BlockGeneratorWindow::generate);
 }
 

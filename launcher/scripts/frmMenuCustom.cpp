@@ -1,6 +1,6 @@
 #include "launcher/scripts/frmMenuCustom.h"
 
-#include "launcher/scripts/fixed_window.h"
+#include "ui/windows.h"
 #include "launcher/scripts/script_view.h"
 #include "ui/text.h"
 #include "ui_frmMenuCustom.h"
@@ -16,7 +16,7 @@ std::string bytesOf(const QLineEdit* box) {
 
 frmMenuCustom::frmMenuCustom(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmMenuCustom>()) {
     ui_->setupUi(this);
-    scripts::fixWindowFrame(this);
+    ui::makeFixedWindow(this);
     connect(ui_->cmdAddText, &QPushButton::clicked, this, &frmMenuCustom::showTextFrame);
     connect(ui_->cmdAddPicture, &QPushButton::clicked, this, &frmMenuCustom::showPictureFrame);
     connect(ui_->cmdAjouterLabel, &QPushButton::clicked, this, &frmMenuCustom::addText);

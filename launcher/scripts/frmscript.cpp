@@ -2,9 +2,9 @@
 
 #include <QEvent>
 
-#include "launcher/scripts/fixed_window.h"
 #include "launcher/scripts/generator_windows.h"
 #include "launcher/scripts/script_insertion.h"
+#include "store/web_links.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui/windows.h"
@@ -17,7 +17,7 @@ frmscript::frmscript(ServerStore& store, GeneratorWindows& generators, QWidget* 
     ui_->setupUi(this);
     // The entry's name has an accent, which a C++ member name cannot carry.
     ui_->desgam->setObjectName(QStringLiteral("désgam"));
-    scripts::fixWindowFrame(this);
+    ui::makeFixedWindow(this);
     ui_->Label11->installEventFilter(this);
     connectMenus();
     connect(ui_->Command1, &QPushButton::clicked, this, &frmscript::loadTransformation);
@@ -48,7 +48,7 @@ bool frmscript::eventFilter(QObject* watched, QEvent* event) {
 
 void frmscript::loadRoutine(const scripts::Routine& routine) {
     if (routine.hidesFichier) ui_->fichier->hide();
-    loadPackage(routine.package);
+    loadPackage(scripts::packageOf(routine, webLinkAddress(store_, WebLink::Site)));
 }
 
 void frmscript::loadPackage(scripts::ScriptPackage package) {

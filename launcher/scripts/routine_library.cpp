@@ -11,6 +11,25 @@ constexpr std::string_view kTextsayMarker = "'##########BALISE TEXTSAY########";
 constexpr std::string_view kCreationMarker = "'##########BALISE CREATION########";
 constexpr std::string_view kEndSub = "End Sub";
 constexpr std::string_view kNoticeFile = "\\Scripts\\Aide\\Vorkan-Editeur.txt";
+// Stands in the routine texts for the banner's web site line.
+constexpr std::string_view kSiteLinePlaceholder = "'* @SITE@ *";
+// Text between a banner line's "'*" and its closing "*".
+constexpr std::size_t kBannerWidth = 27;
+
+// One framed line of a routine's banner, its text centred; a text too long
+// for the frame widens the line.
+std::string bannerLine(std::string_view text) {
+    if (text.size() + 2 > kBannerWidth) return "'* " + std::string(text) + " *";
+    const std::size_t left = (kBannerWidth - text.size()) / 2;
+    const std::size_t right = kBannerWidth - text.size() - left;
+    return "'*" + std::string(left, ' ') + std::string(text) + std::string(right, ' ') + "*";
+}
+
+void fillSiteLine(std::string& text, std::string_view siteAddress) {
+    const auto place = text.find(kSiteLinePlaceholder);
+    if (place == std::string::npos) return;
+    text.replace(place, kSiteLinePlaceholder.size(), bannerLine(siteAddress.empty() ? "Moteur Tessar" : siteAddress));
+}
 
 // A routine that installs its Sub in an include file of its own; its block is
 // one comment line that lands right after the Sub's "End Sub".
@@ -80,6 +99,12 @@ const Routine* findRoutine(std::string_view entry) {
         if (routine.entry == entry) return &routine;
     }
     return nullptr;
+}
+
+ScriptPackage packageOf(const Routine& routine, std::string_view siteAddress) {
+    ScriptPackage package = routine.package;
+    fillSiteLine(package.text1, siteAddress);
+    return package;
 }
 
 ScriptPackage transformationPackage(const TransformationValues& v) {

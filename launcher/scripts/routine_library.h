@@ -13,13 +13,17 @@ namespace vorkan::scripts {
 struct Routine {
     std::string_view entry;  // menu entry's name (UTF-8)
     bool hidesFichier;       // loading it hides the target file box
-    ScriptPackage package;
+    ScriptPackage package;   // may hold the site line's placeholder: load it through packageOf
 };
 
 // The eight fixed routines, in menu order.
 const std::vector<Routine>& fixedRoutines();
 // The routine of that menu entry; nullptr for another name.
 const Routine* findRoutine(std::string_view entry);
+
+// The package that the routine loads, its banner naming the engine's web
+// site (Windows-1252; empty when no address is set).
+ScriptPackage packageOf(const Routine& routine, std::string_view siteAddress);
 
 // The panel's values, Windows-1252, inserted as typed.
 struct TransformationValues {

@@ -1,21 +1,24 @@
 // Opens each registered window on a server folder, waits until it has been
-// painted, and saves what the screen shows of it as a PNG, so masks and
-// fades appear as the user sees them.
+// painted, and saves what the X screen shows of it as a PNG, so masks, fades,
+// placement and fonts appear as the user sees them.
 //   vorkan_screenshots <server folder> <output folder> [window names...]
+// The picture is taken by capture.sh, through separate X clients: a grab from
+// this program would first send out whatever requests it still holds, and so
+// show what the user may never see.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPixmap>
-#include <QScreen>
+#include <QProcess>
 #include <QTextStream>
 #include <QWindow>
 #include <memory>
 
 #include "launcher/Form1.h"
 #include "store/server_store.h"
+#include "ui/frame_style.h"
 #include "ui/french.h"
 #include "ui/message_service.h"
-#include "windows.h"
+#include "scripts/screenshots/windows.h"
 
 namespace {
 
@@ -42,10 +45,18 @@ void showAsTheProgramDoes(QWidget& window) {
     }
 }
 
+// The part of the X screen that the window and its frame cover, as another
+// program sees it. The frame is asked from the X server by that program too.
+bool captureScreen(const QWidget& window, const QString& captureScript, const QString& file) {
+    return QProcess::execute(QStringLiteral("bash"),
+                             {captureScript, QString::number(window.winId()), file}) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    vorkan::ui::useSuiteStyle(application);
     QTextStream err(stderr);
     if (argc < 3) {
         err << "usage: vorkan_screenshots <server folder> <output folder> [window names...]\n";
@@ -58,6 +69,7 @@ int main(int argc, char* argv[]) {
     output.mkpath(QStringLiteral("."));
     QStringList wanted;
     for (int i = 3; i < argc; ++i) wanted << QString::fromLocal8Bit(argv[i]);
+    const QString captureScript = QStringLiteral(VORKAN_CAPTURE_SCRIPT);
 
     int failures = 0;
     for (const auto& entry : vorkan::screenshots::screenshotWindows()) {
@@ -66,10 +78,8 @@ int main(int argc, char* argv[]) {
         showAsTheProgramDoes(*window);
         waitFor(kExposeTimeoutMs, [&] { return window->windowHandle() && window->windowHandle()->isExposed(); });
         waitFor(kSettleMs);
-        const QRect area = window->frameGeometry();
-        const QPixmap shot = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
         const QString file = output.filePath(entry.file + QStringLiteral(".png"));
-        if (shot.isNull() || !shot.save(file)) {
+        if (!captureScreen(*window, captureScript, file)) {
             err << "échec : " << file << "\n";
             ++failures;
         } else {

@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "scripts/screenshots/windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +43,10 @@ offline::frmMain* startedOfflineEditor(ServerStore& store) {
 
 QWidget* topLevelNamed(const char* window) {
     for (auto* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(window)) return widget;
+        if (widget->objectName() != QLatin1String(window)) continue;
+        // A record page shows its details once a record is chosen.
+        if (auto* list = widget->findChild<QListWidget*>(); list && list->count() > 0) list->setCurrentRow(0);
+        return widget;
     }
     return nullptr;
 }

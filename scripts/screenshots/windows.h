@@ -1,5 +1,6 @@
 #pragma once
-// The windows that the screenshot tool photographs, one entry each.
+// Every window of both programs, one entry each: the screenshot tool
+// photographs them and the window tests check their frames and layouts.
 #include <QString>
 #include <functional>
 #include <vector>
@@ -14,7 +15,7 @@ namespace vorkan::screenshots {
 
 struct ScreenshotWindow {
     QString file;  // PNG name, without folder
-    // Creates the window on the demo server folder; the tool shows it.
+    // Creates the window on the demo server folder; the caller shows it.
     std::function<QWidget*(ServerStore&)> create;
 };
 

@@ -13,6 +13,8 @@ TEST(DemoServer, LaysOutWhatTheEditorsRead) {
     EXPECT_EQ(store.readIni("\\Data.ini", "AJOUT", "TaillePersos"), "0");
     EXPECT_EQ(store.readIni("\\Data.ini", "MAX", "MAX_ITEMS"), "24");
     EXPECT_EQ(store.findFiles("accounts\\*.ini").size(), 3u);
+    // The web addresses are the administrator's to fill in.
+    EXPECT_NE(server.read("VorkanEditeur.ini").find("[Liens]\r\nSite=\r\nForum=\r\n"), std::string::npos);
     EXPECT_EQ(store.readIni("\\Classes\\class1.ini", "CLASS", "Name"), "Mage");
     for (const char* sheet : {"\\GFX\\Items.bmp", "GFX\\sprites.bmp", "GFX\\BigSprites.bmp", "GFX/Spells.bmp", "GFX\\Arrows.bmp"}) {
         EXPECT_TRUE(store.fileExists(sheet)) << sheet;

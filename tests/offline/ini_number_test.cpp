@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "offline/ini_number.h"
-#include "offline/web_address.h"
 #include "support/case_name.h"
 
 namespace vorkan::offline {
@@ -41,12 +40,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniNumber,
                                            NumberCase{"too large", "99999999999", kMax},
                                            NumberCase{"too small", "-99999999999", kMin}),
                          test::CaseName{});
-
-TEST(WebAddress, AddsTheSchemeOnlyWhenTheAddressLacksOne) {
-    EXPECT_EQ(webAddressToOpen("HTTP://Forum.example/Index"), "HTTP://Forum.example/Index");
-    EXPECT_EQ(webAddressToOpen("https://site.example"), "https://site.example");
-    EXPECT_EQ(webAddressToOpen("www.site.example"), "http://www.site.example");
-}
 
 }  // namespace
 }  // namespace vorkan::offline

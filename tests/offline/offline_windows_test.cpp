@@ -407,14 +407,15 @@ public slots:
 };
 
 TEST_F(OfflineWindows, HelpMenuOpensTheEnginesPagesAndTheAboutBox) {
+    server.write("VorkanEditeur.ini", "[Liens]\r\nSite=https://site.test/\r\nForum=forum.test/index\r\n");
     UrlRecorder browser;
     QDesktopServices::setUrlHandler("https", &browser, "open");
+    QDesktopServices::setUrlHandler("http", &browser, "open");
     trigger(&window, "mnuForum");
     trigger(&window, "menuReportBug");
     QDesktopServices::unsetUrlHandler("https");
-    ASSERT_EQ(browser.opened.size(), 2);
-    EXPECT_TRUE(browser.opened[0].host().startsWith("forum."));
-    EXPECT_NE(browser.opened[0], browser.opened[1]);
+    QDesktopServices::unsetUrlHandler("http");
+    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl("http://forum.test/index"), QUrl("https://site.test/")}));
 
     trigger(&window, "MnuAbout");
     auto* about = topLevel("frmAbout");
@@ -450,6 +451,19 @@ TEST_F(OfflineWindows, ExportMenuOpensTheItemExportAndOnlyThat) {
     EXPECT_EQ(topLevel("frmExporterItemHTML"), exporter);
     EXPECT_TRUE(exporter->isVisible());
     EXPECT_EQ(rowsOf(list), listed);
+}
+
+TEST_F(OfflineWindows, PageWithoutAnAddressSaysSoOnTheStatusLine) {
+    server.write("VorkanEditeur.ini", "[Liens]\r\nSite=\r\n");
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler("http", &browser, "open");
+    trigger(&window, "mnuForum");
+    EXPECT_EQ(status(), "Adresse du forum non renseignée : VorkanEditeur.ini, section [Liens], clé Forum.");
+    trigger(&window, "menuReportBug");
+    EXPECT_EQ(status(), "Adresse du site non renseignée : VorkanEditeur.ini, section [Liens], clé Site.");
+    QDesktopServices::unsetUrlHandler("http");
+    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(OfflineWindows, QuitAndTheCloseBoxEndTheProgram) {

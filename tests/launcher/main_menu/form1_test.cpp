@@ -14,7 +14,6 @@
 #include "launcher/colour_key.h"
 #include "launcher/offline_start.h"
 #include "launcher/settings/frmDataEditor.h"
-#include "launcher/web_site.h"
 #include "support/case_name.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
@@ -122,7 +121,9 @@ TEST(MainMenuLayout, CaptionsStandBesideTheirButtons) {
         ASSERT_NE(label, nullptr) << name;
         EXPECT_EQ(label->pos(), place.topLeft()) << name;
         EXPECT_GE(label->width(), place.width()) << name;
-        if (place.height() > 0) EXPECT_EQ(label->size(), place.size()) << name;
+        if (place.height() > 0) {
+            EXPECT_EQ(label->size(), place.size()) << name;
+        }
         EXPECT_EQ(label->text(), QString::fromUtf8(text)) << name;
     }
 }
@@ -255,13 +256,26 @@ public slots:
 };
 
 TEST_F(MainMenu, WebSiteOpensInTheBrowser) {
+    server.write("VorkanEditeur.ini", "[Liens]\r\nSite=www.site.test\r\nForum=https://forum.test/\r\n");
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
     click("Picture5");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0], QUrl(QLatin1String(launcher::kEngineWebSite)));
+    EXPECT_EQ(catcher.opened[0], QUrl(QStringLiteral("http://www.site.test")));
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainMenu, WebSiteWithoutAnAddressSaysWhereToSetIt) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    click("Picture5");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    EXPECT_TRUE(catcher.opened.isEmpty());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("Adresse du site non renseignée : VorkanEditeur.ini, section [Liens], clé Site."));
+    EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Information);
 }
 
 TEST_F(MainMenu, MinusLabelMinimises) {
@@ -328,6 +342,15 @@ TEST_F(MainMenu, BackupButtonRevealsOneBackupWindow) {
     }
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_TRUE(windows[0]->isVisible());
+}
+
+TEST(MainMenuStart, IsShapedBeforeItFirstAppears) {
+    test::TempServer server;
+    Form1 menu(server.store());
+    menu.start();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(menu.mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(menu.mask().contains(QPoint(160, 240)));
 }
 
 TEST(MainMenuStart, FadesInToFullOpacityThenKeysOutTheBackground) {

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,11 +11,8 @@
 #include "launcher/scripts/Quete.h"
 #include "launcher/scripts/frmMenuCustom.h"
 #include "launcher/scripts/frmlvlblock.h"
-#include "launcher/scripts/frmscript.h"
-#include "launcher/scripts/generator_windows.h"
 #include "launcher/scripts/gldblock.h"
 #include "support/controls.h"
-#include "support/temp_server.h"
 
 namespace vorkan {
 namespace {
@@ -118,28 +113,6 @@ TEST(MenuWindow, EnterAddsTheTypedPictureNumberToItsList) {
     click(window, "cmdAjouterPicture");
     EXPECT_EQ(control<QLineEdit>(window, "txtMenuPicture")->text(),
               "Call CustomMenuPicture(Index, 3, \"\\GUI\\image.png\", 10, 10)");
-}
-
-// Labels and buttons are placed by hand, so a caption longer than its control
-// is silently cut.
-TEST(ScriptWindows, ShowEveryCaptionWhole) {
-    test::TempServer server;
-    GeneratorWindows generators;
-    frmscript library(server.store(), generators);
-    Quete quest;
-    gldblock guild;
-    frmlvlblock level;
-    frmMenuCustom menu;
-    for (QWidget* window : std::initializer_list<QWidget*>{&library, &quest, &guild, &level, &menu}) {
-        for (auto* label : window->findChildren<QLabel*>()) {
-            EXPECT_LE(label->sizeHint().width(), label->width())
-                << window->objectName().toStdString() << "." << label->objectName().toStdString();
-        }
-        for (auto* button : window->findChildren<QAbstractButton*>()) {
-            EXPECT_LE(button->sizeHint().width(), button->width())
-                << window->objectName().toStdString() << "." << button->objectName().toStdString();
-        }
-    }
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-const ScriptPackage& package(std::string_view entry) {
-    return findRoutine(entry)->package;
+ScriptPackage package(std::string_view entry, std::string_view site = "https://site.test/") {
+    return packageOf(*findRoutine(entry), site);
 }
 
 TEST(RoutineLibrary, OffersTheEightFixedRoutinesInMenuOrder) {
@@ -47,7 +47,7 @@ TEST(RoutineLibrary, EveryBlockStartsOnTheLineAfterItsMarker) {
 }
 
 TEST(RoutineLibrary, PlayerJumpIsFourSectionsOfSeventyNineLines) {
-    const auto& sub = package("st").text1;
+    const auto sub = package("st").text1;
     const auto lines = linesOf(sub);
     ASSERT_EQ(lines.size(), 79u);
     EXPECT_EQ(lines.front(), "' scrooling map");
@@ -77,17 +77,47 @@ TEST(RoutineLibrary, KeepsTheTextsSpacesAndLineBreaksAsTheServerExpects) {
     EXPECT_NE(package("Questsub").text1.find("qu\xEAte !."), std::string::npos);
 }
 
-TEST(RoutineLibrary, HasardOpensWithAFramedBannerOfEqualWidth) {
-    const auto lines = linesOf(package("désgam").text1);
+struct BannerCase {
+    std::string what;
+    std::string site;
+    std::string line;
+};
+
+class HasardBanner : public ::testing::TestWithParam<BannerCase> {};
+
+TEST_P(HasardBanner, IsFramedAndNamesTheSite) {
+    const auto lines = linesOf(package("désgam", GetParam().site).text1);
     ASSERT_GT(lines.size(), 9u);
     EXPECT_EQ(lines[0], "Sub Hasard(index)");
     for (int i = 1; i <= 8; ++i) {
-        EXPECT_EQ(lines[i].size(), 30u) << lines[i];
+        if (i != 6) {
+            EXPECT_EQ(lines[i].size(), 30u) << lines[i];
+        }
         EXPECT_TRUE(lines[i].starts_with("'*") && lines[i].ends_with("*")) << lines[i];
     }
     EXPECT_EQ(lines[3], "'*       SUB de Hasard       *");
+    EXPECT_EQ(lines[6], GetParam().line);
     EXPECT_EQ(lines[9], "Dim DES1");
     EXPECT_EQ(lines.back(), "End Sub");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sites, HasardBanner,
+    ::testing::Values(BannerCase{"no address", "", "'*       Moteur Tessar       *"},
+                      BannerCase{"short address", "www.site.test", "'*       www.site.test       *"},
+                      BannerCase{"odd room", "site.test/", "'*        site.test/         *"},
+                      BannerCase{"fills the frame", "https://www.exemple.test/", "'* https://www.exemple.test/ *"},
+                      BannerCase{"wider than the frame", "https://forum.exemple.test/index",
+                                 "'* https://forum.exemple.test/index *"}),
+    test::CaseName{});
+
+TEST(RoutineLibrary, OnlyTheHasardBannerTakesTheSite) {
+    for (const auto& routine : fixedRoutines()) {
+        const auto with = packageOf(routine, "https://site.test/");
+        const auto without = packageOf(routine, "");
+        EXPECT_EQ(with == without, routine.entry != "désgam") << routine.entry;
+        EXPECT_EQ(with.text1.find("@SITE@"), std::string::npos) << routine.entry;
+    }
 }
 
 // ---- the transformation ----

@@ -18,7 +18,7 @@ const std::string kLcase = "'##########BALISE LCASE########";
 ScriptPackage routine(std::string_view entry) {
     const auto* found = findRoutine(entry);
     EXPECT_NE(found, nullptr) << entry;
-    return found ? found->package : ScriptPackage{};
+    return found ? packageOf(*found, "www.tessar-engine.example") : ScriptPackage{};
 }
 
 // ---- every routine, added to the fixture's scripts ----
@@ -60,7 +60,7 @@ TEST(AddScript, EveryRoutineInstallsIntoTheDemoServer) {
     TempServer server;
     ASSERT_TRUE(demo::writeDemoServer(server.store()).ok());
     std::vector<ScriptPackage> packages;
-    for (const auto& routine : fixedRoutines()) packages.push_back(routine.package);
+    for (const auto& routine : fixedRoutines()) packages.push_back(packageOf(routine, ""));
     packages.push_back(transformationPackage({}));
 
     for (const auto& package : packages) {

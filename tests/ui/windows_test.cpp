@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+#include "ui/windows.h"
+
+namespace vorkan {
+namespace {
+
+TEST(FixedWindow, MainWindowTakesItsCentralWidgetsSizeWithTheMenuBarOnTop) {
+    QMainWindow window;
+    auto* central = new QWidget;
+    central->setFixedSize(300, 200);
+    window.setCentralWidget(central);
+    window.menuBar()->addMenu(QStringLiteral("&Fichier"));
+    window.resize(300, 210);  // the form's guess at the bar's height
+    ui::makeFixedWindow(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int bar = window.menuBar()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(window.size(), QSize(300, 200 + bar));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(central->geometry().topLeft(), QPoint(0, bar));
+}
+
+TEST(FixedWindow, ShownAgainWhereTheUserLeftIt) {
+    QWidget window;
+    window.resize(200, 100);
+    ui::makeFixedWindow(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_EQ(window.frameGeometry().center(), area.center());
+    window.move(area.topLeft() + QPoint(10, 20));
+    window.hide();
+    window.show();
+    EXPECT_EQ(window.pos(), area.topLeft() + QPoint(10, 20));
+}
+
+}  // namespace
+}  // namespace vorkan
