@@ -11,7 +11,8 @@ namespace vorkan {
 std::string cp1252ToUtf8(std::string_view bytes);
 
 // Characters that Windows-1252 cannot hold become '?', as Windows does.
-// Malformed UTF-8 sequences become '?' as well.
+// Malformed UTF-8 sequences become '?' as well, overlong forms and
+// surrogates included.
 std::string utf8ToCp1252(std::string_view utf8);
 
 // Letter case folding for the Latin letters of Windows-1252, used to match
