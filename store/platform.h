@@ -13,4 +13,8 @@ bool flushToDisk(const std::filesystem::path& file);
 // their attributes on Windows, named with a leading dot elsewhere.
 bool isHiddenFile(const std::filesystem::path& file);
 
+// An existing file or folder with its last component spelled as on disk: a
+// case-insensitive file system finds it under any spelling of its name.
+std::filesystem::path spelledAsOnDisk(const std::filesystem::path& existing);
+
 }  // namespace vorkan::platform

@@ -17,4 +17,8 @@ bool isHiddenFile(const std::filesystem::path& file) {
     return !name.empty() && name.front() == '.';
 }
 
+std::filesystem::path spelledAsOnDisk(const std::filesystem::path& existing) {
+    return existing;  // names are told apart by letter case here
+}
+
 }  // namespace vorkan::platform

@@ -18,4 +18,12 @@ bool isHiddenFile(const std::filesystem::path& file) {
            (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
 }
 
+std::filesystem::path spelledAsOnDisk(const std::filesystem::path& existing) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW(existing.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return existing;
+    ::FindClose(search);
+    return existing.parent_path() / found.cFileName;
+}
+
 }  // namespace vorkan::platform
