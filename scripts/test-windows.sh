@@ -29,4 +29,5 @@ cmake -S . -B build-windows/core -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -D
     -DVORKAN_BENCHMARKS=OFF -DCMAKE_PREFIX_PATH="$gtest" \
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "${launcher[@]}" >/dev/null
 cmake --build build-windows/core -j "$jobs"
-ctest --test-dir build-windows/core --output-on-failure -j "$jobs" --timeout 300
+# A test whose process Wine fails to start is run once more; a real failure fails twice.
+ctest --test-dir build-windows/core --output-on-failure -j "$jobs" --timeout 300 --repeat until-pass:2
