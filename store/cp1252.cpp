@@ -43,15 +43,18 @@ std::optional<char> exactByteOf(char32_t cp) {
 char byteOf(char32_t cp) { return exactByteOf(cp).value_or('?'); }
 
 // Decodes one UTF-8 sequence at `pos`; returns the code point or U+FFFD and
-// advances `pos` past what was consumed.
+// advances `pos` past what was consumed. Overlong forms (C0 80 for NUL,
+// C0 AF for '/'), surrogates and code points past U+10FFFF are malformed:
+// they would smuggle a character past checks made on the UTF-8 text.
 char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos++]);
     if (lead < 0x80) return lead;
     int extra = 0;
     char32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; }
+    char32_t smallest = 0;
+    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; smallest = 0x80; }
+    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; smallest = 0x800; }
+    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; smallest = 0x10000; }
     else return 0xFFFD;
     for (int i = 0; i < extra; ++i) {
         if (pos >= text.size()) return 0xFFFD;
@@ -60,6 +63,7 @@ char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
         cp = (cp << 6) | (next & 0x3F);
         ++pos;
     }
+    if (cp < smallest || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0xFFFD;
     return cp;
 }
 

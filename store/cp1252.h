@@ -12,7 +12,8 @@ namespace vorkan {
 std::string cp1252ToUtf8(std::string_view bytes);
 
 // Characters that Windows-1252 cannot hold become '?', as Windows does.
-// Malformed UTF-8 sequences become '?' as well.
+// Malformed UTF-8 sequences become '?' as well, overlong forms and
+// surrogates included.
 std::string utf8ToCp1252(std::string_view utf8);
 
 // The first character of `utf8` that Windows-1252 cannot hold, as UTF-8

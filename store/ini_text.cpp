@@ -245,6 +245,10 @@ Status checkIniEntry(std::string_view section, std::string_view key, std::string
     if (key.find('=') != std::string_view::npos) {
         return Status::failure(entry + " : un nom de clé ne peut pas contenir « = ».");
     }
+    // Such a line would open a section: the value would be lost with the keys after it.
+    if (trim(key).front() == '[') {
+        return Status::failure("Un nom de clé ne peut pas commencer par « [ ».");
+    }
     return Status::success();
 }
 

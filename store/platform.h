@@ -19,4 +19,8 @@ bool isHiddenFile(const std::filesystem::path& file);
 bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
                             std::error_code& error);
 
+// An existing file or folder with its last component spelled as on disk: a
+// case-insensitive file system finds it under any spelling of its name.
+std::filesystem::path spelledAsOnDisk(const std::filesystem::path& existing);
+
 }  // namespace vorkan::platform

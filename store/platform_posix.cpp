@@ -41,4 +41,8 @@ bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesy
     return !error;
 }
 
+std::filesystem::path spelledAsOnDisk(const std::filesystem::path& existing) {
+    return existing;  // names are told apart by letter case here
+}
+
 }  // namespace vorkan::platform

@@ -32,4 +32,12 @@ bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesy
     return false;
 }
 
+std::filesystem::path spelledAsOnDisk(const std::filesystem::path& existing) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW(existing.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return existing;
+    ::FindClose(search);
+    return existing.parent_path() / found.cFileName;
+}
+
 }  // namespace vorkan::platform

@@ -159,8 +159,12 @@ fs::path ServerStore::resolve(std::string_view relative) const {
     for (const auto& part : splitComponents(relative)) {
         const fs::path exact = current / nativeName(part);
         std::error_code ec;
-        if (!searching || part == ".." || fs::exists(exact, ec)) {
+        if (!searching || part == "..") {
             current = exact;
+            continue;
+        }
+        if (fs::exists(exact, ec)) {
+            current = platform::spelledAsOnDisk(exact);
             continue;
         }
         const auto matches = entriesOf(current, [&](const std::string& name, const fs::directory_entry&) {

@@ -19,7 +19,11 @@ QImage loadSheet(const ServerStore& store, std::string_view relative) {
     const auto bytes = store.readFile(relative);
     if (!bytes) return {};
     const auto& data = bytes.value();
-    return QImage::fromData(QByteArrayView(data.data(), static_cast<qsizetype>(data.size())));
+    const auto image = QImage::fromData(QByteArrayView(data.data(), static_cast<qsizetype>(data.size())));
+    if (image.isNull()) return {};
+    // An indexed bitmap may hold pixel values past its colour table, and the
+    // painter reads such a table without bounds; the conversion pads the table.
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 QImage cellOf(const QImage& sheet, const SheetCell& cell) {

@@ -11,7 +11,8 @@ class ServerStore;
 
 namespace vorkan::ui {
 
-// The sheet, or a null image when the file is missing or not a picture.
+// The sheet in a 32-bit format, or a null image when the file is missing or
+// not a picture.
 QImage loadSheet(const ServerStore& store, std::string_view relative);
 
 // The cell's pixels; what lies beyond the sheet is black. An empty image for

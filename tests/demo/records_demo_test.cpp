@@ -23,7 +23,10 @@ TEST(DemoRecords, HoldNamedBlankAndMissingRecordsWithinTheCounts) {
     EXPECT_TRUE(loadRecord<NpcRecord>(store, 7).value().record.Nom.isBlank());
     EXPECT_EQ(loadRecord<ShopRecord>(store, 1).value().record.Rayons[0].Slots[0].ObjetRecu, 1);
     // The port's bazaar trades on every shelf, so that each tab of the shop browser shows something.
-    for (const auto& shelf : loadRecord<ShopRecord>(store, 4).value().record.Rayons) {
+    // Held by name: a range-for over a member of the temporary result would read a destroyed record.
+    const auto bazaar = loadRecord<ShopRecord>(store, 4);
+    ASSERT_TRUE(bazaar.ok());
+    for (const auto& shelf : bazaar.value().record.Rayons) {
         EXPECT_NE(shelf.Slots[0].ObjetRecu, 0);
     }
 

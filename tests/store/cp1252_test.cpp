@@ -41,6 +41,20 @@ TEST(Cp1252, Utf16ConvertsLikeTheProfileServices) {
     EXPECT_EQ(cp1252ToUtf16le("\xE9t\xE9 \x80\x81"), test::utf16Units(u"\u00E9t\u00E9 \u20AC\u0081"));
 }
 
+TEST(Cp1252, OverlongAndSurrogateSequencesAreRefused) {
+    // Overlong NUL and '/' must not slip past checks made on the UTF-8 text.
+    EXPECT_EQ(utf8ToCp1252("a\xC0\x80" "b"), "a?b");
+    EXPECT_EQ(utf8ToCp1252("..\xC0\xAF" "x"), "..?x");
+    EXPECT_EQ(utf8ToCp1252("\xE0\x80\xAF"), "?");        // '/' in three bytes
+    EXPECT_EQ(utf8ToCp1252("\xF0\x80\x80\xAF"), "?");    // and in four
+    EXPECT_EQ(utf8ToCp1252("\xED\xA0\x80"), "?");        // lone high surrogate
+    EXPECT_EQ(utf8ToCp1252("\xED\xBF\xBF"), "?");        // lone low surrogate
+    EXPECT_EQ(utf8ToCp1252("\xF4\x90\x80\x80"), "?");    // past U+10FFFF
+    // The smallest sequences of each length stay valid.
+    EXPECT_EQ(utf8ToCp1252("\xC2\xA0\xE0\xA0\x80\xF0\x90\x80\x80"), "\xA0??");
+    EXPECT_EQ(utf8ToCp1252("\xE2\x82\xAC"), "\x80");
+}
+
 TEST(Cp1252, CaseFoldingCoversAccentedCapitals) {
     EXPECT_TRUE(equalsIgnoringCase("GENERAL", "general"));
     EXPECT_TRUE(equalsIgnoringCase("\xC9T\xC9", "\xE9t\xE9"));  // ÉTÉ / été

@@ -140,7 +140,8 @@ TEST(IniCheck, RefusesWhatWouldInjectLines) {
     for (const auto& [section, key, value] : std::initializer_list<std::tuple<std::string, std::string, std::string>>{
              {"", "k", "v"}, {"  ", "k", "v"}, {"A", "", "v"}, {"A", " ", "v"},
              {"A", "k", "line\r\n[B]"}, {"A", "k", "a\nb"}, {"A", "k", std::string("a\0b", 3)},
-             {"A\r\n", "k", "v"}, {"A", "k\n", "v"}, {"A]", "k", "v"}, {"A", "k=x", "v"}}) {
+             {"A\r\n", "k", "v"}, {"A", "k\n", "v"}, {"A]", "k", "v"}, {"A", "k=x", "v"},
+             {"A", "[k]", "v"}, {"A", " [k", "v"}}) {
         EXPECT_FALSE(checkIniEntry(section, key, value).ok()) << section << "|" << key << "|" << value;
     }
     // The message says which entry could not be written.

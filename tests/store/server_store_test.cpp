@@ -32,8 +32,10 @@ TEST(ServerPaths, ComponentsMatchInAnyCaseAndAnySeparator) {
 TEST(ServerPaths, ExactMatchWinsAndNewNamesKeepTheCallersSpelling) {
     TempServer server;
     server.write("Data/a.ini", "1");
+#ifndef _WIN32  // one folder on Windows, whose file system ignores letter case
     server.write("data/a.ini", "2");
     EXPECT_EQ(server.store().resolve("data\\A.INI"), server.root() / "data" / "a.ini");
+#endif
     EXPECT_EQ(server.store().resolve("DATA\\new\\File.ini"), server.root() / "Data" / "new" / "File.ini");
 }
 
@@ -210,8 +212,10 @@ TEST(ServerFiles, AtomicWriteKeepsTheModeAndLeavesNoTemporaryFile) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(server.store().writeFile("scripts\\MAIN.txt", "new").ok());
     EXPECT_EQ(server.read("Scripts/main.txt"), "new");
+#ifndef _WIN32  // Windows files have no such modes
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
     EXPECT_EQ(filesIn(server.root() / "Scripts"), std::vector<std::string>{"main.txt"});
 }
 

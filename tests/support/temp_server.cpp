@@ -42,6 +42,23 @@ std::string TempServer::read(std::string_view relative) const {
     return content.str();
 }
 
+bool TempServer::existsSpelled(std::string_view relative) const {
+    fs::path current = root_;
+    for (const auto& part : fs::path(relative)) {
+        std::error_code ec;
+        bool found = false;
+        for (const auto& entry : fs::directory_iterator(current, ec)) {
+            if (entry.path().filename() == part) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) return false;
+        current /= part;
+    }
+    return true;
+}
+
 bool TempServer::exists(std::string_view relative) const {
     return fs::exists(root_ / fs::path(relative));
 }

@@ -23,6 +23,9 @@ public:
     void write(std::string_view relative, std::string_view bytes) const;
     std::string read(std::string_view relative) const;
     bool exists(std::string_view relative) const;
+    // Exists with every component spelled exactly so, whatever the letter
+    // case rules of the file system.
+    bool existsSpelled(std::string_view relative) const;
     void makeFolder(std::string_view relative) const;
 
 private:

@@ -54,7 +54,7 @@ TEST(AdministratorAccount, GeneratingAgainReplacesTheKeysInPlace) {
     ASSERT_TRUE(generateAdministratorAccount(server.store(), "Chef", "pw", "Gardien"));
     // The existing file is found whatever its letter case; its own keys stay
     // where they were and the known ones are replaced in place.
-    EXPECT_FALSE(server.exists("accounts/Chef.ini"));
+    EXPECT_FALSE(server.existsSpelled("accounts/Chef.ini"));
     const auto once = server.read("accounts/chef.ini");
     const auto lines = linesOf(once);
     const auto slice = [&](std::string_view first, std::size_t count) {

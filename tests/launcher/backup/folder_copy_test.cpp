@@ -69,7 +69,7 @@ TEST(FolderCopy, FoldersAreFoundInAnyCaseAndNewBackupsTakeTheGivenSpelling) {
     const auto npcs = copyFolder(server.store(), "Npcs", "SaveNpc", true);
     EXPECT_TRUE(npcs.complete());
     EXPECT_EQ(npcs.backup, "savenpc");
-    EXPECT_FALSE(server.exists("SaveNpc"));
+    EXPECT_FALSE(server.existsSpelled("SaveNpc"));
     EXPECT_EQ(readTree(server.root() / "savenpc"), (Tree{{"npc0.dat", "ancien"}, {"npc1.dat", "loup"}}));
 }
 
@@ -261,7 +261,9 @@ TEST(FolderCopy, SizesAreSaidInFrench) {
 TEST(FolderCopy, CopiesKeepTheOriginalsModificationTime) {
     TempServer server;
     server.write("Items/item1.dat", "épée");
-    const auto stamp = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    // Whole seconds: Windows keeps times to 100 ns only.
+    const auto stamp = std::chrono::floor<std::chrono::seconds>(std::filesystem::file_time_type::clock::now() -
+                                                                std::chrono::hours(48));
     std::filesystem::last_write_time(server.root() / "Items/item1.dat", stamp);
     ASSERT_TRUE(copyFolder(server.store(), "Items", "SaveItems", true).complete());
     EXPECT_EQ(std::filesystem::last_write_time(server.root() / "SaveItems/item1.dat"), stamp);

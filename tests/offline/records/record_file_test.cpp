@@ -55,8 +55,8 @@ TEST(SaveRecord, WritesIntoTheExistingFileWhateverItsLetterCase) {
     server.write("NPCS/NPC3.DAT", std::string(290, '\0') + tail(4));
     ASSERT_TRUE(saveRecord(server.store(), 3, guard()).ok());
     EXPECT_EQ(server.read("NPCS/NPC3.DAT"), encodeRecord(guard()) + tail(4));
-    EXPECT_FALSE(server.exists("npcs"));
-    EXPECT_FALSE(server.exists("NPCS/npc3.dat"));
+    EXPECT_FALSE(server.existsSpelled("npcs"));
+    EXPECT_FALSE(server.existsSpelled("NPCS/npc3.dat"));
 }
 
 TEST(SaveRecord, FailsWithTheReasonWhenTheFolderIsMissing) {

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the standard C++ core, its tests and the fuzzing harnesses with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer, then runs the tests (each
+# harness replays its seed corpus among them). Any report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh clang libclang-rt-dev
+jobs=$(nproc)
+launcher=()
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+# fuzzer-no-link: the core carries the coverage the harnesses need; the tests ignore it.
+flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g"
+cmake -S . -B build-sanitized -G Ninja -DVORKAN_CORE_ONLY=ON -DVORKAN_BENCHMARKS=OFF -DVORKAN_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" "${launcher[@]}" >/dev/null
+cmake --build build-sanitized -j "$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-sanitized --output-on-failure -j "$jobs" --timeout 300
