@@ -80,8 +80,7 @@ void frmMainShop::showRecord(std::int32_t number) {
     const auto& shop = recordOrBlank(context().data().shops, number);
     for (auto [label, text] : {std::pair{ui_->lblNom, shop.Nom.view()}, std::pair{ui_->lblBienvenue, shop.Bienvenue.view()},
                                std::pair{ui_->lblSortie, shop.Sortie.view()}}) {
-        label->setText(shownText(text));
-        label->setToolTip(label->text());
+        setFittedText(label, shownText(text));
     }
     clearGiven();
     for (auto* frame : selectionFrames_) frame->hide();

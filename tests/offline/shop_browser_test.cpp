@@ -33,7 +33,7 @@ protected:
         ShopRecord forge;
         forge.Nom.assign("Forge");
         forge.Bienvenue.assign("Bienvenue !");
-        forge.Sortie.assign("Au revoir");
+        forge.Sortie.assign("Au revoir, et revenez vite nous voir avec de l'or !");
         auto& weapons = forge.Rayons[kWeapons].Slots;
         weapons[0] = {0, 0, 7, 1};    // obtains item 7, gives nothing
         weapons[1] = {5, 20, 0, 0};   // empty cell, gives 20 of item 5
@@ -60,6 +60,13 @@ protected:
 
     frmMainShop* browser = nullptr;
 };
+
+TEST_F(ShopBrowser, ASpeechWiderThanItsLabelEndsWithAnEllipsisAndShowsWholeInTheTooltip) {
+    const auto* label = browser->findChild<QLabel*>("lblSortie");
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_EQ(label->toolTip(), "Au revoir, et revenez vite nous voir avec de l'or !");
+}
 
 TEST_F(ShopBrowser, TheGridShowsTheItemsEachSlotObtains) {
     EXPECT_EQ(text("lblNom"), "Forge               ");

@@ -44,6 +44,16 @@ int inkHeight(const QLabel* label) {
     return label->height() + std::max(0, area.top() - ink.top()) + std::max(0, ink.bottom() - area.bottom());
 }
 
+// The width of the spaces that end a left-aligned label's text (records
+// are padded with them): they show nothing, so they need no room.
+int hiddenTrailingSpaces(const QLabel* label) {
+    if (label->alignment() & (Qt::AlignRight | Qt::AlignHCenter)) return 0;
+    const QString text = label->text();
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' ')) --end;
+    return textWidth(label, text) - textWidth(label, text.left(end));
+}
+
 // What a control needs to show its whole caption, or an empty size for a
 // control without one.
 QSize captionNeeds(const QWidget* control) {
@@ -51,7 +61,7 @@ QSize captionNeeds(const QWidget* control) {
         if (label->text().isEmpty()) return {};
         if (label->wordWrap()) return {0, label->heightForWidth(label->width())};
         if (Qt::mightBeRichText(label->text())) return label->sizeHint();
-        return {label->sizeHint().width(), inkHeight(label)};
+        return {label->sizeHint().width() - hiddenTrailingSpaces(label), inkHeight(label)};
     }
     if (auto* box = qobject_cast<const QAbstractButton*>(control);
         qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
@@ -70,6 +80,14 @@ QSize captionNeeds(const QWidget* control) {
         return {textWidth(button, button->text()) + margins + icon, button->fontMetrics().height()};
     }
     return {};
+}
+
+// A label's or button's text, quoted for a failure message.
+std::string captionText(const QWidget* control) {
+    QString text;
+    if (auto* label = qobject_cast<const QLabel*>(control)) text = label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) text = button->text();
+    return text.isEmpty() ? std::string() : " (\"" + text.toStdString() + "\")";
 }
 
 QStyleOptionGroupBox groupBoxOption(const QGroupBox* box) {
@@ -127,7 +145,7 @@ void checkContainer(const QWidget* container) {
         const QSize needs = captionNeeds(control);
         EXPECT_TRUE(needs.width() <= control->width() && needs.height() <= control->height())
             << "caption of " << nameOf(control) << " is cut: it needs " << needs.width() << "x" << needs.height()
-            << ", has " << control->width() << "x" << control->height();
+            << ", has " << control->width() << "x" << control->height() << captionText(control);
         if (auto* box = qobject_cast<QGroupBox*>(control); box && !box->title().isEmpty()) {
             const auto option = groupBoxOption(box);
             const QRect title =
