@@ -79,9 +79,7 @@ bool matchesWildcard(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
-std::string quoted(const fs::path& file) {
-    return "« " + cp1252ToUtf8(ServerStore::displayName(file)) + " »";
-}
+std::string quoted(const fs::path& file) { return inQuotes(ServerStore::displayName(file)); }
 
 std::string cannotWrite(const fs::path& file, const std::string& reason) {
     return "Impossible d'écrire " + quoted(file) + " : " + reason;

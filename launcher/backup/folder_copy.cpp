@@ -18,11 +18,7 @@ namespace fs = std::filesystem;
 namespace vorkan::backup {
 namespace {
 
-std::string foldedName(const fs::path& name) {
-    std::string folded = ServerStore::displayName(name);
-    for (char& c : folded) c = foldCase(c);
-    return folded;
-}
+std::string foldedName(const fs::path& name) { return caseFolded(ServerStore::displayName(name)); }
 
 // Windows-1252 relative name with '\' between components, as administrators write it.
 std::string windowsName(const fs::path& relative) {
@@ -34,8 +30,6 @@ std::string windowsName(const fs::path& relative) {
 std::string windowsName(const std::string& folder, const fs::path& relative) {
     return relative.empty() ? folder : folder + '\\' + windowsName(relative);
 }
-
-std::string inQuotes(const std::string& cp1252) { return "« " + cp1252ToUtf8(cp1252) + " »"; }
 
 struct SourceEntry {
     fs::path relative;

@@ -102,7 +102,7 @@ Status checkDataNumbers(const DataValues& shown, const DataValues& edited) {
     for (const auto& number : kNumberSettings) {
         const auto& text = edited[number.setting];
         if (text == shown[number.setting] || launcher::parseInteger(text)) continue;
-        refused += "\n- « " + std::string(number.label) + " » : « " + cp1252ToUtf8(text) + " »";
+        refused += "\n- « " + std::string(number.label) + " » : " + inQuotes(text);
     }
     if (refused.empty()) return Status::success();
     return Status::failure("Ces valeurs doivent être des nombres entiers :" + refused +
