@@ -23,20 +23,17 @@
 #include "launcher/Form1.h"
 #include "launcher/accounts/EditAccounte.h"
 #include "launcher/accounts/account_windows.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
+#include "support/top_windows.h"
 
 namespace vorkan {
 namespace {
 
 using accounts::test::crlf;
 
-template <class Widget>
-Widget* control(QWidget* window, const char* name) {
-    auto* found = window->findChild<Widget*>(QString::fromLatin1(name));
-    if (!found) ADD_FAILURE() << "no control " << name;
-    return found;
-}
+using test::control;
 
 void click(QWidget* window, const char* button) {
     QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
@@ -332,10 +329,8 @@ TEST_F(AccountEditor, AccessHelpOpensBesideEachSlot) {
 }
 
 Compte* visibleGenerator() {
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (auto* generator = qobject_cast<Compte*>(widget); generator && generator->isVisible()) return generator;
-    }
-    return nullptr;
+    const auto generators = test::topLevelWindows<Compte>(test::Shown::Visible);
+    return generators.empty() ? nullptr : generators.front();
 }
 
 void fillGenerator(Compte* generator, const QString& name, const QString& password, const QString& character) {
@@ -447,8 +442,7 @@ TEST_F(AccountEditor, GeneratorOutlivesTheEditorAndKeepsItsTexts) {
     // The menu shows the hidden editor again, and the user closes it.
     QPointer<EditAccounte> first = windows.openEditor();
     ASSERT_EQ(first, window);
-    first->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::closeWithCloseBox(first);
     ASSERT_TRUE(first.isNull());
     ASSERT_FALSE(generator.isNull());
     EXPECT_TRUE(generator->isVisible());
@@ -505,13 +499,7 @@ TEST(AccountWindows, KeepTheLauncherRunningWhenTheMainMenuCloses) {
     EXPECT_FALSE(closingTheMenuEndsTheLauncher(new Compte(server.store())));
 }
 
-std::vector<EditAccounte*> accountEditors() {
-    std::vector<EditAccounte*> editors;
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (auto* editor = qobject_cast<EditAccounte*>(widget)) editors.push_back(editor);
-    }
-    return editors;
-}
+std::vector<EditAccounte*> accountEditors() { return test::topLevelWindows<EditAccounte>(); }
 
 TEST(AccountEditorFromTheMenu, StaysOneWindowWhicheverWayItComesBack) {
     test::TempServer server;
