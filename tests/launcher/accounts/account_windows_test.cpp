@@ -24,6 +24,7 @@
 #include "launcher/accounts/EditAccounte.h"
 #include "launcher/accounts/account_windows.h"
 #include "support/controls.h"
+#include "support/messy_ini.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 #include "support/top_windows.h"
@@ -193,6 +194,26 @@ TEST_F(AccountEditor, SaveWritesOnlyWhatChangedInPlace) {
     expected.replace(expected.find("Login=Bob"), 9, "Login=Robert");
     EXPECT_EQ(server.read("accounts/bob.ini"), expected);
     EXPECT_TRUE(server.exists("accounts/bob.ini"));
+}
+
+// Account files written the way administrators leave them: saved unchanged
+// they come back byte for byte; a typed level rewrites its line alone.
+TEST_F(AccountEditor, SavesOnlyWhatWasTypedInMessyFiles) {
+    server.write("accounts/Lea.ini", "");
+    auto* window = openEditor();
+    const test::EditedEntry level{"CHAR2", "Level", "4"};
+    for (const auto& mess : test::kMesses) {
+        SCOPED_TRACE(mess.what);
+        const auto original = test::render(test::sampleAccountIni(), mess);
+        server.write("accounts/Lea.ini", original);
+        openAccount("Lea.ini");
+        click(window, "EnregistrerCompte");
+        EXPECT_EQ(server.read("accounts/Lea.ini"), original);
+
+        control<QLineEdit>(window, "NiveauChar2")->setText(QString::fromLatin1(level.value));
+        click(window, "EnregistrerCompte");
+        EXPECT_EQ(server.read("accounts/Lea.ini"), test::render(test::sampleAccountIni(), mess, level));
+    }
 }
 
 TEST_F(AccountEditor, SexOfThePreviousAccountIsNotInherited) {

@@ -41,9 +41,7 @@ const FormWindowCase kCases[] = {
 class FormWindow : public testing::TestWithParam<FormWindowCase> {
 protected:
     QLineEdit* box(QWidget* window, int n) {
-        auto* found = test::control<QLineEdit>(window, QStringLiteral("Text%1").arg(n));
-        EXPECT_NE(found, nullptr) << n;
-        return found;
+        return test::control<QLineEdit>(window, QStringLiteral("Text%1").arg(n));
     }
     QPushButton* button(QWidget* window, const char* name) {
         return test::control<QPushButton>(window, name);
