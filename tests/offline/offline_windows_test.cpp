@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +21,7 @@
 #include "sheets.h"
 #include "support/case_name.h"
 #include "support/controls.h"
+#include "support/recording_browser.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 #include "support/top_windows.h"
@@ -393,24 +393,12 @@ TEST_F(OfflineWindows, TheSpellBrowserCanBeAskedForBySpellNumber) {
     }
 }
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 TEST_F(OfflineWindows, HelpMenuOpensTheEnginesPagesAndTheAboutBox) {
     server.write("VorkanEditeur.ini", "[Liens]\r\nSite=https://site.test/\r\nForum=forum.test/index\r\n");
-    UrlRecorder browser;
-    QDesktopServices::setUrlHandler("https", &browser, "open");
-    QDesktopServices::setUrlHandler("http", &browser, "open");
+    vorkan::test::RecordingBrowser browser;
     trigger(&window, "mnuForum");
     trigger(&window, "menuReportBug");
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("http");
-    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl("http://forum.test/index"), QUrl("https://site.test/")}));
+    EXPECT_EQ(browser.opened(), (QList<QUrl>{QUrl("http://forum.test/index"), QUrl("https://site.test/")}));
 
     trigger(&window, "MnuAbout");
     auto* about = topLevelWindow("frmAbout");
@@ -450,14 +438,12 @@ TEST_F(OfflineWindows, ExportMenuOpensTheItemExportAndOnlyThat) {
 
 TEST_F(OfflineWindows, PageWithoutAnAddressSaysSoOnTheStatusLine) {
     server.write("VorkanEditeur.ini", "[Liens]\r\nSite=\r\n");
-    UrlRecorder browser;
-    QDesktopServices::setUrlHandler("http", &browser, "open");
+    vorkan::test::RecordingBrowser browser;
     trigger(&window, "mnuForum");
     EXPECT_EQ(status(), "Adresse du forum non renseignée : VorkanEditeur.ini, section [Liens], clé Forum.");
     trigger(&window, "menuReportBug");
     EXPECT_EQ(status(), "Adresse du site non renseignée : VorkanEditeur.ini, section [Liens], clé Site.");
-    QDesktopServices::unsetUrlHandler("http");
-    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_TRUE(browser.opened().isEmpty());
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -472,5 +458,3 @@ TEST_F(OfflineWindows, QuitAndTheCloseBoxEndTheProgram) {
 
 }  // namespace
 }  // namespace vorkan::offline
-
-#include "offline_windows_test.moc"

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,6 +15,7 @@
 #include "launcher/settings/frmDataEditor.h"
 #include "support/case_name.h"
 #include "support/controls.h"
+#include "support/recording_browser.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 #include "support/top_windows.h"
@@ -242,31 +242,18 @@ TEST_F(MainMenu, SaysSoWhenTheOfflineEditorCannotStart) {
 }
 #endif
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 TEST_F(MainMenu, WebSiteOpensInTheBrowser) {
     server.write("VorkanEditeur.ini", "[Liens]\r\nSite=www.site.test\r\nForum=https://forum.test/\r\n");
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    test::RecordingBrowser browser;
     click("Picture5");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0], QUrl(QStringLiteral("http://www.site.test")));
+    EXPECT_EQ(browser.opened(), QList<QUrl>{QUrl(QStringLiteral("http://www.site.test"))});
     EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(MainMenu, WebSiteWithoutAnAddressSaysWhereToSetIt) {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    test::RecordingBrowser browser;
     click("Picture5");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    EXPECT_TRUE(catcher.opened.isEmpty());
+    EXPECT_TRUE(browser.opened().isEmpty());
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text,
               QStringLiteral("Adresse du site non renseignée : VorkanEditeur.ini, section [Liens], clé Site."));
@@ -363,5 +350,3 @@ TEST(MainMenuStart, FadesInToFullOpacityThenKeysOutTheBackground) {
 
 }  // namespace
 }  // namespace vorkan
-
-#include "form1_test.moc"
