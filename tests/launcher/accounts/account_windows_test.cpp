@@ -13,8 +13,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <chrono>
-#include <functional>
 
 #include "account_text.h"
 #include "bitmap.h"
@@ -42,15 +40,6 @@ void click(QWidget* window, const char* button) {
 
 QString text(QWidget* window, const char* box) {
     return control<QLineEdit>(window, box)->text();
-}
-
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(3)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QTest::qWait(10);
-    }
-    return true;
 }
 
 // A sheet 160 pixels wide in which every 32 x 32 square has its own colour.
@@ -304,11 +293,11 @@ TEST_F(AccountEditor, PreviewShowsTheSpritesRowAndAlternates) {
     auto* picture = control<QLabel>(window, "Picture1");
     EXPECT_EQ(picture->size(), QSize(32, 32));
     EXPECT_EQ(pixelOf(picture, 16, 16), rgbOf(sheet.pixel(96 + 16, 3 * 32 + 16)));
-    ASSERT_TRUE(waitUntil([&] { return pixelOf(picture, 16, 16) == rgbOf(sheet.pixel(128 + 16, 3 * 32 + 16)); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pixelOf(picture, 16, 16) == rgbOf(sheet.pixel(128 + 16, 3 * 32 + 16)); }, 3000));
 
     // The sprite size is read at each use: rows of 64 pixels from now on.
     server.write("Data.ini", crlf({"[AJOUT]", "TaillePersos=1"}));
-    ASSERT_TRUE(waitUntil([&] { return picture->height() == 64; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->height() == 64; }, 3000));
     const int x = control<QLabel>(window, "Picture1")->pixmap().toImage().pixel(16, 16) ==
                           rgbOf(sheet.pixel(96 + 16, 6 * 32 + 16))
                       ? 96
