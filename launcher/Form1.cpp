@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "launcher/accounts/account_windows.h"
+#include "launcher/accounts/windows/account_windows.h"
 #include "launcher/backup/save.h"
 #include "launcher/colour_key.h"
 #include "launcher/offline_process.h"

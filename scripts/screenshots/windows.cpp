@@ -9,8 +9,8 @@
 #include <QTabWidget>
 
 #include "launcher/Form1.h"
-#include "launcher/accounts/Compte.h"
-#include "launcher/accounts/EditAccounte.h"
+#include "launcher/accounts/windows/Compte.h"
+#include "launcher/accounts/windows/EditAccounte.h"
 #include "launcher/backup/save.h"
 #include "launcher/scripts/Quete.h"
 #include "launcher/scripts/frmMenuCustom.h"

@@ -19,10 +19,10 @@
 #include "account_text.h"
 #include "bitmap.h"
 #include "demo_server.h"
-#include "launcher/accounts/Compte.h"
+#include "launcher/accounts/windows/Compte.h"
 #include "launcher/Form1.h"
-#include "launcher/accounts/EditAccounte.h"
-#include "launcher/accounts/account_windows.h"
+#include "launcher/accounts/windows/EditAccounte.h"
+#include "launcher/accounts/windows/account_windows.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 

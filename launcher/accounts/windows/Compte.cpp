@@ -1,7 +1,7 @@
 #include "Compte.h"
 
 #include "launcher/accounts/account_name.h"
-#include "launcher/accounts/account_window_style.h"
+#include "launcher/accounts/windows/account_window_style.h"
 #include "launcher/accounts/administrator_account.h"
 #include "ui/fonts.h"
 #include "ui/message_service.h"

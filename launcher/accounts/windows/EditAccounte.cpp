@@ -2,7 +2,7 @@
 
 #include <QSignalBlocker>
 
-#include "launcher/accounts/account_window_style.h"
+#include "launcher/accounts/windows/account_window_style.h"
 #include "store/server_store.h"
 #include "ui/fonts.h"
 #include "ui/message_service.h"

@@ -1,7 +1,7 @@
 #include "account_windows.h"
 
-#include "launcher/accounts/Compte.h"
-#include "launcher/accounts/EditAccounte.h"
+#include "launcher/accounts/windows/Compte.h"
+#include "launcher/accounts/windows/EditAccounte.h"
 #include "ui/windows.h"
 
 namespace vorkan {
