@@ -2,7 +2,7 @@
 // The level-up gains editor: the fifteen gains of Stats.ini in a 3 x 5 grid.
 #include <memory>
 
-#include "launcher/settings/ini_form_window.h"
+#include "launcher/settings/windows/ini_form_window.h"
 
 namespace Ui {
 class frmhpedit;

@@ -2,7 +2,7 @@
 
 #include "launcher/settings/projectiles.h"
 #include "launcher/settings/sprite_cells.h"
-#include "launcher/settings/window_setup.h"
+#include "launcher/settings/windows/window_setup.h"
 #include "ui/message_service.h"
 #include "ui/scroll_bars.h"
 #include "ui/text.h"

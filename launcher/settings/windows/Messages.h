@@ -2,7 +2,7 @@
 // The server messages editor: the twelve texts of Messages.ini.
 #include <memory>
 
-#include "launcher/settings/ini_form_window.h"
+#include "launcher/settings/windows/ini_form_window.h"
 
 namespace Ui {
 class Messages;

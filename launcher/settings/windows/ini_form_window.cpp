@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "launcher/settings/ini_form.h"
-#include "launcher/settings/window_setup.h"
+#include "launcher/settings/windows/window_setup.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui/windows.h"
