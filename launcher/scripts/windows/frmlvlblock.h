@@ -2,7 +2,7 @@
 // The level block window: a tile script branch that only players of a minimum level may cross.
 #include <memory>
 
-#include "launcher/scripts/block_generator.h"
+#include "launcher/scripts/windows/block_generator.h"
 
 namespace Ui {
 class frmlvlblock;

@@ -1,4 +1,4 @@
-#include "launcher/scripts/script_view.h"
+#include "launcher/scripts/windows/script_view.h"
 
 #include <QPlainTextEdit>
 

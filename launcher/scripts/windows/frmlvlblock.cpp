@@ -1,4 +1,4 @@
-#include "launcher/scripts/frmlvlblock.h"
+#include "launcher/scripts/windows/frmlvlblock.h"
 
 #include "ui_frmlvlblock.h"
 

@@ -1,8 +1,8 @@
-#include "launcher/scripts/frmscript.h"
+#include "launcher/scripts/windows/frmscript.h"
 
 #include <QEvent>
 
-#include "launcher/scripts/generator_windows.h"
+#include "launcher/scripts/windows/generator_windows.h"
 #include "launcher/scripts/script_insertion.h"
 #include "store/web_links.h"
 #include "ui/message_service.h"

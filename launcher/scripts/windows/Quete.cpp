@@ -1,8 +1,8 @@
-#include "launcher/scripts/Quete.h"
+#include "launcher/scripts/windows/Quete.h"
 
 #include "launcher/scripts/generators.h"
 #include "ui/windows.h"
-#include "launcher/scripts/script_view.h"
+#include "launcher/scripts/windows/script_view.h"
 #include "ui/text.h"
 #include "ui_Quete.h"
 

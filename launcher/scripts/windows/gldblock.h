@@ -2,7 +2,7 @@
 // The guild block window: a tile script branch that only the members of one guild may cross.
 #include <memory>
 
-#include "launcher/scripts/block_generator.h"
+#include "launcher/scripts/windows/block_generator.h"
 
 namespace Ui {
 class gldblock;

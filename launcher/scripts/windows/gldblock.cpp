@@ -1,4 +1,4 @@
-#include "launcher/scripts/gldblock.h"
+#include "launcher/scripts/windows/gldblock.h"
 
 #include "ui_gldblock.h"
 

@@ -1,8 +1,8 @@
-#include "launcher/scripts/generator_windows.h"
+#include "launcher/scripts/windows/generator_windows.h"
 
-#include "launcher/scripts/Quete.h"
-#include "launcher/scripts/frmlvlblock.h"
-#include "launcher/scripts/gldblock.h"
+#include "launcher/scripts/windows/Quete.h"
+#include "launcher/scripts/windows/frmlvlblock.h"
+#include "launcher/scripts/windows/gldblock.h"
 #include "ui/windows.h"
 
 namespace vorkan {

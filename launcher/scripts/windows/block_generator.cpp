@@ -1,11 +1,11 @@
-#include "launcher/scripts/block_generator.h"
+#include "launcher/scripts/windows/block_generator.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "ui/windows.h"
-#include "launcher/scripts/script_view.h"
+#include "launcher/scripts/windows/script_view.h"
 #include "ui/text.h"
 
 namespace vorkan {

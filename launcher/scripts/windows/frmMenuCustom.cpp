@@ -1,7 +1,7 @@
-#include "launcher/scripts/frmMenuCustom.h"
+#include "launcher/scripts/windows/frmMenuCustom.h"
 
 #include "ui/windows.h"
-#include "launcher/scripts/script_view.h"
+#include "launcher/scripts/windows/script_view.h"
 #include "ui/text.h"
 #include "ui_frmMenuCustom.h"
 
