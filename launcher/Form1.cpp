@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "launcher/accounts/windows/account_windows.h"
-#include "launcher/backup/save.h"
+#include "launcher/backup/windows/save.h"
 #include "launcher/colour_key.h"
 #include "launcher/offline_process.h"
 #include "launcher/offline_start.h"

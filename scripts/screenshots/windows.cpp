@@ -11,7 +11,7 @@
 #include "launcher/Form1.h"
 #include "launcher/accounts/windows/Compte.h"
 #include "launcher/accounts/windows/EditAccounte.h"
-#include "launcher/backup/save.h"
+#include "launcher/backup/windows/save.h"
 #include "launcher/scripts/windows/Quete.h"
 #include "launcher/scripts/windows/frmMenuCustom.h"
 #include "launcher/scripts/windows/frmlvlblock.h"

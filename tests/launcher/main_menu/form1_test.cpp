@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "launcher/Form1.h"
-#include "launcher/backup/save.h"
+#include "launcher/backup/windows/save.h"
 #include "launcher/colour_key.h"
 #include "launcher/offline_start.h"
 #include "launcher/settings/windows/frmDataEditor.h"

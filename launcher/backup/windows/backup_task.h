@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "backup_run.h"
+#include "launcher/backup/backup_run.h"
 
 namespace vorkan::backup {
 

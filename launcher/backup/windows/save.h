@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "backup_folders.h"
+#include "launcher/backup/backup_folders.h"
 #include "store/server_store.h"
 
 class QPushButton;
