@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "launcher/Form1.h"
+#include "launcher/windows/Form1.h"
 #include "launcher/accounts/windows/Compte.h"
 #include "launcher/accounts/windows/EditAccounte.h"
 #include "launcher/backup/windows/save.h"

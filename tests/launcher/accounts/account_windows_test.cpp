@@ -20,7 +20,7 @@
 #include "bitmap.h"
 #include "demo_server.h"
 #include "launcher/accounts/windows/Compte.h"
-#include "launcher/Form1.h"
+#include "launcher/windows/Form1.h"
 #include "launcher/accounts/windows/EditAccounte.h"
 #include "launcher/accounts/windows/account_windows.h"
 #include "support/recording_messages.h"

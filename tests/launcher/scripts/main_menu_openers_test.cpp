@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "launcher/Form1.h"
+#include "launcher/windows/Form1.h"
 #include "launcher/scripts/windows/Quete.h"
 #include "launcher/scripts/windows/frmlvlblock.h"
 #include "launcher/scripts/windows/gldblock.h"

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "launcher/Form1.h"
+#include "launcher/windows/Form1.h"
 #include "store/server_store.h"
 #include "ui/frame_style.h"
 #include "ui/french.h"

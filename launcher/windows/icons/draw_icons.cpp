@@ -1,6 +1,6 @@
 // Draws the main menu's icons and writes them as PNG files into the folder
-// given as argument (launcher/icons). Run by hand after a change:
-//   ninja -C build vorkan_draw_icons && build/launcher/icons/vorkan_draw_icons launcher/icons
+// given as argument (launcher/windows/icons). Run by hand after a change:
+//   ninja -C build vorkan_draw_icons && build/launcher/windows/icons/vorkan_draw_icons launcher/windows/icons
 // Each icon is a white symbol on a coloured tile, readable at 25 x 25.
 #include <QColor>
 #include <QDir>

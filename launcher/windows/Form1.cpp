@@ -10,8 +10,8 @@
 
 #include "launcher/accounts/windows/account_windows.h"
 #include "launcher/backup/windows/save.h"
-#include "launcher/colour_key.h"
-#include "launcher/offline_process.h"
+#include "launcher/windows/colour_key.h"
+#include "launcher/windows/offline_process.h"
 #include "launcher/offline_start.h"
 #include "launcher/scripts/windows/frmMenuCustom.h"
 #include "launcher/scripts/windows/generator_windows.h"
