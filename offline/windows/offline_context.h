@@ -10,9 +10,9 @@
 #include <array>
 #include <cstdint>
 
-#include "record_kinds.h"
-#include "sheet_checks.h"
-#include "window_support.h"
+#include "offline/record_kinds.h"
+#include "offline/sheet_checks.h"
+#include "offline/window_support.h"
 
 namespace vorkan {
 class ServerStore;

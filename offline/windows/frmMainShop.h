@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "record_browser.h"
-#include "shop_grid.h"
+#include "offline/shop_grid.h"
 
 class QFrame;
 class QLabel;

@@ -4,10 +4,10 @@
 
 #include "offline/records/record_names.h"
 #include "offline_context.h"
-#include "offline_data.h"
+#include "offline/offline_data.h"
 #include "spell_preview.h"
 #include "spell_sound_playing.h"
-#include "spell_values.h"
+#include "offline/spell_values.h"
 #include "ui_frmMainSort.h"
 
 namespace vorkan::offline {

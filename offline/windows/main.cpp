@@ -3,7 +3,7 @@
 
 #include "frmMain.h"
 #include "offline_context.h"
-#include "offline_data.h"
+#include "offline/offline_data.h"
 #include "store/server_store.h"
 #include "ui/frame_style.h"
 #include "ui/french.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "field_binding.h"
-#include "npc_sprite.h"
+#include "offline/field_binding.h"
+#include "offline/npc_sprite.h"
 #include "offline/records/records.h"
 
 namespace Ui {

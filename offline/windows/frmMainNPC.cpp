@@ -4,10 +4,10 @@
 #include <array>
 
 #include "npc_sprite_preview.h"
-#include "npc_texts.h"
+#include "offline/npc_texts.h"
 #include "offline/records/record_names.h"
 #include "offline_context.h"
-#include "offline_data.h"
+#include "offline/offline_data.h"
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
 #include "ui_frmMainNPC.h"

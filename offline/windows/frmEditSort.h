@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "field_binding.h"
+#include "offline/field_binding.h"
 #include "offline/records/records.h"
 
 namespace Ui {

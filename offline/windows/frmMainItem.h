@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "item_details.h"
+#include "offline/item_details.h"
 #include "record_browser.h"
 
 class QGroupBox;

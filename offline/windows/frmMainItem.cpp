@@ -5,7 +5,7 @@
 #include "field_controls.h"
 #include "offline/records/record_names.h"
 #include "offline_context.h"
-#include "projectile_names.h"
+#include "offline/projectile_names.h"
 #include "sheet_drawing.h"
 #include "ui_frmMainItem.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "spell_animation.h"
+#include "offline/spell_animation.h"
 
 class QImage;
 class QLabel;

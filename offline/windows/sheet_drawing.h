@@ -4,8 +4,8 @@
 #include <QImage>
 #include <cstdint>
 
-#include "sheet_cells.h"
-#include "spell_animation.h"
+#include "offline/sheet_cells.h"
+#include "offline/spell_animation.h"
 
 class QLabel;
 

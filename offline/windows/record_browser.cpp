@@ -10,7 +10,7 @@
 
 #include "field_controls.h"
 #include "offline_context.h"
-#include "record_loading.h"
+#include "offline/record_loading.h"
 #include "ui/windows.h"
 
 namespace vorkan::offline {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "record_kinds.h"
-#include "record_rows.h"
+#include "offline/record_kinds.h"
+#include "offline/record_rows.h"
 
 namespace Ui {
 class frmIndex;

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "record_rows.h"
+#include "offline/record_rows.h"
 
 namespace Ui {
 class frmExporterItemHTML;

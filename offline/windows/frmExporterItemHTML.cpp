@@ -2,8 +2,8 @@
 
 #include "field_controls.h"
 #include "frmAideExportItem.h"
-#include "html_pages.h"
-#include "item_export.h"
+#include "offline/html_pages.h"
+#include "offline/item_export.h"
 #include "offline_context.h"
 #include "ui/message_service.h"
 #include "ui/text.h"

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <functional>
 
-#include "npc_sprite.h"
+#include "offline/npc_sprite.h"
 
 class QLabel;
 class QTimer;

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "field_binding.h"
-#include "ini_number.h"
-#include "record_rows.h"
-#include "record_text.h"
+#include "offline/field_binding.h"
+#include "offline/ini_number.h"
+#include "offline/record_rows.h"
+#include "offline/record_text.h"
 #include "ui/text.h"
 
 class QAbstractButton;

@@ -6,7 +6,7 @@
 
 #include "field_controls.h"
 #include "offline_context.h"
-#include "sheet_cells.h"
+#include "offline/sheet_cells.h"
 #include "ui/pictures.h"
 #include "ui_frmMainShop.h"
 

@@ -4,7 +4,7 @@
 
 #include "field_controls.h"
 #include "offline_context.h"
-#include "offline_data.h"
+#include "offline/offline_data.h"
 #include "ui/windows.h"
 #include "ui_frmIndex.h"
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <memory>
 
-#include "record_kinds.h"
-#include "record_loading.h"
+#include "offline/record_kinds.h"
+#include "offline/record_loading.h"
 
 namespace Ui {
 class frmMain;

@@ -10,8 +10,8 @@
 #include <QMainWindow>
 #include <cstdint>
 
-#include "record_kinds.h"
-#include "record_rows.h"
+#include "offline/record_kinds.h"
+#include "offline/record_rows.h"
 
 class QAction;
 class QLineEdit;
