@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "launcher/settings/Messages.h"
-#include "launcher/settings/frmDataEditor.h"
-#include "launcher/settings/frmhpedit.h"
+#include "launcher/settings/windows/Messages.h"
+#include "launcher/settings/windows/frmDataEditor.h"
+#include "launcher/settings/windows/frmhpedit.h"
 #include "support/case_name.h"
 #include "support/controls.h"
 #include "support/messy_ini.h"
