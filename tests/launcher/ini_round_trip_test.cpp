@@ -61,7 +61,9 @@ Editor dataEditor() {
 // An editor of a form of text boxes; `box` is the field edited.
 Editor formEditor(std::string what, const settings::IniForm& form, IniContent content, std::size_t box,
                   EditedEntry edited) {
-    return {std::move(what), std::string(form.file), std::move(content),
+    return {std::move(what),
+            std::string(form.file),
+            std::move(content),
             [form = &form](ServerStore& store) {
                 const auto shown = settings::loadIniForm(store, *form);
                 return settings::saveIniForm(store, *form, shown, shown);
@@ -139,7 +141,7 @@ Editor accountEditor() {
 }
 
 const std::vector<Editor>& editors() {
-    static const std::vector<Editor> all = {dataEditor(),       messagesEditor(),   statGainsEditor(),
+    static const std::vector<Editor> all = {dataEditor(),        messagesEditor(),   statGainsEditor(),
                                             projectilesEditor(), classCountEditor(), accountEditor()};
     return all;
 }

@@ -38,8 +38,13 @@ inline const std::vector<Mess> kMesses = {
     {"quoted", false, false, {"%k=\"%v\"", "%k='%v'", "%k=%v", "%k = \"%v\""}},
     {"mixed line ends", false, false, {"%k=%v"}, "[%s]", {"\r\n", "\n", "\n", "\r\n"}, false},
     {"byte order mark", true},
-    {"everything at once", true, true, {"%k = \"%v\"", "%k=%v", "  %k=  '%v'  ", "%k\t=%v"}, "[%s]  ",
-     {"\n", "\r\n", "\r\n"}, false},
+    {"everything at once",
+     true,
+     true,
+     {"%k = \"%v\"", "%k=%v", "  %k=  '%v'  ", "%k\t=%v"},
+     "[%s]  ",
+     {"\n", "\r\n", "\r\n"},
+     false},
 };
 
 inline std::string replaced(std::string form, const std::string& mark, const std::string& text) {
@@ -88,12 +93,25 @@ inline std::vector<Entry> entries(std::initializer_list<std::pair<const char*, c
 
 // Data.ini with every key the configuration editor reads, among others.
 inline IniContent sampleDataIni() {
-    return {{"CONFIG", entries({{"GameName", "Royaume de Vorkan"}, {"WebSite", "http://jeu.example"}, {"Port", "4000"},
-                                {"HPRegen", "1"}, {"MPRegen", "0"}, {"Scrolling", "1"}, {"Scripting", "0"},
+    return {{"CONFIG", entries({{"GameName", "Royaume de Vorkan"},
+                                {"WebSite", "http://jeu.example"},
+                                {"Port", "4000"},
+                                {"HPRegen", "1"},
+                                {"MPRegen", "0"},
+                                {"Scrolling", "1"},
+                                {"Scripting", "0"},
                                 {"Motd", "Bienvenue \xE0 tous"}})},
-            {"MAX", entries({{"MAX_PLAYERS", "50"}, {"MAX_ITEMS", "24"}, {"MAX_NPCS", "12"}, {"MAX_SHOPS", "6"},
-                             {"MAX_SPELLS", "10"}, {"MAX_MAPS", "30"}, {"MAX_MAP_ITEMS", "20"}, {"MAX_GUILDS", "10"},
-                             {"MAX_GUILD_MEMBERS", "15"}, {"MAX_EMOTICONS", "11"}, {"MAX_LEVEL", "100"},
+            {"MAX", entries({{"MAX_PLAYERS", "50"},
+                             {"MAX_ITEMS", "24"},
+                             {"MAX_NPCS", "12"},
+                             {"MAX_SHOPS", "6"},
+                             {"MAX_SPELLS", "10"},
+                             {"MAX_MAPS", "30"},
+                             {"MAX_MAP_ITEMS", "20"},
+                             {"MAX_GUILDS", "10"},
+                             {"MAX_GUILD_MEMBERS", "15"},
+                             {"MAX_EMOTICONS", "11"},
+                             {"MAX_LEVEL", "100"},
                              {"MAX_PARTY_MEMBERS", "4"}})},
             {"niveau", entries({{"PK", "10"}, {"BEPKED", "5"}})},
             {"AJOUT", entries({{"PARTYRANGELVL", "8"}, {"NiveauMineMAX", "30"}, {"TaillePersos", "1"}})}};
@@ -101,18 +119,31 @@ inline IniContent sampleDataIni() {
 
 // Messages.ini, its twelve messages in the editor's order.
 inline IniContent sampleMessagesIni() {
-    return {{"Messages", entries({{"soin", "Vous \xEAtes soign\xE9"}, {"kick", "Vous avez \xE9t\xE9 expuls\xE9"},
-                                  {"kill", "a tu\xE9"}, {"level", "Niveau sup\xE9rieur !"}, {"inv", "Inventaire plein"},
-                                  {"casesoin", "Case de soin"}, {"mort", "Vous \xEAtes mort"},
-                                  {"porte", "La porte est ferm\xE9" "e"}, {"udissoute", "Union dissoute"},
-                                  {"mapoff", "Carte ferm\xE9" "e"}, {"pasdejoueurs", "Personne"},
+    return {{"Messages", entries({{"soin", "Vous \xEAtes soign\xE9"},
+                                  {"kick", "Vous avez \xE9t\xE9 expuls\xE9"},
+                                  {"kill", "a tu\xE9"},
+                                  {"level", "Niveau sup\xE9rieur !"},
+                                  {"inv", "Inventaire plein"},
+                                  {"casesoin", "Case de soin"},
+                                  {"mort", "Vous \xEAtes mort"},
+                                  {"porte",
+                                   "La porte est ferm\xE9"
+                                   "e"},
+                                  {"udissoute", "Union dissoute"},
+                                  {"mapoff",
+                                   "Carte ferm\xE9"
+                                   "e"},
+                                  {"pasdejoueurs", "Personne"},
                                   {"langage", "Langage !"}})}};
 }
 
 // Stats.ini, sections HP, MP, SP of five gains each.
 inline IniContent sampleStatsIni() {
     const auto gains = [](const char* perLevel) {
-        return entries({{"AddPerLevel", perLevel}, {"AddPerStr", "2"}, {"AddPerDef", "1"}, {"AddPerMagi", "3"},
+        return entries({{"AddPerLevel", perLevel},
+                        {"AddPerStr", "2"},
+                        {"AddPerDef", "1"},
+                        {"AddPerMagi", "3"},
                         {"AddPerSpeed", "0"}});
     };
     return {{"HP", gains("10")}, {"MP", gains("5")}, {"SP", gains("7")}};
@@ -123,7 +154,9 @@ inline IniContent sampleArrowsIni() {
     const auto arrow = [](const char* name, const char* picture, const char* range) {
         return entries({{"ArrowName", name}, {"ArrowPic", picture}, {"ArrowRange", range}});
     };
-    return {{"Arrow1", arrow("Fl\xE8" "che de bois", "1", "5")},
+    return {{"Arrow1", arrow("Fl\xE8"
+                             "che de bois",
+                             "1", "5")},
             {"Arrow2", arrow("Carreau d'arbal\xE8te", "4", "8")},
             {"Arrow3", arrow("Boule de feu", "12", "6")}};
 }
@@ -136,13 +169,27 @@ inline IniContent sampleClassInfoIni() {
 // An account file: the editor's keys of each slot among the server's own.
 inline IniContent sampleAccountIni() {
     const auto character = [](const char* name, const char* level) {
-        return entries({{"Name", name}, {"Class", "1"}, {"Sex", "1"}, {"Sprite", "3"}, {"Level", level},
-                        {"Access", "0"}, {"Guild", "Les Veilleurs"}, {"Guildaccess", "2"}, {"HP", "220"},
-                        {"MP", "80"}, {"SP", "98"}, {"Map", "12"}, {"X", "5"}, {"Y", "7"}, {"Dir", "2"},
+        return entries({{"Name", name},
+                        {"Class", "1"},
+                        {"Sex", "1"},
+                        {"Sprite", "3"},
+                        {"Level", level},
+                        {"Access", "0"},
+                        {"Guild", "Les Veilleurs"},
+                        {"Guildaccess", "2"},
+                        {"HP", "220"},
+                        {"MP", "80"},
+                        {"SP", "98"},
+                        {"Map", "12"},
+                        {"X", "5"},
+                        {"Y", "7"},
+                        {"Dir", "2"},
                         {"Exp", "1500"}});
     };
     return {{"GENERAL", entries({{"Login", "Lea"}, {"Password", "mot de passe"}})},
-            {"CHAR1", character("L\xE9" "a", "12")},
+            {"CHAR1", character("L\xE9"
+                                "a",
+                                "12")},
             {"CHAR2", character("Nox", "3")},
             {"CHAR3", character("", "0")}};
 }

@@ -12,6 +12,8 @@ RecordingBrowser::~RecordingBrowser() {
     for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
-void RecordingBrowser::open(const QUrl& url) { opened_.append(url); }
+void RecordingBrowser::open(const QUrl& url) {
+    opened_.append(url);
+}
 
 }  // namespace vorkan::test

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QString>
 #include <QWidget>
+
 #include <vector>
 
 namespace vorkan::test {
@@ -43,7 +44,9 @@ Window* topLevelWindow(const char* name, Shown shown = Shown::Any) {
 
 // Windows closed for good are deleted by a posted event, which no event
 // loop delivers during a test.
-inline void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+inline void deleteClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // The window's close box, then the deferred deletion it asks for.
 inline void closeWithCloseBox(QWidget* window) {

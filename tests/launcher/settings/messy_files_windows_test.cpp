@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
 #include <functional>
 #include <memory>
 
@@ -56,16 +57,26 @@ TEST_P(MessyFileWindow, SavesOnlyWhatWasTyped) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, MessyFileWindow,
-    ::testing::Values(
-        WindowCase{"game configuration", [](ServerStore& s) -> QWidget* { return new frmDataEditor(s); }, "Data.ini",
-                   test::sampleDataIni(), "Text3", {"MAX", "MAX_ITEMS", "30"}},
-        WindowCase{"server messages", [](ServerStore& s) -> QWidget* { return new Messages(s); }, "Messages.ini",
-                   test::sampleMessagesIni(), "Text4", {"Messages", "level", "Un niveau de plus"}},
-        WindowCase{"level up gains", [](ServerStore& s) -> QWidget* { return new frmhpedit(s); }, "Stats.ini",
-                   test::sampleStatsIni(), "Text9", {"MP", "AddPerMagi", "4"}}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Windows, MessyFileWindow,
+                         ::testing::Values(WindowCase{"game configuration",
+                                                      [](ServerStore& s) -> QWidget* { return new frmDataEditor(s); },
+                                                      "Data.ini",
+                                                      test::sampleDataIni(),
+                                                      "Text3",
+                                                      {"MAX", "MAX_ITEMS", "30"}},
+                                           WindowCase{"server messages",
+                                                      [](ServerStore& s) -> QWidget* { return new Messages(s); },
+                                                      "Messages.ini",
+                                                      test::sampleMessagesIni(),
+                                                      "Text4",
+                                                      {"Messages", "level", "Un niveau de plus"}},
+                                           WindowCase{"level up gains",
+                                                      [](ServerStore& s) -> QWidget* { return new frmhpedit(s); },
+                                                      "Stats.ini",
+                                                      test::sampleStatsIni(),
+                                                      "Text9",
+                                                      {"MP", "AddPerMagi", "4"}}),
+                         test::CaseName{});
 
 }  // namespace
 }  // namespace vorkan
