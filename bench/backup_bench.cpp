@@ -1,5 +1,5 @@
 // The backup's folder copy against `cp -r` of the same tree, measured in the
-// same run: 5,000 small files in 50 subfolders and 50 files of 2 MB. The
+// same run, in A/B pairs: 5,000 small files in 50 subfolders and 50 files of 2 MB. The
 // ratio printed at the end is what matters, not the absolute times.
 #include <benchmark/benchmark.h>
 
@@ -71,16 +71,14 @@ void BM_CopyFolder(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_BaselineCpR)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CopyFolder)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BaselineCpR)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    vorkan::bench::RatioReporter reporter(
-        {std::pair<std::string, std::string>{"BM_CopyFolder/iterations:5", "BM_BaselineCpR/iterations:5"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    vorkan::bench::PairedRatios({{"BM_CopyFolder/iterations:3", "BM_BaselineCpR/iterations:3"}}, 7).run();
     benchmark::Shutdown();
     fs::remove_all(benchFolder());
     return 0;
