@@ -1,16 +1,14 @@
 #include "server_store.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <system_error>
 
 #include "cp1252.h"
 #include "ini_edit.h"
 #include "ini_text.h"
 #include "platform.h"
+#include "safe_write.h"
 #include "system_reason.h"
 
 namespace fs = std::filesystem;
@@ -81,54 +79,6 @@ bool matchesWildcard(std::string_view pattern, std::string_view name) {
 
 std::string quoted(const fs::path& file) {
     return "« " + cp1252ToUtf8(ServerStore::displayName(file)) + " »";
-}
-
-std::string cannotWrite(const fs::path& file, const std::string& reason) {
-    return "Impossible d'écrire " + quoted(file) + " : " + reason;
-}
-
-Status writeFailure(const fs::path& file, const std::string& reason) {
-    return Status::failure(cannotWrite(file, reason));
-}
-
-std::string lastSystemReason() { return frenchReason(std::error_code(errno, std::generic_category())); }
-
-bool isReadOnly(fs::perms permissions) {
-    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return (permissions & anyWrite) == fs::perms::none;
-}
-
-fs::path temporaryNameBeside(const fs::path& file) {
-    static std::mt19937_64 generator{std::random_device{}()};
-    std::ostringstream name;
-    name << '.' << file.filename().string() << '.' << std::hex << generator() << ".tmp";
-    return file.parent_path() / name.str();
-}
-
-// The bytes in a flushed temporary file beside `file`, ready to be renamed.
-Result<fs::path> temporaryCopy(const fs::path& file, std::string_view bytes) {
-    const auto failure = [&](const std::string& reason) { return Result<fs::path>::failure(cannotWrite(file, reason)); };
-    std::error_code ec;
-    if (!fs::is_directory(file.parent_path(), ec)) return failure("le dossier n'existe pas");
-    if (fs::is_directory(file, ec)) return failure("un dossier porte ce nom");
-
-    const auto temporary = temporaryNameBeside(file);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return failure(lastSystemReason());
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            const auto reason = lastSystemReason();
-            fs::remove(temporary, ec);
-            return failure(reason);
-        }
-    }
-    if (!platform::flushToDisk(temporary)) {
-        fs::remove(temporary, ec);
-        return failure("l'écriture sur le disque a échoué");
-    }
-    return temporary;
 }
 
 // Names of the entries of a kind that match the pattern's last component,
@@ -249,17 +199,10 @@ Status ServerStore::writeFile(std::string_view name, std::string_view bytes) {
 }
 
 Status ServerStore::createFile(std::string_view name, std::string_view bytes) {
-    const auto file = resolve(name);
-    const auto temporary = temporaryCopy(file, bytes);
-    if (!temporary) return temporary.status();
-
-    std::error_code ec;
-    if (!platform::renameWithoutReplacing(temporary.value(), file, ec)) {
-        const auto reason = frenchReason(ec);
-        fs::remove(temporary.value(), ec);
-        return writeFailure(file, reason);
-    }
-    return Status::success();
+    auto write = SafeWrite::begin(resolve(name), {.replace = false});
+    if (!write) return write.status();
+    if (auto written = write.value().write(bytes); !written) return written;
+    return write.value().commit();
 }
 
 Status ServerStore::removeFile(std::string_view name) {
@@ -288,30 +231,28 @@ Result<std::string> readWholeFile(const fs::path& file) {
     if (!fs::is_regular_file(file, ec)) {
         return Result<std::string>::failure("Fichier introuvable : " + quoted(file));
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) return Result<std::string>::failure("Impossible de lire " + quoted(file));
-    return content.str();
+    const auto cannotRead = [&] { return Result<std::string>::failure("Impossible de lire " + quoted(file)); };
+    // One read straight into the string: the stream's own buffer would only copy the bytes twice.
+    std::ifstream in;
+    in.rdbuf()->pubsetbuf(nullptr, 0);
+    in.open(file, std::ios::binary);
+    if (!in) return cannotRead();
+    const auto expected = fs::file_size(file, ec);
+    std::string content(ec ? 0 : expected, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    // A file that grew meanwhile is read to its end.
+    char more[1 << 16];
+    while (in && in.read(more, sizeof more).gcount() > 0) content.append(more, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return cannotRead();
+    return content;
 }
 
 Status writeFileAtomically(const fs::path& file, std::string_view bytes) {
-    std::error_code ec;
-    // A rename would replace a read-only file where the system refuses to write it.
-    if (!fs::is_directory(file, ec) && fs::exists(file, ec) && isReadOnly(fs::status(file, ec).permissions())) {
-        return writeFailure(file, "le fichier est en lecture seule");
-    }
-    const auto temporary = temporaryCopy(file, bytes);
-    if (!temporary) return temporary.status();
-
-    if (fs::exists(file, ec)) fs::permissions(temporary.value(), fs::status(file, ec).permissions(), ec);
-    fs::rename(temporary.value(), file, ec);
-    if (ec) {
-        const auto reason = frenchReason(ec);
-        fs::remove(temporary.value(), ec);
-        return writeFailure(file, reason);
-    }
-    return Status::success();
+    auto write = SafeWrite::begin(file);
+    if (!write) return write.status();
+    if (auto written = write.value().write(bytes); !written) return written;
+    return write.value().commit();
 }
 
 }  // namespace vorkan
