@@ -227,24 +227,19 @@ Status ServerStore::createFolder(std::string_view name) {
 }
 
 Result<std::string> readWholeFile(const fs::path& file) {
+    // The size is known for plain files only: a folder or a missing name fails here.
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        return Result<std::string>::failure("Fichier introuvable : " + quoted(file));
-    }
-    const auto cannotRead = [&] { return Result<std::string>::failure("Impossible de lire " + quoted(file)); };
+    const auto size = fs::file_size(file, ec);
+    if (ec) return Result<std::string>::failure("Fichier introuvable : " + quoted(file));
     // One read straight into the string: the stream's own buffer would only copy the bytes twice.
     std::ifstream in;
     in.rdbuf()->pubsetbuf(nullptr, 0);
     in.open(file, std::ios::binary);
-    if (!in) return cannotRead();
-    const auto expected = fs::file_size(file, ec);
-    std::string content(ec ? 0 : expected, '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    std::string content(size, '\0');
+    if (!in || in.read(content.data(), static_cast<std::streamsize>(size)).bad()) {
+        return Result<std::string>::failure("Impossible de lire " + quoted(file));
+    }
     content.resize(static_cast<std::size_t>(in.gcount()));
-    // A file that grew meanwhile is read to its end.
-    char more[1 << 16];
-    while (in && in.read(more, sizeof more).gcount() > 0) content.append(more, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return cannotRead();
     return content;
 }
 
