@@ -341,12 +341,23 @@ std::string readCp1252Value(std::string_view text, std::string_view section, std
 
 }  // namespace
 
-std::string readIniValue(std::string_view bytes, std::string_view section, std::string_view key) {
-    if (bytes.substr(0, kUtf16Bom.size()) == kUtf16Bom) {
-        return readCp1252Value(utf16leToCp1252(bytes.substr(kUtf16Bom.size())), section, key);
+IniValues::IniValues(std::string bytes) : bytes_(std::move(bytes)) {
+    const std::string_view view(bytes_);
+    if (view.substr(0, kUtf16Bom.size()) == kUtf16Bom) {
+        bytes_ = utf16leToCp1252(view.substr(kUtf16Bom.size()));
+    } else if (view.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+        start_ = kUtf8Bom.size();
     }
-    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
-    return readCp1252Value(bytes, section, key);
+}
+
+std::string IniValues::read(std::string_view section, std::string_view key, std::size_t limit) const {
+    auto value = readCp1252Value(std::string_view(bytes_).substr(start_), section, key);
+    if (value.size() > limit) value.resize(limit);
+    return value;
+}
+
+std::string readIniValue(std::string_view bytes, std::string_view section, std::string_view key) {
+    return IniValues(std::string(bytes)).read(section, key);
 }
 
 Status checkIniEntry(std::string_view section, std::string_view key, std::string_view value) {

@@ -69,8 +69,21 @@ private:
     std::vector<Section> sections_;
 };
 
-// The same reading straight from a file's bytes, stopping at the key: what a
-// single read needs, without holding the file as lines.
+// The same reading straight from a file's bytes, stopping at each key: what
+// reads need, without holding the file as lines. Many keys of one file are
+// read from one copy of its bytes, a UTF-16 file converted once.
+class IniValues {
+public:
+    explicit IniValues(std::string bytes = {});
+    // At most `limit` bytes of the value.
+    std::string read(std::string_view section, std::string_view key,
+                     std::size_t limit = std::string::npos) const;
+
+private:
+    std::string bytes_;
+    std::size_t start_ = 0;  // after the byte-order mark
+};
+
 std::string readIniValue(std::string_view bytes, std::string_view section, std::string_view key);
 
 // Refuses names and values that would not stay one entry of one line; the

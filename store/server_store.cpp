@@ -134,13 +134,14 @@ std::string ServerStore::displayName(const fs::path& path) {
     return cp1252Name(path);
 }
 
+IniValues ServerStore::readIniFile(std::string_view file) const {
+    auto bytes = readWholeFile(resolve(file));
+    return IniValues(bytes ? std::move(bytes).value() : std::string());
+}
+
 std::string ServerStore::readIni(std::string_view file, std::string_view section, std::string_view key,
                                  std::size_t limit) const {
-    const auto bytes = readWholeFile(resolve(file));
-    if (!bytes) return {};
-    auto value = readIniValue(bytes.value(), section, key);
-    if (value.size() > limit) value.resize(limit);
-    return value;
+    return readIniFile(file).read(section, key, limit);
 }
 
 Status ServerStore::writeIni(std::string_view file, std::string_view section, std::string_view key,
