@@ -4,9 +4,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "cp1252.h"
 #include "platform.h"
-#include "server_store.h"
 #include "system_reason.h"
 
 namespace fs = std::filesystem;
@@ -31,14 +29,10 @@ fs::path temporaryNameBeside(const fs::path& file) {
     return file.parent_path() / name;
 }
 
-std::string cannotWrite(const fs::path& file, const std::string& reason) {
-    return "Impossible d'écrire « " + cp1252ToUtf8(ServerStore::displayName(file)) + " » : " + reason;
-}
-
 }  // namespace
 
 Result<SafeWrite> SafeWrite::begin(fs::path file, SafeWriteRules rules) {
-    const auto failure = [&](const std::string& reason) { return Result<SafeWrite>::failure(cannotWrite(file, reason)); };
+    const auto failure = [](const std::string& reason) { return Result<SafeWrite>::failure(reason); };
     std::error_code ec;
     if (!fs::is_directory(file.parent_path(), ec)) return failure("le dossier n'existe pas");
     const auto status = fs::status(file, ec);
@@ -66,12 +60,10 @@ SafeWrite::~SafeWrite() {
     fs::remove(temporary_, ec);
 }
 
-Status SafeWrite::failure(const std::string& reason) const { return Status::failure(cannotWrite(file_, reason)); }
-
 Status SafeWrite::write(std::string_view bytes) {
     std::error_code ec;
     if (!platform::writeNewFile(temporary_, bytes, rules_.flush, ec)) {
-        return failure(ec ? frenchReason(ec) : "l'écriture sur le disque a échoué");
+        return Status::failure(ec ? frenchReason(ec) : "l'écriture sur le disque a échoué");
     }
     flushed_ = rules_.flush;
     return Status::success();
@@ -79,11 +71,11 @@ Status SafeWrite::write(std::string_view bytes) {
 
 Status SafeWrite::commit() {
     if (rules_.flush && !flushed_ && !platform::flushToDisk(temporary_)) {
-        return failure("l'écriture sur le disque a échoué");
+        return Status::failure("l'écriture sur le disque a échoué");
     }
     std::error_code ec;
     if (!rules_.replace) {
-        if (!platform::renameWithoutReplacing(temporary_, file_, ec)) return failure(frenchReason(ec));
+        if (!platform::renameWithoutReplacing(temporary_, file_, ec)) return Status::failure(frenchReason(ec));
         pending_ = false;
         return Status::success();
     }
@@ -92,7 +84,7 @@ Status SafeWrite::commit() {
         if (fs::exists(replaced)) fs::permissions(temporary_, replaced.permissions(), ec);
     }
     fs::rename(temporary_, file_, ec);
-    if (ec) return failure(frenchReason(ec));
+    if (ec) return Status::failure(frenchReason(ec));
     pending_ = false;
     return Status::success();
 }

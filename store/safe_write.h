@@ -4,8 +4,9 @@
 // whole, so a crash or a full disk never leaves a half-written file under a
 // real name. The same rules hold for every writer: the folder must exist, a
 // folder or a read-only file under the name is not replaced, and a
-// temporary file that is not renamed is removed. Messages are French and
-// name the file.
+// temporary file that is not renamed is removed. A failure carries the
+// reason in French ("le dossier n'existe pas"); the caller says what could
+// not be written.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -43,8 +44,6 @@ public:
     Status write(std::string_view bytes);
     // Renames the filled temporary file over the name.
     Status commit();
-    // "Impossible d'écrire « file » : reason", for a writer's own failure.
-    Status failure(const std::string& reason) const;
 
 private:
     SafeWrite(std::filesystem::path file, std::filesystem::path temporary, SafeWriteRules rules);

@@ -81,6 +81,14 @@ std::string quoted(const fs::path& file) {
     return "« " + cp1252ToUtf8(ServerStore::displayName(file)) + " »";
 }
 
+Status writeSafely(const fs::path& file, std::string_view bytes, SafeWriteRules rules) {
+    auto write = SafeWrite::begin(file, rules);
+    Status done = write ? write.value().write(bytes) : write.status();
+    if (done) done = write.value().commit();
+    if (done) return done;
+    return Status::failure("Impossible d'écrire " + quoted(file) + " : " + done.message());
+}
+
 // Names of the entries of a kind that match the pattern's last component,
 // in the folder the rest of the pattern names.
 template <class Kind>
@@ -200,10 +208,7 @@ Status ServerStore::writeFile(std::string_view name, std::string_view bytes) {
 }
 
 Status ServerStore::createFile(std::string_view name, std::string_view bytes) {
-    auto write = SafeWrite::begin(resolve(name), {.replace = false});
-    if (!write) return write.status();
-    if (auto written = write.value().write(bytes); !written) return written;
-    return write.value().commit();
+    return writeSafely(resolve(name), bytes, {.replace = false});
 }
 
 Status ServerStore::removeFile(std::string_view name) {
@@ -245,10 +250,7 @@ Result<std::string> readWholeFile(const fs::path& file) {
 }
 
 Status writeFileAtomically(const fs::path& file, std::string_view bytes) {
-    auto write = SafeWrite::begin(file);
-    if (!write) return write.status();
-    if (auto written = write.value().write(bytes); !written) return written;
-    return write.value().commit();
+    return writeSafely(file, bytes, {});
 }
 
 }  // namespace vorkan
