@@ -49,8 +49,11 @@ SafeWrite::SafeWrite(fs::path file, fs::path temporary, SafeWriteRules rules)
     : file_(std::move(file)), temporary_(std::move(temporary)), rules_(rules) {}
 
 SafeWrite::SafeWrite(SafeWrite&& other) noexcept
-    : file_(std::move(other.file_)), temporary_(std::move(other.temporary_)), rules_(other.rules_),
-      flushed_(other.flushed_), pending_(other.pending_) {
+    : file_(std::move(other.file_)),
+      temporary_(std::move(other.temporary_)),
+      rules_(other.rules_),
+      flushed_(other.flushed_),
+      pending_(other.pending_) {
     other.pending_ = false;
 }
 
