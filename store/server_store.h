@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ini_text.h"
 #include "status.h"
 
 namespace vorkan {
@@ -30,6 +31,8 @@ public:
     // Windows-1252 spelling of a resolved path, for messages and listings.
     static std::string displayName(const std::filesystem::path& path);
 
+    // Reads of many keys of one file: one read of the file. A missing file reads as empty.
+    IniValues readIniFile(std::string_view file) const;
     std::string readIni(std::string_view file, std::string_view section, std::string_view key,
                         std::size_t limit = kLauncherValueLimit) const;
     // An empty value leaves "key=" in the file.

@@ -89,8 +89,9 @@ std::string_view switchStored(std::string_view shown) { return shown == kSwitchO
 
 DataValues loadDataConfig(const ServerStore& store) {
     DataValues values;
+    const auto file = store.readIniFile(kDataIni);
     for (const auto& read : kDataReads) {
-        const std::string stored = store.readIni(kDataIni, read.section, read.key);
+        const std::string stored = file.read(read.section, read.key, kLauncherValueLimit);
         values[read.setting] = read.isSwitch ? std::string(switchShown(stored)) : stored;
     }
     values[S::GameName] = std::string(launcher::trimSpaces(values[S::GameName]));
