@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -117,12 +119,46 @@ void BM_BatchEditNewFile356Keys(benchmark::State& state) {
     }
 }
 
+// A file whose one section already holds n keys, then k new keys written
+// into it as one edit: linear work stays at the same ratio when n and k grow
+// tenfold, a search of the section for every key would not.
+std::string sectionOfKeys(int count, const std::string& prefix) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += prefix + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    return text;
+}
+
+void BM_BaselineDurableBatchText(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0)), k = static_cast<int>(state.range(1));
+    const std::string text = "[CHAR1]\r\n" + sectionOfKeys(n, "Old") + sectionOfKeys(k, "New");
+    const auto file = benchFolder() / "baseline_grown.ini";
+    for (auto _ : state) durableWriteAndRename(file, text);
+}
+
+void BM_BatchEditGrownSection(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0)), k = static_cast<int>(state.range(1));
+    const std::string original = "[CHAR1]\r\n" + sectionOfKeys(n, "Old");
+    std::vector<std::string> keys;
+    for (int i = 0; i < k; ++i) keys.push_back("New" + std::to_string(i));
+    ServerStore store(benchFolder());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream(benchFolder() / "grown.ini", std::ios::binary) << original;
+        state.ResumeTiming();
+        IniEdit edit(store, "grown.ini");
+        for (int i = 0; i < k; ++i) edit.write("CHAR1", keys[i], std::to_string(i));
+        if (!edit.commit().ok()) state.SkipWithError("commit");
+    }
+}
+
 BENCHMARK(BM_BaselineReadFile);
 BENCHMARK(BM_ReadIniOneKey);
 BENCHMARK(BM_BaselineDurableRewrite);
 BENCHMARK(BM_WriteIniOneKey);
 BENCHMARK(BM_BaselineDurableNewFile);
 BENCHMARK(BM_BatchEditNewFile356Keys);
+BENCHMARK(BM_BaselineDurableBatchText)->Args({1000, 1000})->Args({10000, 10000});
+BENCHMARK(BM_BatchEditGrownSection)->Args({1000, 1000})->Args({10000, 10000});
 
 }  // namespace
 
@@ -130,7 +166,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     vorkan::bench::PairedRatios({{"BM_ReadIniOneKey", "BM_BaselineReadFile"},
                                  {"BM_WriteIniOneKey", "BM_BaselineDurableRewrite"},
-                                 {"BM_BatchEditNewFile356Keys", "BM_BaselineDurableNewFile"}})
+                                 {"BM_BatchEditNewFile356Keys", "BM_BaselineDurableNewFile"},
+                                 {"BM_BatchEditGrownSection/1000/1000", "BM_BaselineDurableBatchText/1000/1000"},
+                                 {"BM_BatchEditGrownSection/10000/10000", "BM_BaselineDurableBatchText/10000/10000"}})
         .run();
     benchmark::Shutdown();
     fs::remove_all(benchFolder());
