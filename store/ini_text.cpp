@@ -215,11 +215,28 @@ std::optional<std::size_t> IniText::findSection(std::string_view section) const 
     return std::nullopt;
 }
 
+IniKeyIndex::KeyAt IniText::keysOf(const Section& section) const {
+    return [this, &section](std::size_t position) -> std::optional<std::string_view> {
+        const auto& line = section.body[position];
+        if (line.removed) return std::nullopt;
+        const auto entry = keyLine(content(line));
+        if (!entry) return std::nullopt;
+        return entry->key;
+    };
+}
+
 std::optional<std::size_t> IniText::findKey(const Section& section, std::string_view key) const {
+    constexpr unsigned kSearchesBeforeIndex = 8;
     const auto wanted = trim(key);
+    const auto keyAt = keysOf(section);
+    if (!section.keys.built() && ++section.searches >= kSearchesBeforeIndex &&
+        section.body.size() <= IniKeyIndex::kMaxLines) {
+        section.keys.build(section.body.size(), keyAt);
+    }
+    if (section.keys.built()) return section.keys.find(wanted, keyAt);
     for (std::size_t i = 0; i < section.body.size(); ++i) {
-        const auto entry = keyLine(content(section.body[i]));
-        if (entry && equalsIgnoringCase(entry->key, wanted)) return i;
+        const auto name = keyAt(i);
+        if (name && equalsIgnoringCase(*name, wanted)) return i;
     }
     return std::nullopt;
 }
@@ -256,22 +273,42 @@ bool IniText::write(std::string_view section, std::string_view key, std::string_
         body[*index] = added(std::string(entry.key) + "=" + std::string(value), ending);
         return true;
     }
-    // After the section's last key, before the blank lines and notes that close it.
+    // After the section's last key, before the blank lines and notes that
+    // close it: no key line moves, so the index stays true.
+    auto& target = sections_[*found];
     std::size_t at = body.size();
-    while (at > 0 && !keyLine(content(body[at - 1]))) --at;
-    Line& before = at > 0 ? body[at - 1] : sections_[*found].header;
+    while (at > 0 && (body[at - 1].removed || !keyLine(content(body[at - 1])))) --at;
+    Line& before = at > 0 ? body[at - 1] : target.header;
     if (before.ending == kNoEnding) before.ending = kCrLf;
     body.insert(body.begin() + static_cast<std::ptrdiff_t>(at), added(newEntry, kCrLf));
+    if (!target.keys.built()) return true;
+    if (at <= IniKeyIndex::kMaxLines) {
+        target.keys.add(trim(key), at);
+    } else {
+        target.keys = {};
+    }
     return true;
 }
 
 bool IniText::remove(std::string_view section, std::string_view key) {
     const auto found = findSection(section);
     if (!found) return false;
-    auto& body = sections_[*found].body;
-    const auto index = findKey(sections_[*found], key);
+    auto& target = sections_[*found];
+    const auto index = findKey(target, key);
     if (!index) return false;
-    body.erase(body.begin() + static_cast<std::ptrdiff_t>(*index));
+    const auto name = trim(key);
+    const auto keyAt = keysOf(target);
+    if (target.keys.built()) target.keys.erase(name, keyAt);
+    target.body[*index].removed = true;
+    if (!target.keys.holdsDuplicates()) return true;
+    // The next line of the same name now counts.
+    for (auto next = *index + 1; next < target.body.size(); ++next) {
+        const auto other = keyAt(next);
+        if (other && equalsIgnoringCase(*other, name)) {
+            target.keys.add(name, next);
+            break;
+        }
+    }
     return true;
 }
 
@@ -280,6 +317,7 @@ std::string IniText::bytes() const {
     std::size_t size = file_.size() + added_.size();
     out.reserve(utf16_ ? 2 * size : size);
     const auto append = [&](const Line& line) {
+        if (line.removed) return;
         if (!utf16_) {
             out += content(line);
             out += kEndings[line.ending];

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ini_key_index.h"
 #include "status.h"
 
 namespace vorkan {
@@ -43,11 +44,16 @@ private:
         std::size_t storedSize = 0;
         Source source = Source::Read;
         unsigned char ending = 0;  // index in the line end table: none, CR LF, CR, LF
+        bool removed = false;      // kept in place, so that the lines after it keep their index
     };
     struct Section {
         bool hasHeader = false;  // lines before the first section have none
         Line header;
         std::vector<Line> body;
+        // Built once the section has been searched often enough to pay for
+        // it, so one key read from a big file costs no index.
+        mutable IniKeyIndex keys;
+        mutable unsigned searches = 0;
     };
     std::string_view content(const Line& line) const;
     Line added(std::string_view content, unsigned char ending);
@@ -56,6 +62,7 @@ private:
 
     std::optional<std::size_t> findSection(std::string_view section) const;
     std::optional<std::size_t> findKey(const Section& section, std::string_view key) const;
+    IniKeyIndex::KeyAt keysOf(const Section& section) const;
 
     void readCp1252(std::size_t begin);
     void readUtf16();

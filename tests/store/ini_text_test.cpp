@@ -135,6 +135,45 @@ TEST(IniUtf16, NewKeyGoesAfterTheLastKeyInUtf16) {
     EXPECT_EQ(text.bytes(), test::utf16File(u"[A]\r\nb=\u65E5\r\nc=\u00E9\r\n\r\n[B]\r\n"));
 }
 
+// One text edited many times (its sections searched often enough to be
+// indexed) against the same edits each made on a text just read, which
+// searches its lines: same results, same bytes, same values as a plain
+// reader finds in them. Duplicate and differently cased names, notes between
+// keys, removals then writes of the same names, a second section of the same
+// name and a UTF-16 file.
+TEST(IniIndex, ManyEditsAgreeWithEachMadeOnAFreshText) {
+    const std::u16string start =
+        u"[A]\r\nk1=1\r\n; note\r\nK2=2\r\nk1=dup\r\n  k3 = 3\r\nK2=dup\r\n\r\n; end\r\n"
+        u"[B]\r\nk1=b\r\n[a]\r\nk2=second section\r\n";
+    const char* sections[] = {"A", "a ", "B", "C"};
+    const std::string plain(start.begin(), start.end());
+    for (const auto& initial : {plain, test::utf16File(start)}) {
+        IniText text(initial);
+        for (int i = 0; i < 20; ++i) text.read("A", "k1");
+        std::string expected = initial;
+        std::uint32_t seed = 7;
+        for (int step = 0; step < 3000; ++step) {
+            seed = seed * 1103515245u + 12345u;
+            const auto pick = seed >> 8;
+            const std::string section = sections[pick % 4];
+            const std::string key = (pick / 4 % 2 ? " K" : "k") + std::to_string(pick / 8 % 40);
+            const bool removes = pick / 320 % 3 == 0;
+            const auto value = std::to_string(step);
+
+            IniText fresh(expected);
+            const bool changed = removes ? fresh.remove(section, key) : fresh.write(section, key, value);
+            expected = fresh.bytes();
+            ASSERT_EQ(removes ? text.remove(section, key) : text.write(section, key, value), changed) << step;
+            ASSERT_EQ(text.bytes(), expected) << step;
+            for (int k = 0; k < 40; ++k) {
+                const auto name = "K" + std::to_string(k);
+                ASSERT_EQ(text.read(section, name), readIniValue(expected, section, name)) << step << " " << name;
+                ASSERT_EQ(text.contains(section, name), IniText(expected).contains(section, name)) << step << " " << name;
+            }
+        }
+    }
+}
+
 TEST(IniCheck, RefusesWhatWouldInjectLines) {
     EXPECT_TRUE(checkIniEntry("A", "k", "any value; with = and ]").ok());
     for (const auto& [section, key, value] : std::initializer_list<std::tuple<std::string, std::string, std::string>>{
