@@ -225,19 +225,28 @@ IniKeyIndex::KeyAt IniText::keysOf(const Section& section) const {
     };
 }
 
+// A section is indexed once its searches have read its lines a few times
+// over: a few reads of one big file cost no index, and a batch never costs
+// more than a few passes over the section before the index takes over.
+// Small sections are searched faster than hashed.
 std::optional<std::size_t> IniText::findKey(const Section& section, std::string_view key) const {
-    constexpr unsigned kSearchesBeforeIndex = 8;
+    constexpr std::size_t kPassesBeforeIndex = 2, kLinesWorthIndexing = 64;
     const auto wanted = trim(key);
     const auto keyAt = keysOf(section);
-    if (!section.keys.built() && ++section.searches >= kSearchesBeforeIndex &&
-        section.body.size() <= IniKeyIndex::kMaxLines) {
-        section.keys.build(section.body.size(), keyAt);
+    const auto lines = section.body.size();
+    if (!section.keys.built() && lines >= kLinesWorthIndexing && section.linesSearched >= kPassesBeforeIndex * lines &&
+        lines <= IniKeyIndex::kMaxLines) {
+        section.keys.build(lines, keyAt);
     }
     if (section.keys.built()) return section.keys.find(wanted, keyAt);
-    for (std::size_t i = 0; i < section.body.size(); ++i) {
+    for (std::size_t i = 0; i < lines; ++i) {
         const auto name = keyAt(i);
-        if (name && equalsIgnoringCase(*name, wanted)) return i;
+        if (name && equalsIgnoringCase(*name, wanted)) {
+            section.linesSearched += i + 1;
+            return i;
+        }
     }
+    section.linesSearched += lines;
     return std::nullopt;
 }
 

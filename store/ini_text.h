@@ -50,10 +50,9 @@ private:
         bool hasHeader = false;  // lines before the first section have none
         Line header;
         std::vector<Line> body;
-        // Built once the section has been searched often enough to pay for
-        // it, so one key read from a big file costs no index.
+        // Built once searches have read enough of the section to pay for it.
         mutable IniKeyIndex keys;
-        mutable unsigned searches = 0;
+        mutable std::size_t linesSearched = 0;
     };
     std::string_view content(const Line& line) const;
     Line added(std::string_view content, unsigned char ending);

@@ -142,14 +142,14 @@ TEST(IniUtf16, NewKeyGoesAfterTheLastKeyInUtf16) {
 // keys, removals then writes of the same names, a second section of the same
 // name and a UTF-16 file.
 TEST(IniIndex, ManyEditsAgreeWithEachMadeOnAFreshText) {
-    const std::u16string start =
-        u"[A]\r\nk1=1\r\n; note\r\nK2=2\r\nk1=dup\r\n  k3 = 3\r\nK2=dup\r\n\r\n; end\r\n"
-        u"[B]\r\nk1=b\r\n[a]\r\nk2=second section\r\n";
+    std::u16string start = u"[A]\r\nk1=1\r\n; note\r\nK2=2\r\nk1=dup\r\n  k3 = 3\r\nK2=dup\r\n";
+    for (char16_t i = 0; i < 100; ++i) start += u"filler" + std::u16string{char16_t(u'0' + i / 10), char16_t(u'0' + i % 10)} + u"=x\r\n";
+    start += u"\r\n; end\r\n[B]\r\nk1=b\r\n[a]\r\nk2=second section\r\n";
     const char* sections[] = {"A", "a ", "B", "C"};
     const std::string plain(start.begin(), start.end());
     for (const auto& initial : {plain, test::utf16File(start)}) {
         IniText text(initial);
-        for (int i = 0; i < 20; ++i) text.read("A", "k1");
+        for (int i = 0; i < 20; ++i) text.read("A", "missing");
         std::string expected = initial;
         std::uint32_t seed = 7;
         for (int step = 0; step < 3000; ++step) {
