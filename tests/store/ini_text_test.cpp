@@ -135,6 +135,15 @@ TEST(IniUtf16, NewKeyGoesAfterTheLastKeyInUtf16) {
     EXPECT_EQ(text.bytes(), test::utf16File(u"[A]\r\nb=\u65E5\r\nc=\u00E9\r\n\r\n[B]\r\n"));
 }
 
+TEST(IniRemove, ThenWriteAsIfTheRemovedLineNeverWas) {
+    IniText text("[A]\r\na=1\r\n; note\r\nb=2\r\n\r\n[B]\r\nz=9");
+    EXPECT_TRUE(text.remove("A", "b"));
+    EXPECT_TRUE(text.remove("B", "z"));
+    EXPECT_TRUE(text.write("A", "c", "3"));
+    EXPECT_TRUE(text.write("C", "d", "4"));
+    EXPECT_EQ(text.bytes(), "[A]\r\na=1\r\nc=3\r\n; note\r\n\r\n[B]\r\n[C]\r\nd=4\r\n");
+}
+
 // One text edited many times (its sections searched often enough to be
 // indexed) against the same edits each made on a text just read, which
 // searches its lines: same results, same bytes, same values as a plain
