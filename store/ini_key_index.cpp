@@ -12,13 +12,17 @@ std::uint32_t hashOf(std::string_view key) {
         hash ^= static_cast<unsigned char>(foldCase(byte));
         hash *= 1099511628211ull;
     }
-    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+    // FNV leaves its low bits weak for names that differ in their last
+    // digits: mixed, as MurmurHash3 ends, every bit counts.
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53ull;
+    hash ^= hash >> 33;
+    return static_cast<std::uint32_t>(hash);
 }
 
-// Positions spread over the table even when the hashes differ only in high bits.
-std::size_t startOf(std::uint32_t hash, std::size_t mask) {
-    return static_cast<std::size_t>(hash * 2654435761u) & mask;
-}
+std::size_t startOf(std::uint32_t hash, std::size_t mask) { return hash & mask; }
 
 }  // namespace
 

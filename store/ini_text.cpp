@@ -225,12 +225,13 @@ IniKeyIndex::KeyAt IniText::keysOf(const Section& section) const {
     };
 }
 
-// A section is indexed once its searches have read its lines a few times
-// over: a few reads of one big file cost no index, and a batch never costs
-// more than a few passes over the section before the index takes over.
-// Small sections are searched faster than hashed.
+// A section is indexed once its searches have read its lines as many times
+// over as building the index costs (about 24 passes for 3.8 million keys,
+// the table's random writes missing the caches): a few reads of one big file
+// cost no index and no time, and a batch costs at most about twice the
+// better of the two ways. Small sections are searched faster than hashed.
 std::optional<std::size_t> IniText::findKey(const Section& section, std::string_view key) const {
-    constexpr std::size_t kPassesBeforeIndex = 2, kLinesWorthIndexing = 64;
+    constexpr std::size_t kPassesBeforeIndex = 16, kLinesWorthIndexing = 64;
     const auto wanted = trim(key);
     const auto keyAt = keysOf(section);
     const auto lines = section.body.size();

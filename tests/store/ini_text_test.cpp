@@ -158,7 +158,7 @@ TEST(IniIndex, ManyEditsAgreeWithEachMadeOnAFreshText) {
     const std::string plain(start.begin(), start.end());
     for (const auto& initial : {plain, test::utf16File(start)}) {
         IniText text(initial);
-        for (int i = 0; i < 20; ++i) text.read("A", "missing");
+        for (int i = 0; i < 40; ++i) text.read("A", "missing");
         std::string expected = initial;
         std::uint32_t seed = 7;
         for (int step = 0; step < 3000; ++step) {
