@@ -10,9 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 #include "bench_folder.h"
 #include "ratio_reporter.h"

@@ -22,7 +22,9 @@ std::uint32_t hashOf(std::string_view key) {
     return static_cast<std::uint32_t>(hash);
 }
 
-std::size_t startOf(std::uint32_t hash, std::size_t mask) { return hash & mask; }
+std::size_t startOf(std::uint32_t hash, std::size_t mask) {
+    return hash & mask;
+}
 
 }  // namespace
 

@@ -152,7 +152,8 @@ TEST(IniRemove, ThenWriteAsIfTheRemovedLineNeverWas) {
 // name and a UTF-16 file.
 TEST(IniIndex, ManyEditsAgreeWithEachMadeOnAFreshText) {
     std::u16string start = u"[A]\r\nk1=1\r\n; note\r\nK2=2\r\nk1=dup\r\n  k3 = 3\r\nK2=dup\r\n";
-    for (char16_t i = 0; i < 100; ++i) start += u"filler" + std::u16string{char16_t(u'0' + i / 10), char16_t(u'0' + i % 10)} + u"=x\r\n";
+    for (char16_t i = 0; i < 100; ++i)
+        start += u"filler" + std::u16string{char16_t(u'0' + i / 10), char16_t(u'0' + i % 10)} + u"=x\r\n";
     start += u"\r\n; end\r\n[B]\r\nk1=b\r\n[a]\r\nk2=second section\r\n";
     const char* sections[] = {"A", "a ", "B", "C"};
     const std::string plain(start.begin(), start.end());
@@ -177,7 +178,8 @@ TEST(IniIndex, ManyEditsAgreeWithEachMadeOnAFreshText) {
             for (int k = 0; k < 40; ++k) {
                 const auto name = "K" + std::to_string(k);
                 ASSERT_EQ(text.read(section, name), readIniValue(expected, section, name)) << step << " " << name;
-                ASSERT_EQ(text.contains(section, name), IniText(expected).contains(section, name)) << step << " " << name;
+                ASSERT_EQ(text.contains(section, name), IniText(expected).contains(section, name))
+                    << step << " " << name;
             }
         }
     }
