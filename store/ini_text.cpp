@@ -292,7 +292,7 @@ bool IniText::write(std::string_view section, std::string_view key, std::string_
     if (before.ending == kNoEnding) before.ending = kCrLf;
     body.insert(body.begin() + static_cast<std::ptrdiff_t>(at), added(newEntry, kCrLf));
     if (!target.keys.built()) return true;
-    if (at <= IniKeyIndex::kMaxLines) {
+    if (at < IniKeyIndex::kMaxLines) {
         target.keys.add(trim(key), at);
     } else {
         target.keys = {};
