@@ -284,7 +284,7 @@ bool IniText::write(std::string_view section, std::string_view key, std::string_
         return true;
     }
     // After the section's last key, before the blank lines and notes that
-    // close it: no key line moves, so the index stays true.
+    // close it: no indexed line moves, so the index stays true.
     auto& target = sections_[*found];
     std::size_t at = body.size();
     while (at > 0 && (body[at - 1].removed || !keyLine(content(body[at - 1])))) --at;
