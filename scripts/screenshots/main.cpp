@@ -13,7 +13,7 @@
 #include <QWindow>
 #include <memory>
 
-#include "launcher/Form1.h"
+#include "launcher/windows/Form1.h"
 #include "store/server_store.h"
 #include "ui/frame_style.h"
 #include "ui/french.h"

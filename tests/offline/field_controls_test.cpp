@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "offline/field_controls.h"
+#include "offline/windows/field_controls.h"
 #include "support/controls.h"
 #include "offline/records/records.h"
 #include "ui/scroll_bars.h"

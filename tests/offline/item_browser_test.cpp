@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "offline/frmMainItem.h"
+#include "offline/windows/frmMainItem.h"
 #include "offline/sheet_cells.h"
 #include "offline_fixture.h"
 #include "ui/pictures.h"

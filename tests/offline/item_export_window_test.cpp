@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "export_samples.h"
-#include "offline/frmExporterItemHTML.h"
+#include "offline/windows/frmExporterItemHTML.h"
 #include "offline/item_page.h"
-#include "offline/offline_context.h"
+#include "offline/windows/offline_context.h"
 #include "offline/offline_data.h"
 #include "support/controls.h"
 #include "support/recording_messages.h"

@@ -14,10 +14,10 @@
 #include <ostream>
 #include <string>
 
-#include "offline/frmMain.h"
-#include "offline/offline_context.h"
+#include "offline/windows/frmMain.h"
+#include "offline/windows/offline_context.h"
 #include "offline/offline_data.h"
-#include "offline/record_browser.h"
+#include "offline/windows/record_browser.h"
 #include "offline/records/record_layout.h"
 #include "offline/records/records.h"
 #include "sheets.h"

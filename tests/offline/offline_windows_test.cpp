@@ -14,10 +14,10 @@
 #include <QUrl>
 
 #include "bitmap.h"
-#include "offline/frmMain.h"
-#include "offline/offline_context.h"
+#include "offline/windows/frmMain.h"
+#include "offline/windows/offline_context.h"
 #include "offline/offline_data.h"
-#include "offline/record_browser.h"
+#include "offline/windows/record_browser.h"
 #include "offline/records/record_layout.h"
 #include "sheets.h"
 #include "support/case_name.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "offline/sheet_drawing.h"
+#include "offline/windows/sheet_drawing.h"
 #include "ui/pictures.h"
 
 namespace vorkan::offline {

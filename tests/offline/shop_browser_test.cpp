@@ -4,7 +4,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "offline/frmMainShop.h"
+#include "offline/windows/frmMainShop.h"
 #include "offline/sheet_cells.h"
 #include "offline_fixture.h"
 #include "ui/pictures.h"

@@ -12,14 +12,14 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "offline/frmEditSort.h"
-#include "offline/frmMain.h"
-#include "offline/offline_context.h"
+#include "offline/windows/frmEditSort.h"
+#include "offline/windows/frmMain.h"
+#include "offline/windows/offline_context.h"
 #include "offline/offline_data.h"
-#include "offline/record_browser.h"
+#include "offline/windows/record_browser.h"
 #include "offline/records/record_layout.h"
 #include "offline/settings.h"
-#include "offline/spell_preview.h"
+#include "offline/windows/spell_preview.h"
 #include "sheets.h"
 #include "support/case_name.h"
 #include "support/controls.h"

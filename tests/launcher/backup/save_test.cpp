@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "demo_server.h"
-#include "launcher/backup/save.h"
+#include "launcher/backup/windows/save.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 #include "tree.h"

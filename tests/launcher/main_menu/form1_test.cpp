@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QUrl>
 
-#include "launcher/Form1.h"
-#include "launcher/backup/save.h"
-#include "launcher/colour_key.h"
+#include "launcher/windows/Form1.h"
+#include "launcher/backup/windows/save.h"
+#include "launcher/windows/colour_key.h"
 #include "launcher/offline_start.h"
-#include "launcher/settings/frmDataEditor.h"
+#include "launcher/settings/windows/frmDataEditor.h"
 #include "support/case_name.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"

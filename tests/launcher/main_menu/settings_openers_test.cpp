@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "launcher/Form1.h"
+#include "launcher/windows/Form1.h"
 #include "support/case_name.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"

@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "launcher/scripts/Quete.h"
-#include "launcher/scripts/frmscript.h"
-#include "launcher/scripts/generator_windows.h"
+#include "launcher/scripts/windows/Quete.h"
+#include "launcher/scripts/windows/frmscript.h"
+#include "launcher/scripts/windows/generator_windows.h"
 #include "script_files.h"
 #include "support/controls.h"
 #include "support/recording_messages.h"

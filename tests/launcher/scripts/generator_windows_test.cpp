@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "launcher/scripts/Quete.h"
-#include "launcher/scripts/frmMenuCustom.h"
-#include "launcher/scripts/frmlvlblock.h"
-#include "launcher/scripts/gldblock.h"
+#include "launcher/scripts/windows/Quete.h"
+#include "launcher/scripts/windows/frmMenuCustom.h"
+#include "launcher/scripts/windows/frmlvlblock.h"
+#include "launcher/scripts/windows/gldblock.h"
 #include "support/controls.h"
 
 namespace vorkan {

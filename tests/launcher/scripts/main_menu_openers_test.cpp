@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "launcher/Form1.h"
-#include "launcher/scripts/Quete.h"
-#include "launcher/scripts/frmlvlblock.h"
-#include "launcher/scripts/gldblock.h"
-#include "launcher/scripts/frmMenuCustom.h"
-#include "launcher/scripts/frmscript.h"
+#include "launcher/windows/Form1.h"
+#include "launcher/scripts/windows/Quete.h"
+#include "launcher/scripts/windows/frmlvlblock.h"
+#include "launcher/scripts/windows/gldblock.h"
+#include "launcher/scripts/windows/frmMenuCustom.h"
+#include "launcher/scripts/windows/frmscript.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 

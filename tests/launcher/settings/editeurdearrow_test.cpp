@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "launcher/settings/editeurdearrow.h"
+#include "launcher/settings/windows/editeurdearrow.h"
 #include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"

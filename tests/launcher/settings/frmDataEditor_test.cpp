@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "launcher/settings/frmDataEditor.h"
+#include "launcher/settings/windows/frmDataEditor.h"
 #include "support/case_name.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"

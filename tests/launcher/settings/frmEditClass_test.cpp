@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "launcher/settings/frmEditClass.h"
+#include "launcher/settings/windows/frmEditClass.h"
 #include "support/case_name.h"
 #include "support/controls.h"
 #include "support/recording_messages.h"

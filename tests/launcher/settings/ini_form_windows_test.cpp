@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <functional>
 
-#include "launcher/settings/Messages.h"
-#include "launcher/settings/frmhpedit.h"
+#include "launcher/settings/windows/Messages.h"
+#include "launcher/settings/windows/frmhpedit.h"
 #include "support/case_name.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <functional>
 
-#include "launcher/settings/editeurdearrow.h"
-#include "launcher/settings/frmEditClass.h"
+#include "launcher/settings/windows/editeurdearrow.h"
+#include "launcher/settings/windows/frmEditClass.h"
 #include "support/case_name.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"

@@ -1,0 +1,62 @@
+#pragma once
+// The NPC editor: one NPC of the records in memory, opened afresh by the
+// record chooser for the data's current record. The drop table is edited in
+// memory at once; every other field waits for "Modifier", which writes the
+// record file and only then the memory. Only the fields the user changed
+// are written: a value that the controls cannot show survives a save.
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "offline/field_binding.h"
+#include "offline/npc_sprite.h"
+#include "offline/records/records.h"
+
+namespace Ui {
+class frmEditNPC;
+}
+
+namespace vorkan::offline {
+
+class NpcSpritePreview;
+class OfflineContext;
+
+class frmEditNPC final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmEditNPC(OfflineContext& context, QWidget* parent = nullptr);
+    ~frmEditNPC() override;
+
+protected:
+    // The window has no close box, but the window system may still ask:
+    // that is "Annuler", asked first when something typed would be lost.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void bindCharacteristics();
+    void bindConfiguration();
+    void bindDropSlot();
+
+    // The record being edited, in memory; nullptr when the number is none.
+    records::NpcRecord* npcInMemory() const;
+    records::DropSlot* slotInMemory() const;
+    void showDropSlot();
+    void showWeaponName(std::int64_t item);
+    void userSetDayNight();
+    NpcSpriteView wantedSprite() const;
+
+    void save();
+    void cancel();
+    // Back to the main window; the editor is discarded.
+    void finish();
+
+    OfflineContext& context_;
+    std::int32_t number_;
+    std::unique_ptr<Ui::frmEditNPC> ui_;
+    RecordEdit<records::NpcRecord> edit_;
+    NpcSpritePreview* preview_ = nullptr;
+    bool finishing_ = false;
+};
+
+}  // namespace vorkan::offline

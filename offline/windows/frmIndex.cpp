@@ -1,0 +1,58 @@
+#include "frmIndex.h"
+
+#include <QCloseEvent>
+
+#include "field_controls.h"
+#include "offline_context.h"
+#include "offline/offline_data.h"
+#include "ui/windows.h"
+#include "ui_frmIndex.h"
+
+namespace vorkan::offline {
+
+frmIndex::frmIndex(OfflineContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), ui_(std::make_unique<Ui::frmIndex>()) {
+    ui_->setupUi(this);
+    ui::makeFixedWindow(this);
+    connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmIndex::edit);
+    connect(ui_->cmdAnnuler, &QPushButton::clicked, this, &frmIndex::close);
+}
+
+frmIndex::~frmIndex() = default;
+
+std::optional<RecordKind> frmIndex::chosenKind() const {
+    const auto& data = context_.data();
+    if (data.editNpc) return RecordKind::Npcs;
+    if (data.editSort) return RecordKind::Spells;
+    return std::nullopt;
+}
+
+void frmIndex::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    const auto kind = chosenKind();
+    if (!kind) return;
+    withKind(*kind, [this](auto traits) { setWindowTitle(ui::fromUtf8(std::string(decltype(traits)::chooserCaption))); });
+    rows_ = recordRowsOf(context_.data(), *kind);
+    showRows(ui_->lstIndex, rows_);
+}
+
+void frmIndex::edit() {
+    const auto selected = ui_->lstIndex->selectedItems();
+    if (selected.isEmpty()) return;
+    context_.data().currentRecord = rows_.recordOf(ui_->lstIndex->row(selected.front()));
+    hide();
+    emit editRequested();
+}
+
+void frmIndex::closeEvent(QCloseEvent* event) {
+    event->accept();
+    cancel();
+}
+
+void frmIndex::cancel() {
+    context_.data().editNpc = false;
+    context_.data().editSort = false;
+    emit cancelled();
+}
+
+}  // namespace vorkan::offline

@@ -1,0 +1,278 @@
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+
+#include "frmAbout.h"
+#include "frmEditNPC.h"
+#include "frmEditSort.h"
+#include "frmExporterItemHTML.h"
+#include "frmIndex.h"
+#include "frmMainItem.h"
+#include "frmMainNPC.h"
+#include "frmMainShop.h"
+#include "frmMainSort.h"
+#include "offline_context.h"
+#include "offline/offline_data.h"
+#include "offline/settings.h"
+#include "ui/message_service.h"
+#include "store/web_links.h"
+#include "ui/fonts.h"
+#include "ui/text.h"
+#include "ui/web_links.h"
+#include "ui/windows.h"
+#include "ui_frmMain.h"
+
+namespace vorkan::offline {
+namespace {
+
+QString statusText(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::size_t indexOf(RecordKind kind) {
+    return static_cast<std::size_t>(kind);
+}
+
+// The window class of each kind's browser.
+RecordBrowser* createBrowser(OfflineContext& context, RecordKind kind) {
+    switch (kind) {
+        case RecordKind::Items: return new frmMainItem(context);
+        case RecordKind::Npcs: return new frmMainNPC(context);
+        case RecordKind::Spells: return new frmMainSort(context);
+        case RecordKind::Shops: break;
+    }
+    return new frmMainShop(context);
+}
+
+// The browsers are created at start-up in this order, each checking its sheets.
+constexpr RecordKind kCreationOrder[] = {RecordKind::Npcs, RecordKind::Items, RecordKind::Spells, RecordKind::Shops};
+
+}  // namespace
+
+// Shows a load on the status line and the progress bar, and lets the window
+// system redraw and run its timers between records. Clicks and keys wait
+// until the load ends, so that no command works on half-loaded records.
+// The status line makes room for the bar and takes its place back after.
+class frmMain::LoadProgress final : public LoadObserver {
+public:
+    explicit LoadProgress(frmMain& window) : window_(window) {
+        window_.ui_->prgChargement->setValue(0);
+        auto* line = window_.ui_->lblInformation;
+        line->resize(window_.ui_->prgChargement->x() - kGap - line->x(), line->height());
+        window_.ui_->prgChargement->show();
+        // A reload from a browser runs while the status line is hidden.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        sinceEvents_.start();
+    }
+    ~LoadProgress() override {
+        QApplication::restoreOverrideCursor();
+        window_.ui_->prgChargement->hide();
+        auto* line = window_.ui_->lblInformation;
+        line->resize(kStatusLineWidth, line->height());
+    }
+
+    void status(const std::string& text) override { window_.context_.showStatus(statusText(text)); }
+
+    void pause(std::int32_t done, std::int32_t count) override {
+        window_.ui_->prgChargement->setMaximum(count);
+        window_.ui_->prgChargement->setValue(done);
+        // Often enough for a smooth window, seldom enough not to slow the load.
+        if (sinceEvents_.elapsed() < kEventPeriodMs && done < count) return;
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sinceEvents_.restart();
+    }
+
+private:
+    static constexpr qint64 kEventPeriodMs = 15;
+    static constexpr int kGap = 7;
+    static constexpr int kStatusLineWidth = 505;
+    frmMain& window_;
+    QElapsedTimer sinceEvents_;
+};
+
+frmMain::frmMain(OfflineContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context), ui_(std::make_unique<Ui::frmMain>()) {
+    ui_->setupUi(this);
+    ui::makeFixedWindow(this);
+    ui::shrinkButtonFontsToFit({ui_->cmdLookItem, ui_->cmdLookNPC, ui_->cmdLookSort, ui_->cmdLookShop,
+                                ui_->cmdEditItem, ui_->cmdEditNPC, ui_->cmdEditSort, ui_->cmdEditShop});
+    ui_->prgChargement->hide();
+
+    connect(&context_, &OfflineContext::statusShown, this, &frmMain::showStatus);
+    connect(ui_->lblInformation, &QLabel::linkActivated, this, &frmMain::showNotices);
+    connect(&context_, &OfflineContext::mainWindowRequested, this, &frmMain::show);
+    connect(&context_, &OfflineContext::spellBrowserRequested, this, &frmMain::showSpellBrowser);
+    connect(&context_, &OfflineContext::reloadRequested, this, &frmMain::reload);
+
+    connect(ui_->cmdLookItem, &QPushButton::clicked, this, [this] { look(RecordKind::Items); });
+    connect(ui_->cmdLookNPC, &QPushButton::clicked, this, [this] { look(RecordKind::Npcs); });
+    connect(ui_->cmdLookSort, &QPushButton::clicked, this, [this] { look(RecordKind::Spells); });
+    connect(ui_->cmdLookShop, &QPushButton::clicked, this, [this] { look(RecordKind::Shops); });
+    connect(ui_->cmdEditNPC, &QPushButton::clicked, this, [this] { chooseRecord(true); });
+    connect(ui_->cmdEditSort, &QPushButton::clicked, this, [this] { chooseRecord(false); });
+
+    connect(ui_->mnuReloadItem, &QAction::triggered, this, [this] { reload(RecordKind::Items); });
+    connect(ui_->mnuReloadNPC, &QAction::triggered, this, [this] { reload(RecordKind::Npcs); });
+    connect(ui_->menuReloaddSort, &QAction::triggered, this, [this] { reload(RecordKind::Spells); });
+    connect(ui_->mnuReloadShop, &QAction::triggered, this, [this] { reload(RecordKind::Shops); });
+    connect(ui_->mnuQuitter, &QAction::triggered, this, [this] { context_.endProgram(); });
+    connect(ui_->mnuExportObjetHTML, &QAction::triggered, this, &frmMain::showItemExport);
+    connect(ui_->mnuForum, &QAction::triggered, this, [this] { openWebLink(WebLink::Forum); });
+    connect(ui_->MnuAbout, &QAction::triggered, this, &frmMain::showAbout);
+    connect(ui_->menuReportBug, &QAction::triggered, this, [this] { openWebLink(WebLink::Site); });
+}
+
+frmMain::~frmMain() {
+    // The other windows have no parent, so that hiding this one leaves them shown.
+    for (auto& browser : browsers_) delete browser;
+    delete chooser_;
+    delete npcEditor_;
+    delete spellEditor_;
+    delete about_;
+    delete itemExport_;
+}
+
+bool frmMain::startUp() {
+    auto& data = context_.data();
+    if (!context_.loadSheets(SheetUser::SpellBrowser)) return false;
+
+    data.settings = readSettings(context_.store());
+    data.spriteWidth = kSpriteWidth;
+    data.spriteHeight = spriteHeightFor(data.settings.spriteSize, data.spriteHeight);
+    data.resetRecords();
+
+    for (const auto kind : kCreationOrder) {
+        if (!browser(kind)) return false;
+    }
+
+    show();
+    auto notices = data.settings.notices;
+    for (const auto kind : kAllKinds) {
+        const auto& texts = textsOf(kind);
+        context_.showStatus(statusText(texts.reading));
+        const auto report = load(kind);
+        notices.insert(notices.end(), report.notices.begin(), report.notices.end());
+        const bool last = kind == RecordKind::Shops;
+        showLoadStatus(statusText(texts.loaded), last ? notices : std::vector<std::string>{});
+    }
+    return true;
+}
+
+void frmMain::showStatus(const QString& text) {
+    ui_->lblInformation->setTextFormat(Qt::PlainText);
+    ui_->lblInformation->setText(text);
+    ui_->lblInformation->setToolTip(text);
+}
+
+void frmMain::showLoadStatus(const QString& text, const std::vector<std::string>& notices) {
+    notices_.clear();
+    for (const auto& notice : notices) notices_.append(ui::fromUtf8(notice));
+    if (notices_.isEmpty()) {
+        context_.showStatus(text);
+        return;
+    }
+    const auto summary = ui::fromUtf8(noticesSummary(notices));
+    context_.showStatus(QStringLiteral("%1 - %2").arg(text, summary));
+    // Every warning stays readable: in the tooltip, and in a box behind the link.
+    ui_->lblInformation->setTextFormat(Qt::RichText);
+    ui_->lblInformation->setText(
+        QStringLiteral("%1 - <a href=\"avertissements\">%2</a>").arg(text.toHtmlEscaped(), summary.toHtmlEscaped()));
+    ui_->lblInformation->setToolTip(notices_.join(QLatin1Char('\n')));
+}
+
+void frmMain::showNotices() {
+    ui::warn(this, QStringLiteral("Avertissements du dernier chargement :\n\n") + notices_.join(QLatin1Char('\n')),
+             QStringLiteral("Avertissements"));
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    context_.releaseSheets();
+    event->accept();
+    context_.endProgram();
+}
+
+RecordBrowser* frmMain::browser(RecordKind kind) {
+    auto& slot = browsers_[indexOf(kind)];
+    if (slot) return slot;
+    if (!context_.loadSheets(browserSheetsOf(kind))) return nullptr;
+    slot = createBrowser(context_, kind);
+    return slot;
+}
+
+RecordBrowser* frmMain::look(RecordKind kind) {
+    auto* shown = browser(kind);
+    if (!shown) return nullptr;
+    shown->show();
+    hide();
+    shown->fillList();
+    return shown;
+}
+
+void frmMain::showSpellBrowser(std::int64_t spell) {
+    auto* spells = look(RecordKind::Spells);
+    if (!spells || spells->selectRecord(spell)) return;
+    const auto count = countOf(context_.data(), RecordKind::Spells);
+    context_.showStatus(QStringLiteral("Le sort %1 n'existe pas : la liste des sorts va de 1 à %2").arg(spell).arg(count));
+}
+
+LoadReport frmMain::load(RecordKind kind) {
+    LoadProgress progress(*this);
+    return loadKind(context_.store(), context_.data(), kind, progress);
+}
+
+void frmMain::reload(RecordKind kind) {
+    const auto report = load(kind);
+    showLoadStatus(statusText(textsOf(kind).updated), report.notices);
+}
+
+void frmMain::chooseRecord(bool npc) {
+    auto& data = context_.data();
+    data.editNpc = npc;
+    data.editSort = !npc;
+    if (!chooser_) {
+        chooser_ = new frmIndex(context_);
+        connect(chooser_, &frmIndex::editRequested, this, &frmMain::openChosenEditor);
+        connect(chooser_, &frmIndex::cancelled, this, &frmMain::show);
+    }
+    chooser_->show();
+    hide();
+}
+
+void frmMain::openChosenEditor() {
+    // Each editor is created afresh for its record and discards itself when it closes.
+    if (context_.data().editNpc) {
+        npcEditor_ = new frmEditNPC(context_);
+        npcEditor_->show();
+    } else {
+        spellEditor_ = new frmEditSort(context_);
+        spellEditor_->show();
+    }
+}
+
+void frmMain::showItemExport() {
+    // Created at its first opening, with the list of the items as loaded then.
+    if (!itemExport_) itemExport_ = new frmExporterItemHTML(context_);
+    itemExport_->show();
+    itemExport_->raise();
+}
+
+void frmMain::showAbout() {
+    if (!about_) about_ = new frmAbout();
+    about_->show();
+    about_->raise();
+}
+
+// A link without an address says so on the status line instead of opening
+// a dead page.
+void frmMain::openWebLink(WebLink link) {
+    const std::string address = webLinkAddress(context_.store(), link);
+    if (address.empty()) {
+        context_.showStatus(ui::fromUtf8(missingWebLinkMessage(link)));
+        return;
+    }
+    ui::openWebAddress(address);
+}
+
+}  // namespace vorkan::offline

@@ -1,0 +1,84 @@
+#pragma once
+// The offline editor's main window: it loads every record at start-up with
+// progress on its status line, then opens the four browsers and the record
+// chooser, carries the reload, export, help and quit menus, and answers the other
+// windows' requests made through the context.
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+#include "offline/record_kinds.h"
+#include "offline/record_loading.h"
+
+namespace Ui {
+class frmMain;
+}
+
+namespace vorkan {
+enum class WebLink;
+}
+
+namespace vorkan::offline {
+
+class OfflineContext;
+class RecordBrowser;
+class frmAbout;
+class frmEditNPC;
+class frmEditSort;
+class frmExporterItemHTML;
+class frmIndex;
+
+class frmMain final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmMain(OfflineContext& context, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Checks the sheets, reads the counts, creates the browsers hidden, then
+    // shows the window and loads every record. False when a sheet is missing
+    // and the program ends.
+    bool startUp();
+
+    // The kind's browser, created (after its sheet checks) on first use;
+    // nullptr when a sheet is missing and the program ends.
+    RecordBrowser* browser(RecordKind kind);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class LoadProgress;
+
+    void showStatus(const QString& text);
+    // The status text of a load, with its warnings named after it.
+    void showLoadStatus(const QString& text, const std::vector<std::string>& notices);
+    // Every warning of the last load, in a box.
+    void showNotices();
+    // Shows the kind's browser in place of the main window and lists its records.
+    RecordBrowser* look(RecordKind kind);
+    void showSpellBrowser(std::int64_t spell);
+
+    LoadReport load(RecordKind kind);
+    void reload(RecordKind kind);
+
+    void chooseRecord(bool npc);
+    void openChosenEditor();
+    void showAbout();
+    void showItemExport();
+    void openWebLink(WebLink link);
+
+    OfflineContext& context_;
+    std::unique_ptr<Ui::frmMain> ui_;
+    std::array<QPointer<RecordBrowser>, std::size(kAllKinds)> browsers_;
+    QPointer<frmIndex> chooser_;
+    QPointer<frmEditNPC> npcEditor_;
+    QPointer<frmEditSort> spellEditor_;
+    QPointer<frmAbout> about_;
+    QStringList notices_;
+    QPointer<frmExporterItemHTML> itemExport_;
+};
+
+}  // namespace vorkan::offline

@@ -1,0 +1,27 @@
+#include <QApplication>
+#include <QTimer>
+
+#include "frmMain.h"
+#include "offline_context.h"
+#include "offline/offline_data.h"
+#include "store/server_store.h"
+#include "ui/frame_style.h"
+#include "ui/french.h"
+#include "ui/message_service.h"
+#include "ui/server_folder.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    vorkan::ui::useSuiteStyle(application);
+    vorkan::ui::installFrenchTranslations(application);
+    vorkan::ui::setDefaultMessageTitle(QStringLiteral("Vorkan Editeur"));
+
+    vorkan::ServerStore store(vorkan::ui::programFolder());
+    vorkan::offline::OfflineData data;
+    vorkan::offline::OfflineContext context(store, data, [] { QCoreApplication::exit(0); });
+    vorkan::offline::frmMain window(context);
+    // Started from the event loop, so that ending the program at start-up
+    // and the loaders' pauses work as they do later on.
+    QTimer::singleShot(0, &window, [&window] { window.startUp(); });
+    return application.exec();
+}
