@@ -8,15 +8,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
+
 #include <cstdint>
 #include <string>
 
 #include "fuzz_check.h"
-#include "offline/offline_context.h"
 #include "offline/offline_data.h"
 #include "offline/sheet_cells.h"
 #include "offline/sheet_checks.h"
-#include "offline/sheet_drawing.h"
+#include "offline/windows/offline_context.h"
+#include "offline/windows/sheet_drawing.h"
 #include "support/temp_server.h"
 #include "ui/message_service.h"
 #include "ui/pictures.h"
@@ -38,10 +39,10 @@ public:
 
 SheetCell cellFor(SheetFile sheet, std::int32_t number, std::int32_t other, bool tall) {
     switch (sheet) {
-        case SheetFile::Items: return itemIconCell(number);
-        case SheetFile::Sprites: return characterSpriteCell(number, kSpriteWidth, tall ? 64 : 32);
-        case SheetFile::BigSprites: return bigSpriteCell(number);
-        case SheetFile::Spells: break;
+    case SheetFile::Items: return itemIconCell(number);
+    case SheetFile::Sprites: return characterSpriteCell(number, kSpriteWidth, tall ? 64 : 32);
+    case SheetFile::BigSprites: return bigSpriteCell(number);
+    case SheetFile::Spells: break;
     }
     return spellFrameCell(number, other);
 }
@@ -70,7 +71,8 @@ void checkCell(const QImage& sheet, const SheetCell& cell) {
                 FUZZ_CHECK(shown == qRgb(0, 0, 0));
                 continue;
             }
-            const auto expected = drawnOverBlack(sheet, sheet.pixel(static_cast<int>(cell.x + x), static_cast<int>(cell.y + y)));
+            const auto expected =
+                drawnOverBlack(sheet, sheet.pixel(static_cast<int>(cell.x + x), static_cast<int>(cell.y + y)));
             if (expected != 0) FUZZ_CHECK(shown == expected);
         }
     }

@@ -304,8 +304,8 @@ Result<std::size_t> readFileStart(const fs::path& file, std::span<char> into) {
     // A folder opens on some systems; reading it fails.
     if (!in.is_open() || in.bad()) {
         std::error_code ec;
-        if (!fs::is_regular_file(file, ec)) return Result<std::size_t>::failure("Fichier introuvable : " + quoted(file));
-        return Result<std::size_t>::failure("Impossible de lire " + quoted(file));
+        const auto* what = fs::is_regular_file(file, ec) ? "Impossible de lire " : "Fichier introuvable : ";
+        return Result<std::size_t>::failure(what + quoted(file));
     }
     return static_cast<std::size_t>(in.gcount());
 }

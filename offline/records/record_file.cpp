@@ -103,7 +103,7 @@ const ListedFile* RecordFolder::file(std::int32_t number) const {
 #define VORKAN_RECORD_FILE_OPERATIONS(Record)                                                           \
     template Result<RecordFileRead> readRecordInto<Record>(const ListedFile&, Record&);                 \
     template Result<LoadedRecord<Record>> loadRecordFile<Record>(const ServerStore&, std::string_view); \
-    template Result<LoadedRecord<Record>> loadRecord<Record>(const ServerStore&, std::int32_t);        \
+    template Result<LoadedRecord<Record>> loadRecord<Record>(const ServerStore&, std::int32_t);         \
     template Status saveRecord<Record>(ServerStore&, std::int32_t, const Record&);
 
 VORKAN_RECORD_FILE_OPERATIONS(ItemRecord)
