@@ -6,6 +6,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -83,6 +84,9 @@ void checkCell(const QImage& sheet, const SheetCell& cell) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
+    // A few bytes may declare a huge picture: a lower limit than Qt's keeps
+    // each run's memory far below the fuzzer's, and real sheets far below it.
+    QImageReader::setAllocationLimit(32);
     return 0;
 }
 
