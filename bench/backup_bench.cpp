@@ -1,5 +1,5 @@
 // The backup's folder copy against `cp -r` of the same tree, measured in the
-// same run: 5,000 small files in 50 subfolders and 50 files of 2 MB. The
+// same run, in A/B pairs: 5,000 small files in 50 subfolders and 50 files of 2 MB. The
 // ratio printed at the end is what matters, not the absolute times.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include "bench_folder.h"
 #include "launcher/backup/folder_copy.h"
 #include "ratio_reporter.h"
+#include "store/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -71,16 +72,31 @@ void BM_CopyFolder(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_BaselineCpR)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CopyFolder)->Unit(benchmark::kMillisecond)->Iterations(5);
+// What a flush of each copied file would add: the reason the backup leaves it to the system.
+void BM_CopyFolderFlushingEachFile(benchmark::State& state) {
+    sourceTree();
+    vorkan::ServerStore store(benchFolder());
+    const auto target = benchFolder() / "SaveMapsFlushed";
+    for (auto _ : state) {
+        freshTarget(state, target);
+        const auto report = vorkan::backup::copyFolder(store, "MAPS", "SaveMapsFlushed", true);
+        if (!report.complete() || report.filesCopied != 5050) state.SkipWithError("copy");
+        for (const auto& entry : fs::recursive_directory_iterator(target)) {
+            if (entry.is_regular_file()) vorkan::platform::flushToDisk(entry.path());
+        }
+    }
+}
+
+BENCHMARK(BM_BaselineCpR)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyFolderFlushingEachFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    vorkan::bench::RatioReporter reporter(
-        {std::pair<std::string, std::string>{"BM_CopyFolder/iterations:5", "BM_BaselineCpR/iterations:5"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    vorkan::bench::PairedRatios({{"BM_CopyFolder/iterations:3", "BM_BaselineCpR/iterations:3"}}, 7).run();
+    vorkan::bench::PairedRatios({{"BM_CopyFolderFlushingEachFile/iterations:1", "BM_BaselineCpR/iterations:3"}}, 3).run();
     benchmark::Shutdown();
     fs::remove_all(benchFolder());
     return 0;

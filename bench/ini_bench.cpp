@@ -1,12 +1,16 @@
-// INI access through the store against the same work done with plain
-// standard-library calls, measured in the same run. The ratios printed at
-// the end are what matters, not the absolute times.
+// INI access through the store against the least the same work can cost,
+// measured side by side: a read against one plain read of the whole file, a
+// write against a durable plain write (write, flush to the disk, rename), as
+// the store flushes before its rename too. The ratios printed at the end are
+// what matters, not the absolute times. The floors use POSIX calls: the
+// benchmarks run on Linux.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include <unistd.h>
 
 #include "bench_folder.h"
 #include "ratio_reporter.h"
@@ -38,19 +42,24 @@ void writeLarge() {
     std::ofstream(benchFolder() / "large.ini", std::ios::binary) << largeIni();
 }
 
+// The read floor: the file's size, then one read of the whole file into a buffer.
 std::string plainRead(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    std::string bytes(fs::file_size(file), '\0');
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    std::setvbuf(in, nullptr, _IONBF, 0);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+    std::fclose(in);
+    return bytes;
 }
 
-void plainWriteAndRename(const fs::path& file, const std::string& bytes) {
+// The write floor: the bytes into a new file, flushed to the disk, renamed over the name.
+void durableWriteAndRename(const fs::path& file, const std::string& bytes) {
     const auto temporary = fs::path(file).concat(".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    std::setvbuf(out, nullptr, _IONBF, 0);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    ::fsync(::fileno(out));
+    std::fclose(out);
     fs::rename(temporary, file);
 }
 
@@ -65,10 +74,10 @@ void BM_ReadIniOneKey(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(store.readIni("\\LARGE.ini", "SECTION39", "Key99"));
 }
 
-void BM_BaselineReadWriteRename(benchmark::State& state) {
+void BM_BaselineDurableRewrite(benchmark::State& state) {
     writeLarge();
     const auto file = benchFolder() / "large.ini";
-    for (auto _ : state) plainWriteAndRename(file, plainRead(file));
+    for (auto _ : state) durableWriteAndRename(file, plainRead(file));
 }
 
 void BM_WriteIniOneKey(benchmark::State& state) {
@@ -82,16 +91,19 @@ void BM_WriteIniOneKey(benchmark::State& state) {
 
 constexpr int kAccountKeys = 356;
 
-void BM_BaselineWriteNewFile(benchmark::State& state) {
+std::string sectionOf(int key) { return "CHAR" + std::to_string(key / 118); }
+
+void BM_BaselineDurableNewFile(benchmark::State& state) {
+    // The text the batch below ends with.
+    std::string text;
+    for (int i = 0; i < kAccountKeys; ++i) {
+        if (i % 118 == 0) text += "[" + sectionOf(i) + "]\r\n";
+        text += "Key" + std::to_string(i) + "=0\r\n";
+    }
     const auto file = benchFolder() / "baseline_account.ini";
     for (auto _ : state) {
-        std::string text;
-        for (int i = 0; i < kAccountKeys; ++i) {
-            if (i % 118 == 0) text += "[CHAR" + std::to_string(i / 118) + "]\r\n";
-            text += "Key" + std::to_string(i) + "=0\r\n";
-        }
         fs::remove(file);
-        plainWriteAndRename(file, text);
+        durableWriteAndRename(file, text);
     }
 }
 
@@ -100,26 +112,26 @@ void BM_BatchEditNewFile356Keys(benchmark::State& state) {
     for (auto _ : state) {
         fs::remove(benchFolder() / "account.ini");
         IniEdit edit(store, "account.ini");
-        for (int i = 0; i < kAccountKeys; ++i) edit.write("CHAR" + std::to_string(i / 118), "Key" + std::to_string(i), "0");
+        for (int i = 0; i < kAccountKeys; ++i) edit.write(sectionOf(i), "Key" + std::to_string(i), "0");
         if (!edit.commit().ok()) state.SkipWithError("commit");
     }
 }
 
 BENCHMARK(BM_BaselineReadFile);
 BENCHMARK(BM_ReadIniOneKey);
-BENCHMARK(BM_BaselineReadWriteRename);
+BENCHMARK(BM_BaselineDurableRewrite);
 BENCHMARK(BM_WriteIniOneKey);
-BENCHMARK(BM_BaselineWriteNewFile);
+BENCHMARK(BM_BaselineDurableNewFile);
 BENCHMARK(BM_BatchEditNewFile356Keys);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    vorkan::bench::RatioReporter reporter({{"BM_ReadIniOneKey", "BM_BaselineReadFile"},
-                                           {"BM_WriteIniOneKey", "BM_BaselineReadWriteRename"},
-                                           {"BM_BatchEditNewFile356Keys", "BM_BaselineWriteNewFile"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    vorkan::bench::PairedRatios({{"BM_ReadIniOneKey", "BM_BaselineReadFile"},
+                                 {"BM_WriteIniOneKey", "BM_BaselineDurableRewrite"},
+                                 {"BM_BatchEditNewFile356Keys", "BM_BaselineDurableNewFile"}})
+        .run();
     benchmark::Shutdown();
     fs::remove_all(benchFolder());
     return 0;

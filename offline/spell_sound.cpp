@@ -25,12 +25,12 @@ SoundLookup lookUpSpellSound(const ServerStore& store, std::int32_t sound) {
     if (!file) {
         return {std::nullopt, soundFileName(sound) + " introuvable dans le dossier du serveur et ses dossiers"};
     }
-    auto status = "Lecture de « " + cp1252ToUtf8(file->name) + " »";
+    auto status = "Lecture de " + inQuotes(file->name);
     return {std::move(file), std::move(status)};
 }
 
 std::string soundFailureText(const SoundFile& file, std::string_view reason) {
-    return "Impossible de jouer « " + cp1252ToUtf8(file.name) + " » : " + std::string(reason);
+    return "Impossible de jouer " + inQuotes(file.name) + " : " + std::string(reason);
 }
 
 }  // namespace vorkan::offline

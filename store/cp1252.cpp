@@ -143,4 +143,14 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string caseFolded(std::string_view bytes) {
+    std::string folded(bytes);
+    for (char& c : folded) c = foldCase(c);
+    return folded;
+}
+
+std::string inQuotes(std::string_view cp1252) {
+    return "« " + cp1252ToUtf8(cp1252) + " »";
+}
+
 }  // namespace vorkan

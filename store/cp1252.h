@@ -32,5 +32,11 @@ std::string cp1252ToUtf16le(std::string_view bytes);
 // section names, keys and file names without regard to case.
 char foldCase(char byte);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// The whole name folded, so that names differing only by case compare equal.
+std::string caseFolded(std::string_view bytes);
+
+// A name or value of the server's files as the suite's French messages show
+// it: « name », in UTF-8.
+std::string inQuotes(std::string_view cp1252);
 
 }  // namespace vorkan

@@ -41,7 +41,7 @@ Status IniEdit::commit() {
         if (!bytes) return bytes.status();
         original = std::move(bytes).value();
     }
-    IniText text(original);
+    IniText text(std::move(original));
     bool changed = false;
     for (const auto& change : changes_) {
         if (change.shown == change.value && text.contains(change.section, change.key)) continue;

@@ -1,6 +1,8 @@
 #include "ini_text.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "cp1252.h"
 
@@ -9,7 +11,6 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16Bom = "\xFF\xFE";
-constexpr std::string_view kLineEnd = "\r\n";
 
 std::string_view trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -68,40 +69,88 @@ bool holdsLineBreakOrNul(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+constexpr std::string_view kEndings[] = {"", "\r\n", "\r", "\n"};
+constexpr unsigned char kNoEnding = 0, kCrLf = 1, kCr = 2, kLf = 3;
+
+// Finds the line breaks of a text in one pass, whatever its line ends: each
+// byte is searched once for a CR and once for an LF.
+class LineBreaks {
+public:
+    explicit LineBreaks(std::string_view text) : text_(text), cr_(find('\r', 0)), lf_(find('\n', 0)) {}
+
+    // The first CR or LF at or after `from`, or the text's size; `from`
+    // never goes back from one call to the next.
+    std::size_t after(std::size_t from) {
+        if (cr_ < from) cr_ = find('\r', from);
+        if (lf_ < from) lf_ = find('\n', from);
+        return std::min(cr_, lf_);
+    }
+
+    // Where the line starting at `from` ends, and the size of its line end.
+    std::pair<std::size_t, std::size_t> line(std::size_t from) {
+        const auto stop = after(from);
+        if (stop == text_.size()) return {stop, 0};
+        const bool crlf = text_[stop] == '\r' && stop + 1 < text_.size() && text_[stop + 1] == '\n';
+        return {stop, crlf ? 2 : 1};
+    }
+
+private:
+    std::size_t find(char wanted, std::size_t from) const {
+        const void* found = std::memchr(text_.data() + from, wanted, text_.size() - from);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
+    }
+
+    std::string_view text_;
+    std::size_t cr_, lf_;
+};
+
+unsigned char endingOf(std::string_view ending) {
+    if (ending == "\r\n") return kCrLf;
+    if (ending == "\r") return kCr;
+    if (ending == "\n") return kLf;
+    return kNoEnding;
+}
+
+// Only a line whose first byte after spaces is '[' can open a section.
+bool mayOpenSection(std::string_view line) {
+    const auto first = line.find_first_not_of(" \t");
+    return first != std::string_view::npos && line[first] == '[';
+}
+
 }  // namespace
 
-IniText::IniText(std::string_view bytes) {
-    if (bytes.substr(0, kUtf16Bom.size()) == kUtf16Bom) {
-        readUtf16(bytes);
+IniText::IniText(std::string bytes) : file_(std::move(bytes)) {
+    sections_.emplace_back();
+    const std::string_view view(file_);
+    if (view.substr(0, kUtf16Bom.size()) == kUtf16Bom) {
+        readUtf16();
         return;
     }
-    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
-        bom_ = kUtf8Bom;
-        bytes.remove_prefix(kUtf8Bom.size());
-    }
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const auto stop = bytes.find_first_of("\r\n", pos);
+    if (view.substr(0, kUtf8Bom.size()) == kUtf8Bom) bomSize_ = kUtf8Bom.size();
+    readCp1252(bomSize_);
+}
+
+void IniText::readCp1252(std::size_t pos) {
+    const std::string_view text(file_);
+    LineBreaks breaks(text);
+    while (pos < text.size()) {
+        const auto [stop, endingSize] = breaks.line(pos);
         Line line;
-        if (stop == std::string_view::npos) {
-            line.content = bytes.substr(pos);
-            pos = bytes.size();
-        } else {
-            line.content = bytes.substr(pos, stop - pos);
-            const bool crlf = bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n';
-            line.ending = bytes.substr(stop, crlf ? 2 : 1);
-            pos = stop + line.ending.size();
-        }
-        lines_.push_back(std::move(line));
+        line.begin = pos;
+        line.size = stop - pos;
+        line.ending = endingOf(text.substr(stop, endingSize));
+        addLine(line);
+        pos = stop + endingSize;
     }
 }
 
-void IniText::readUtf16(std::string_view bytes) {
-    bom_ = kUtf16Bom;
+void IniText::readUtf16() {
+    bomSize_ = kUtf16Bom.size();
     utf16_ = true;
-    bytes.remove_prefix(kUtf16Bom.size());
+    std::string_view bytes(file_);
+    bytes.remove_prefix(bomSize_);
     if (bytes.size() % 2) {
-        oddByte_ = bytes.substr(bytes.size() - 1);
+        oddByte_ = true;
         bytes.remove_suffix(1);
     }
     const auto isBreak = [&](std::size_t pos) { return unitAt(bytes, pos) == u'\r' || unitAt(bytes, pos) == u'\n'; };
@@ -109,127 +158,206 @@ void IniText::readUtf16(std::string_view bytes) {
     while (pos < bytes.size()) {
         std::size_t stop = pos;
         while (stop < bytes.size() && !isBreak(stop)) stop += 2;
-        const auto stored = bytes.substr(pos, stop - pos);
-        Line line{utf16leToCp1252(stored), {}, std::string(stored)};
+        Line line;
+        line.begin = read_.size();
+        read_ += utf16leToCp1252(bytes.substr(pos, stop - pos));
+        line.size = read_.size() - line.begin;
+        line.storedBegin = bomSize_ + pos;
+        line.storedSize = stop - pos;
         if (stop < bytes.size()) {
             const bool crlf = unitAt(bytes, stop) == u'\r' && stop + 2 < bytes.size() && unitAt(bytes, stop + 2) == u'\n';
-            line.ending = crlf ? "\r\n" : std::string(1, static_cast<char>(unitAt(bytes, stop)));
-            stop += 2 * line.ending.size();
+            line.ending = crlf ? kCrLf : unitAt(bytes, stop) == u'\r' ? kCr : kLf;
+            stop += 2 * kEndings[line.ending].size();
         }
         pos = stop;
-        lines_.push_back(std::move(line));
+        addLine(line);
     }
 }
 
-void IniText::setContent(std::size_t index, std::string content) {
-    lines_[index].content = std::move(content);
-    lines_[index].storedContent.reset();
+void IniText::addLine(const Line& line) {
+    const auto text = content(line);
+    if (mayOpenSection(text) && sectionName(text)) {
+        sections_.push_back({true, line, {}});
+    } else {
+        sections_.back().body.push_back(line);
+    }
 }
 
-std::optional<IniText::Range> IniText::findSection(std::string_view section) const {
+std::string_view IniText::content(const Line& line) const {
+    if (line.source == Source::Added) return std::string_view(added_).substr(line.begin, line.size);
+    return std::string_view(utf16_ ? read_ : file_).substr(line.begin, line.size);
+}
+
+IniText::Line IniText::added(std::string_view text, unsigned char ending) {
+    Line line;
+    line.begin = added_.size();
+    line.size = text.size();
+    line.source = Source::Added;
+    line.ending = ending;
+    added_ += text;
+    return line;
+}
+
+IniText::Line* IniText::lastLine() {
+    for (auto section = sections_.rbegin(); section != sections_.rend(); ++section) {
+        if (!section->body.empty()) return &section->body.back();
+        if (section->hasHeader) return &section->header;
+    }
+    return nullptr;
+}
+
+std::optional<std::size_t> IniText::findSection(std::string_view section) const {
     const auto wanted = trim(section);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = sectionName(lines_[i].content);
-        if (!name || !equalsIgnoringCase(*name, wanted)) continue;
-        std::size_t end = i + 1;
-        while (end < lines_.size() && !sectionName(lines_[end].content)) ++end;
-        return Range{i, i + 1, end};
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        const auto& candidate = sections_[i];
+        if (candidate.hasHeader && equalsIgnoringCase(*sectionName(content(candidate.header)), wanted)) return i;
     }
     return std::nullopt;
 }
 
-std::optional<std::size_t> IniText::findKey(const Range& range, std::string_view key) const {
+std::optional<std::size_t> IniText::findKey(const Section& section, std::string_view key) const {
     const auto wanted = trim(key);
-    for (std::size_t i = range.begin; i < range.end; ++i) {
-        const auto entry = keyLine(lines_[i].content);
+    for (std::size_t i = 0; i < section.body.size(); ++i) {
+        const auto entry = keyLine(content(section.body[i]));
         if (entry && equalsIgnoringCase(entry->key, wanted)) return i;
     }
     return std::nullopt;
 }
 
 std::string IniText::read(std::string_view section, std::string_view key) const {
-    const auto range = findSection(section);
-    if (!range) return {};
-    const auto index = findKey(*range, key);
+    const auto found = findSection(section);
+    if (!found) return {};
+    const auto& body = sections_[*found].body;
+    const auto index = findKey(sections_[*found], key);
     if (!index) return {};
-    return valueOf(*keyLine(lines_[*index].content));
+    return valueOf(*keyLine(content(body[*index])));
 }
 
 bool IniText::contains(std::string_view section, std::string_view key) const {
-    const auto range = findSection(section);
-    return range && findKey(*range, key);
+    const auto found = findSection(section);
+    return found && findKey(sections_[*found], key);
 }
 
 bool IniText::write(std::string_view section, std::string_view key, std::string_view value) {
-    const auto range = findSection(section);
-    if (!range) {
-        if (!lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = kLineEnd;
-        lines_.push_back({"[" + std::string(trim(section)) + "]", std::string(kLineEnd), std::nullopt});
-        lines_.push_back({std::string(trim(key)) + "=" + std::string(value), std::string(kLineEnd), std::nullopt});
+    const auto found = findSection(section);
+    const std::string newEntry = std::string(trim(key)) + "=" + std::string(value);
+    if (!found) {
+        if (auto* last = lastLine(); last && last->ending == kNoEnding) last->ending = kCrLf;
+        Section created{true, added("[" + std::string(trim(section)) + "]", kCrLf), {}};
+        created.body.push_back(added(newEntry, kCrLf));
+        sections_.push_back(std::move(created));
         return true;
     }
-    if (const auto index = findKey(*range, key)) {
-        const auto entry = *keyLine(lines_[*index].content);
+    auto& body = sections_[*found].body;
+    if (const auto index = findKey(sections_[*found], key)) {
+        const auto entry = *keyLine(content(body[*index]));
         if (trim(entry.value) == value) return false;
-        setContent(*index, std::string(entry.key) + "=" + std::string(value));
+        const auto ending = body[*index].ending;
+        body[*index] = added(std::string(entry.key) + "=" + std::string(value), ending);
         return true;
     }
-    std::size_t after = range->header;
-    for (std::size_t i = range->begin; i < range->end; ++i) {
-        if (keyLine(lines_[i].content)) after = i;
-    }
-    if (lines_[after].ending.empty()) lines_[after].ending = kLineEnd;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after + 1),
-                  Line{std::string(trim(key)) + "=" + std::string(value), std::string(kLineEnd), std::nullopt});
+    // After the section's last key, before the blank lines and notes that close it.
+    std::size_t at = body.size();
+    while (at > 0 && !keyLine(content(body[at - 1]))) --at;
+    Line& before = at > 0 ? body[at - 1] : sections_[*found].header;
+    if (before.ending == kNoEnding) before.ending = kCrLf;
+    body.insert(body.begin() + static_cast<std::ptrdiff_t>(at), added(newEntry, kCrLf));
     return true;
 }
 
 bool IniText::remove(std::string_view section, std::string_view key) {
-    const auto range = findSection(section);
-    if (!range) return false;
-    const auto index = findKey(*range, key);
+    const auto found = findSection(section);
+    if (!found) return false;
+    auto& body = sections_[*found].body;
+    const auto index = findKey(sections_[*found], key);
     if (!index) return false;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*index));
+    body.erase(body.begin() + static_cast<std::ptrdiff_t>(*index));
     return true;
 }
 
 std::string IniText::bytes() const {
-    std::string out = bom_;
-    for (const auto& line : lines_) {
+    std::string out = file_.substr(0, bomSize_);
+    std::size_t size = file_.size() + added_.size();
+    out.reserve(utf16_ ? 2 * size : size);
+    const auto append = [&](const Line& line) {
         if (!utf16_) {
-            out += line.content;
-            out += line.ending;
+            out += content(line);
+            out += kEndings[line.ending];
+            return;
+        }
+        if (line.source == Source::Read) {
+            out.append(file_, line.storedBegin, line.storedSize);
+        } else {
+            out += cp1252ToUtf16le(content(line));
+        }
+        out += cp1252ToUtf16le(kEndings[line.ending]);
+    };
+    for (const auto& section : sections_) {
+        if (section.hasHeader) append(section.header);
+        for (const auto& line : section.body) append(line);
+    }
+    if (oddByte_) out += file_.back();
+    return out;
+}
+
+namespace {
+
+// Where the section named `wanted` starts its keys: after the line end of
+// the first header of that name, found by looking only at '[' that open a line.
+std::optional<std::size_t> sectionBody(std::string_view text, std::string_view wanted, LineBreaks& breaks) {
+    std::size_t pos = 0;
+    while (true) {
+        const auto bracket = text.find('[', pos);
+        if (bracket == std::string_view::npos) return std::nullopt;
+        std::size_t lineStart = bracket;
+        while (lineStart > 0 && (text[lineStart - 1] == ' ' || text[lineStart - 1] == '\t')) --lineStart;
+        const auto [stop, endingSize] = breaks.line(bracket);
+        pos = stop + endingSize;
+        if (lineStart > 0 && text[lineStart - 1] != '\r' && text[lineStart - 1] != '\n') {
+            pos = bracket + 1;  // a '[' inside a line
             continue;
         }
-        out += line.storedContent ? *line.storedContent : cp1252ToUtf16le(line.content);
-        out += cp1252ToUtf16le(line.ending);
+        const auto name = sectionName(text.substr(lineStart, stop - lineStart));
+        if (name && equalsIgnoringCase(*name, wanted)) return pos;
     }
-    return out + oddByte_;
+}
+
+std::string readCp1252Value(std::string_view text, std::string_view section, std::string_view key) {
+    LineBreaks breaks(text);
+    const auto body = sectionBody(text, trim(section), breaks);
+    if (!body) return {};
+    const auto wantedKey = trim(key);
+    std::size_t pos = *body;
+    while (pos < text.size()) {
+        const auto [stop, endingSize] = breaks.line(pos);
+        const auto line = text.substr(pos, stop - pos);
+        pos = stop + endingSize;
+        if (mayOpenSection(line) && sectionName(line)) return {};  // only the first section of that name counts
+        const auto entry = keyLine(line);
+        if (entry && equalsIgnoringCase(entry->key, wantedKey)) return valueOf(*entry);
+    }
+    return {};
+}
+
+}  // namespace
+
+IniValues::IniValues(std::string bytes) : bytes_(std::move(bytes)) {
+    const std::string_view view(bytes_);
+    if (view.substr(0, kUtf16Bom.size()) == kUtf16Bom) {
+        bytes_ = utf16leToCp1252(view.substr(kUtf16Bom.size()));
+    } else if (view.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+        start_ = kUtf8Bom.size();
+    }
+}
+
+std::string IniValues::read(std::string_view section, std::string_view key, std::size_t limit) const {
+    auto value = readCp1252Value(std::string_view(bytes_).substr(start_), section, key);
+    if (value.size() > limit) value.resize(limit);
+    return value;
 }
 
 std::string readIniValue(std::string_view bytes, std::string_view section, std::string_view key) {
-    if (bytes.substr(0, kUtf16Bom.size()) == kUtf16Bom) {
-        const auto converted = utf16leToCp1252(bytes.substr(kUtf16Bom.size()));
-        return readIniValue(converted, section, key);
-    }
-    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
-    const auto wantedSection = trim(section);
-    const auto wantedKey = trim(key);
-    bool inSection = false;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const auto stop = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
-        const auto line = bytes.substr(pos, stop - pos);
-        pos = stop + 1;
-        if (const auto name = sectionName(line)) {
-            if (inSection) return {};  // only the first section of that name counts
-            inSection = equalsIgnoringCase(*name, wantedSection);
-        } else if (inSection) {
-            const auto entry = keyLine(line);
-            if (entry && equalsIgnoringCase(entry->key, wantedKey)) return valueOf(*entry);
-        }
-    }
-    return {};
+    return IniValues(std::string(bytes)).read(section, key);
 }
 
 Status checkIniEntry(std::string_view section, std::string_view key, std::string_view value) {

@@ -17,7 +17,9 @@ namespace vorkan {
 
 class IniText {
 public:
-    explicit IniText(std::string_view bytes = {});
+    explicit IniText(std::string bytes = {});
+    explicit IniText(std::string_view bytes) : IniText(std::string(bytes)) {}
+    explicit IniText(const char* bytes) : IniText(std::string(bytes)) {}
 
     // The value as a reader sees it: up to a NUL byte, trimmed, one outer
     // pair of quotes removed. Empty when the section or key is missing.
@@ -31,28 +33,57 @@ public:
     std::string bytes() const;
 
 private:
+    // A line is a piece of one of the buffers below, so a big file is held
+    // once and not line by line.
+    enum class Source : unsigned char { Read, Added };
     struct Line {
-        std::string content;  // Windows-1252
-        std::string ending;   // "\r\n", "\r", "\n" or empty on a last line without one
-        // The content's bytes in a UTF-16 file, as read; none once it changed.
-        std::optional<std::string> storedContent;
+        std::size_t begin = 0;  // of the Windows-1252 content, in read_ or added_
+        std::size_t size = 0;
+        std::size_t storedBegin = 0;  // UTF-16 file: the content's bytes in file_, while unchanged
+        std::size_t storedSize = 0;
+        Source source = Source::Read;
+        unsigned char ending = 0;  // index in the line end table: none, CR LF, CR, LF
     };
-    struct Range { std::size_t header, begin, end; };
+    struct Section {
+        bool hasHeader = false;  // lines before the first section have none
+        Line header;
+        std::vector<Line> body;
+    };
+    std::string_view content(const Line& line) const;
+    Line added(std::string_view content, unsigned char ending);
+    void addLine(const Line& line);
+    Line* lastLine();
 
-    std::optional<Range> findSection(std::string_view section) const;
-    std::optional<std::size_t> findKey(const Range& range, std::string_view key) const;
+    std::optional<std::size_t> findSection(std::string_view section) const;
+    std::optional<std::size_t> findKey(const Section& section, std::string_view key) const;
 
-    void readUtf16(std::string_view bytes);
-    void setContent(std::size_t index, std::string content);
+    void readCp1252(std::size_t begin);
+    void readUtf16();
 
-    std::string bom_;
+    std::string file_;   // the bytes as read
+    std::string read_;   // UTF-16 file: its lines' contents converted; otherwise unused
+    std::string added_;  // contents written since
+    std::size_t bomSize_ = 0;
     bool utf16_ = false;
-    std::string oddByte_;  // a UTF-16 file's odd last byte, kept as it was
-    std::vector<Line> lines_;
+    bool oddByte_ = false;  // a UTF-16 file's odd last byte, kept as it was
+    std::vector<Section> sections_;
 };
 
-// The same reading straight from a file's bytes, stopping at the key: what a
-// single read needs, without holding the file as lines.
+// The same reading straight from a file's bytes, stopping at each key: what
+// reads need, without holding the file as lines. Many keys of one file are
+// read from one copy of its bytes, a UTF-16 file converted once.
+class IniValues {
+public:
+    explicit IniValues(std::string bytes = {});
+    // At most `limit` bytes of the value.
+    std::string read(std::string_view section, std::string_view key,
+                     std::size_t limit = std::string::npos) const;
+
+private:
+    std::string bytes_;
+    std::size_t start_ = 0;  // after the byte-order mark
+};
+
 std::string readIniValue(std::string_view bytes, std::string_view section, std::string_view key);
 
 // Refuses names and values that would not stay one entry of one line; the

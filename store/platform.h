@@ -2,6 +2,7 @@
 // The few calls the standard library does not offer, one implementation per
 // operating system.
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace vorkan::platform {
@@ -9,6 +10,10 @@ namespace vorkan::platform {
 // Pushes a written file's content to the disk, so that a rename that follows
 // can never expose a file whose bytes were not stored yet.
 bool flushToDisk(const std::filesystem::path& file);
+
+// Creates a file that must not exist yet and writes the bytes into it,
+// flushed to the disk through the same handle when asked.
+bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, bool flush, std::error_code& error);
 
 // Hidden and system files, which file searches do not count: marked so by
 // their attributes on Windows, named with a leading dot elsewhere.

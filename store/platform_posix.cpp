@@ -14,6 +14,32 @@ bool flushToDisk(const std::filesystem::path& file) {
     return ::close(fd) == 0 && synced;
 }
 
+bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, bool flush, std::error_code& error) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    const auto fail = [&] {
+        error = std::error_code(errno, std::generic_category());
+        ::close(fd);
+        return false;
+    };
+    for (std::size_t done = 0; done < bytes.size();) {
+        const auto written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return fail();
+        done += static_cast<std::size_t>(written);
+    }
+    if (flush && ::fsync(fd) != 0) return fail();
+    if (::close(fd) != 0) {
+        error = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    error.clear();
+    return true;
+}
+
 bool isHiddenFile(const std::filesystem::path& file) {
     const auto name = file.filename().native();
     return !name.empty() && name.front() == '.';

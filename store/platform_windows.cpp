@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace vorkan::platform {
 
 bool flushToDisk(const std::filesystem::path& file) {
@@ -10,6 +12,29 @@ bool flushToDisk(const std::filesystem::path& file) {
     if (handle == INVALID_HANDLE_VALUE) return false;
     const bool flushed = ::FlushFileBuffers(handle) != 0;
     return ::CloseHandle(handle) != 0 && flushed;
+}
+
+bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, bool flush, std::error_code& error) {
+    HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        DWORD written = 0;
+        ok = ::WriteFile(handle, bytes.data() + done, piece, &written, nullptr) != 0 && written > 0;
+        done += written;
+    }
+    if (ok && flush) ok = ::FlushFileBuffers(handle) != 0;
+    if (!ok) error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+    if (::CloseHandle(handle) == 0 && ok) {
+        ok = false;
+        error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+    }
+    if (ok) error.clear();
+    return ok;
 }
 
 bool isHiddenFile(const std::filesystem::path& file) {

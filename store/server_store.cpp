@@ -1,16 +1,14 @@
 #include "server_store.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <system_error>
 
 #include "cp1252.h"
 #include "ini_edit.h"
 #include "ini_text.h"
 #include "platform.h"
+#include "safe_write.h"
 #include "system_reason.h"
 
 namespace fs = std::filesystem;
@@ -74,56 +72,14 @@ bool matchesWildcard(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
-std::string quoted(const fs::path& file) {
-    return "« " + cp1252ToUtf8(ServerStore::displayName(file)) + " »";
-}
+std::string quoted(const fs::path& file) { return inQuotes(ServerStore::displayName(file)); }
 
-std::string cannotWrite(const fs::path& file, const std::string& reason) {
-    return "Impossible d'écrire " + quoted(file) + " : " + reason;
-}
-
-Status writeFailure(const fs::path& file, const std::string& reason) {
-    return Status::failure(cannotWrite(file, reason));
-}
-
-std::string lastSystemReason() { return frenchReason(std::error_code(errno, std::generic_category())); }
-
-bool isReadOnly(fs::perms permissions) {
-    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return (permissions & anyWrite) == fs::perms::none;
-}
-
-fs::path temporaryNameBeside(const fs::path& file) {
-    static std::mt19937_64 generator{std::random_device{}()};
-    std::ostringstream name;
-    name << '.' << file.filename().string() << '.' << std::hex << generator() << ".tmp";
-    return file.parent_path() / name.str();
-}
-
-// The bytes in a flushed temporary file beside `file`, ready to be renamed.
-Result<fs::path> temporaryCopy(const fs::path& file, std::string_view bytes) {
-    const auto failure = [&](const std::string& reason) { return Result<fs::path>::failure(cannotWrite(file, reason)); };
-    std::error_code ec;
-    if (!fs::is_directory(file.parent_path(), ec)) return failure("le dossier n'existe pas");
-    if (fs::is_directory(file, ec)) return failure("un dossier porte ce nom");
-
-    const auto temporary = temporaryNameBeside(file);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return failure(lastSystemReason());
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            const auto reason = lastSystemReason();
-            fs::remove(temporary, ec);
-            return failure(reason);
-        }
-    }
-    if (!platform::flushToDisk(temporary)) {
-        fs::remove(temporary, ec);
-        return failure("l'écriture sur le disque a échoué");
-    }
-    return temporary;
+Status writeSafely(const fs::path& file, std::string_view bytes, SafeWriteRules rules) {
+    auto write = SafeWrite::begin(file, rules);
+    Status done = write ? write.value().write(bytes) : write.status();
+    if (done) done = write.value().commit();
+    if (done) return done;
+    return Status::failure("Impossible d'écrire " + quoted(file) + " : " + done.message());
 }
 
 // Names of the entries of a kind that match the pattern's last component,
@@ -184,13 +140,14 @@ fs::path ServerStore::nativeName(std::string_view name) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+IniValues ServerStore::readIniFile(std::string_view file) const {
+    auto bytes = readWholeFile(resolve(file));
+    return IniValues(bytes ? std::move(bytes).value() : std::string());
+}
+
 std::string ServerStore::readIni(std::string_view file, std::string_view section, std::string_view key,
                                  std::size_t limit) const {
-    const auto bytes = readWholeFile(resolve(file));
-    if (!bytes) return {};
-    auto value = readIniValue(bytes.value(), section, key);
-    if (value.size() > limit) value.resize(limit);
-    return value;
+    return readIniFile(file).read(section, key, limit);
 }
 
 Status ServerStore::writeIni(std::string_view file, std::string_view section, std::string_view key,
@@ -249,17 +206,7 @@ Status ServerStore::writeFile(std::string_view name, std::string_view bytes) {
 }
 
 Status ServerStore::createFile(std::string_view name, std::string_view bytes) {
-    const auto file = resolve(name);
-    const auto temporary = temporaryCopy(file, bytes);
-    if (!temporary) return temporary.status();
-
-    std::error_code ec;
-    if (!platform::renameWithoutReplacing(temporary.value(), file, ec)) {
-        const auto reason = frenchReason(ec);
-        fs::remove(temporary.value(), ec);
-        return writeFailure(file, reason);
-    }
-    return Status::success();
+    return writeSafely(resolve(name), bytes, {.replace = false});
 }
 
 Status ServerStore::removeFile(std::string_view name) {
@@ -284,15 +231,20 @@ Status ServerStore::createFolder(std::string_view name) {
 }
 
 Result<std::string> readWholeFile(const fs::path& file) {
+    // The size is known for plain files only: a folder or a missing name fails here.
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        return Result<std::string>::failure("Fichier introuvable : " + quoted(file));
+    const auto size = fs::file_size(file, ec);
+    if (ec) return Result<std::string>::failure("Fichier introuvable : " + quoted(file));
+    // One read straight into the string: the stream's own buffer would only copy the bytes twice.
+    std::ifstream in;
+    in.rdbuf()->pubsetbuf(nullptr, 0);
+    in.open(file, std::ios::binary);
+    std::string content(size, '\0');
+    if (!in || in.read(content.data(), static_cast<std::streamsize>(size)).bad()) {
+        return Result<std::string>::failure("Impossible de lire " + quoted(file));
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) return Result<std::string>::failure("Impossible de lire " + quoted(file));
-    return content.str();
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    return content;
 }
 
 Result<std::size_t> readFileStart(const fs::path& file, std::span<char> into) {
@@ -311,22 +263,7 @@ Result<std::size_t> readFileStart(const fs::path& file, std::span<char> into) {
 }
 
 Status writeFileAtomically(const fs::path& file, std::string_view bytes) {
-    std::error_code ec;
-    // A rename would replace a read-only file where the system refuses to write it.
-    if (!fs::is_directory(file, ec) && fs::exists(file, ec) && isReadOnly(fs::status(file, ec).permissions())) {
-        return writeFailure(file, "le fichier est en lecture seule");
-    }
-    const auto temporary = temporaryCopy(file, bytes);
-    if (!temporary) return temporary.status();
-
-    if (fs::exists(file, ec)) fs::permissions(temporary.value(), fs::status(file, ec).permissions(), ec);
-    fs::rename(temporary.value(), file, ec);
-    if (ec) {
-        const auto reason = frenchReason(ec);
-        fs::remove(temporary.value(), ec);
-        return writeFailure(file, reason);
-    }
-    return Status::success();
+    return writeSafely(file, bytes, {});
 }
 
 }  // namespace vorkan

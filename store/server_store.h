@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ini_text.h"
 #include "status.h"
 
 namespace vorkan {
@@ -33,6 +34,8 @@ public:
     // The path component spelled by a Windows-1252 name, as `findFiles` gives it.
     static std::filesystem::path nativeName(std::string_view name);
 
+    // Reads of many keys of one file: one read of the file. A missing file reads as empty.
+    IniValues readIniFile(std::string_view file) const;
     std::string readIni(std::string_view file, std::string_view section, std::string_view key,
                         std::size_t limit = kLauncherValueLimit) const;
     // An empty value leaves "key=" in the file.

@@ -41,8 +41,7 @@ Status checkAccountName(std::string_view name) {
         return Status::failure("Le nom du compte ne peut pas contenir « .. ».");
     }
     if (isReservedName(name)) {
-        return Status::failure("« " + cp1252ToUtf8(name) +
-                               " » est un nom réservé par Windows : choisissez un autre nom de compte.");
+        return Status::failure(inQuotes(name) + " est un nom réservé par Windows : choisissez un autre nom de compte.");
     }
     return Status::success();
 }

@@ -42,11 +42,6 @@ std::optional<std::string> sexText(Sex sex) {
     return std::nullopt;
 }
 
-IniText currentText(const ServerStore& store, std::string_view fileName) {
-    const auto bytes = store.readFile(accountPath(fileName));
-    return IniText(bytes ? std::string_view(bytes.value()) : std::string_view());
-}
-
 }  // namespace
 
 Sex sexFromText(std::string_view text) {
@@ -72,9 +67,9 @@ OpenAccount::OpenAccount(std::string fileName, AccountFields fields)
     : fileName_(std::move(fileName)), fields_(std::move(fields)) {}
 
 Result<OpenAccount> OpenAccount::open(const ServerStore& store, std::string_view fileName) {
-    const auto bytes = store.readFile(accountPath(fileName));
+    auto bytes = store.readFile(accountPath(fileName));
     if (!bytes) return Result<OpenAccount>::failure(bytes.message());
-    const IniText text(bytes.value());
+    const IniText text(std::move(bytes).value());
     AccountFields fields;
     visitEditorKeys(fields, [&](std::string_view section, std::string_view key, auto& field) {
         auto value = text.read(section, key);
@@ -95,16 +90,18 @@ Result<OpenAccount> OpenAccount::open(const ServerStore& store, std::string_view
 }
 
 Status OpenAccount::save(ServerStore& store, const AccountFields& edited) {
-    // The file as it is now: keys it lacks are written even when unchanged.
-    const auto current = currentText(store, fileName_);
+    // Keys the file lacks when it is written are written even when unchanged.
     const auto before = editorEntries(fields_);
     const auto after = editorEntries(edited);
     IniEdit edit(store, accountPath(fileName_));
     for (std::size_t i = 0; i < after.size(); ++i) {
         const auto& entry = after[i];
         if (!entry.value) continue;
-        if (entry.value == before[i].value && current.contains(entry.section, entry.key)) continue;
-        edit.write(entry.section, entry.key, *entry.value);
+        if (before[i].value) {
+            edit.update(entry.section, entry.key, *before[i].value, *entry.value);
+        } else {
+            edit.write(entry.section, entry.key, *entry.value);
+        }
     }
     auto status = edit.commit();
     if (status) fields_ = edited;

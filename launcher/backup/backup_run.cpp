@@ -6,8 +6,8 @@ namespace vorkan::backup {
 namespace {
 
 std::string problemsOf(const CopyReport& report) {
-    std::string text = "La sauvegarde de « " + cp1252ToUtf8(report.source) + " » dans « " +
-                       cp1252ToUtf8(report.backup) + " » n'est pas complète :";
+    std::string text =
+        "La sauvegarde de " + inQuotes(report.source) + " dans " + inQuotes(report.backup) + " n'est pas complète :";
     for (const auto& line : describeProblems(report)) text += "\n- " + line;
     return text;
 }

@@ -5,12 +5,11 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <system_error>
 #include <unordered_map>
 
 #include "store/cp1252.h"
+#include "store/safe_write.h"
 #include "store/system_reason.h"
 
 namespace fs = std::filesystem;
@@ -18,11 +17,9 @@ namespace fs = std::filesystem;
 namespace vorkan::backup {
 namespace {
 
-std::string foldedName(const fs::path& name) {
-    std::string folded = ServerStore::displayName(name);
-    for (char& c : folded) c = foldCase(c);
-    return folded;
-}
+constexpr SafeWriteRules kBackupWrites{.flush = false, .replace = true, .keepMode = false};
+
+std::string foldedName(const fs::path& name) { return caseFolded(ServerStore::displayName(name)); }
 
 // Windows-1252 relative name with '\' between components, as administrators write it.
 std::string windowsName(const fs::path& relative) {
@@ -34,8 +31,6 @@ std::string windowsName(const fs::path& relative) {
 std::string windowsName(const std::string& folder, const fs::path& relative) {
     return relative.empty() ? folder : folder + '\\' + windowsName(relative);
 }
-
-std::string inQuotes(const std::string& cp1252) { return "« " + cp1252ToUtf8(cp1252) + " »"; }
 
 struct SourceEntry {
     fs::path relative;
@@ -123,7 +118,7 @@ public:
     TreeCopy(fs::path source, fs::path target, bool overwrite, const CopyControl& control, const CopyScope& scope,
              CopyReport& report)
         : source_(std::move(source)), target_(std::move(target)), overwrite_(overwrite), control_(control),
-          scope_(scope), report_(report), names_(std::random_device{}()), buffer_(kCopyChunkBytes) {}
+          scope_(scope), report_(report), buffer_(kCopyChunkBytes) {}
 
     void run() {
         std::vector<SourceEntry> entries;
@@ -235,34 +230,28 @@ private:
         if (!report_.cancelled) ++report_.filesCopied;
     }
 
-    // The file is written beside its target under a temporary name, then
-    // renamed over it; on failure or cancel the temporary file is removed.
-    // A cancel sets the report's flag and gives no reason.
+    // The store's safe write, without its flush: the source stays on the
+    // disk and the copy is made again by the next backup, while a flush per
+    // file made the benchmark's copy several times slower (backup_bench).
+    // The copy takes the source's mode. A cancel sets the report's flag and
+    // gives no reason.
     std::optional<std::string> copyWhole(const fs::path& from, const fs::path& to, std::uint64_t size) {
-        std::ostringstream suffix;
-        suffix << '.' << std::hex << names_() << ".tmp";
-        fs::path name = ".";
-        name += to.filename();
-        name += suffix.str();
-        const auto temporary = to.parent_path() / name;
+        auto write = SafeWrite::begin(to, kBackupWrites);
+        if (!write) return write.message();
+        const auto& temporary = write.value().temporary();
         std::error_code ec;
-        const auto dropTemporary = [&](std::string reason) {
-            fs::remove(temporary, ec);
-            return reason;
-        };
         // One piece goes in one call of the system's own copy, mode included.
         if (size <= kCopyChunkBytes) {
-            if (!fs::copy_file(from, temporary, ec)) return dropTemporary(frenchReason(ec));
+            if (!fs::copy_file(from, temporary, ec)) return frenchReason(ec);
         } else if (auto failure = copyInPieces(from, temporary); failure || report_.cancelled) {
-            return dropTemporary(failure.value_or(std::string()));
+            return failure.value_or(std::string());
         } else {
             fs::permissions(temporary, fs::status(from, ec).permissions(), ec);
         }
         // The backup keeps the original's date, so copies can be told apart.
         const auto written = fs::last_write_time(from, ec);
         if (!ec) fs::last_write_time(temporary, written, ec);
-        fs::rename(temporary, to, ec);
-        if (ec) return dropTemporary(frenchReason(ec));
+        if (auto committed = write.value().commit(); !committed) return committed.message();
         return std::nullopt;
     }
 
@@ -303,7 +292,6 @@ private:
     CopyProgress progress_;
     std::map<fs::path, fs::path> targetFolders_;  // source-relative folder -> its folder in the backup
     BackupFolderIndex backupIndex_;
-    std::mt19937_64 names_;
     std::vector<char> buffer_;
 };
 

@@ -15,10 +15,6 @@ constexpr std::string_view kNotAdded = " : le script n'a pas été ajouté.";
 // What Windows refuses in a file name, and what would leave the Scripts folder.
 constexpr std::string_view kRefusedInFichier = "\\/:*?\"<>|";
 
-std::string inQuotes(std::string_view cp1252) {
-    return "« " + cp1252ToUtf8(cp1252) + " »";
-}
-
 std::string folderOf(std::string_view relative) {
     const auto slash = relative.find_last_of("\\/");
     return slash == std::string_view::npos ? std::string() : std::string(relative.substr(0, slash));
@@ -76,9 +72,7 @@ private:
 
     // Two names denote one file when they resolve alike, letter case aside.
     std::string identity(std::string_view name) const {
-        auto resolved = ServerStore::displayName(store_.resolve(name));
-        for (char& c : resolved) c = foldCase(c);
-        return resolved;
+        return caseFolded(ServerStore::displayName(store_.resolve(name)));
     }
 
     const File* find(std::string_view name) const {

@@ -1,12 +1,12 @@
 #include "class_file.h"
 
-#include <algorithm>
 #include <cctype>
 #include <limits>
 #include <set>
 #include <string_view>
 
 #include "launcher/value_text.h"
+#include "store/cp1252.h"
 #include "store/ini_edit.h"
 #include "store/server_store.h"
 
@@ -17,12 +17,6 @@ constexpr std::string_view kPrefix = "class";
 constexpr std::string_view kSuffix = ".ini";
 constexpr int kSkills = 30;
 constexpr std::string_view kInfoFile = "Classes\\info.ini";
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // The number a file name stands for, spelled as classFileName spells it
 // (decimal, no leading zero), or -1.

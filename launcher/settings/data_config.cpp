@@ -89,8 +89,9 @@ std::string_view switchStored(std::string_view shown) { return shown == kSwitchO
 
 DataValues loadDataConfig(const ServerStore& store) {
     DataValues values;
+    const auto file = store.readIniFile(kDataIni);
     for (const auto& read : kDataReads) {
-        const std::string stored = store.readIni(kDataIni, read.section, read.key);
+        const std::string stored = file.read(read.section, read.key, kLauncherValueLimit);
         values[read.setting] = read.isSwitch ? std::string(switchShown(stored)) : stored;
     }
     values[S::GameName] = std::string(launcher::trimSpaces(values[S::GameName]));
@@ -102,7 +103,7 @@ Status checkDataNumbers(const DataValues& shown, const DataValues& edited) {
     for (const auto& number : kNumberSettings) {
         const auto& text = edited[number.setting];
         if (text == shown[number.setting] || launcher::parseInteger(text)) continue;
-        refused += "\n- « " + std::string(number.label) + " » : « " + cp1252ToUtf8(text) + " »";
+        refused += "\n- « " + std::string(number.label) + " » : " + inQuotes(text);
     }
     if (refused.empty()) return Status::success();
     return Status::failure("Ces valeurs doivent être des nombres entiers :" + refused +

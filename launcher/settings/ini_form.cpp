@@ -11,8 +11,9 @@ namespace vorkan::settings {
 std::vector<std::string> loadIniForm(const ServerStore& store, const IniForm& form) {
     std::vector<std::string> values;
     values.reserve(form.fields.size());
+    const auto file = store.readIniFile(form.file);
     for (const auto& field : form.fields) {
-        values.push_back(std::string(launcher::trimSpaces(store.readIni(form.file, field.section, field.key))));
+        values.push_back(std::string(launcher::trimSpaces(file.read(field.section, field.key, kLauncherValueLimit))));
     }
     return values;
 }

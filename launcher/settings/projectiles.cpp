@@ -34,11 +34,13 @@ bool replacesAnother(const StoredProjectile& stored, const Projectile& projectil
 }
 
 Status saveProjectile(ServerStore& store, const Projectile& projectile) {
+    // A value the file already holds keeps its line, quotes and spaces included.
+    const auto stored = readProjectile(store, projectile.number).value_or(StoredProjectile{});
     const auto section = projectileSection(projectile.number);
     return IniEdit(store, kProjectileFile)
-        .write(section, "ArrowName", projectile.name)
-        .write(section, "ArrowPic", std::to_string(projectile.picture))
-        .write(section, "ArrowRange", std::to_string(projectile.range))
+        .update(section, "ArrowName", stored.name, projectile.name)
+        .update(section, "ArrowPic", stored.picture, std::to_string(projectile.picture))
+        .update(section, "ArrowRange", stored.range, std::to_string(projectile.range))
         .commit();
 }
 

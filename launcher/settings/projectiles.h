@@ -37,7 +37,8 @@ std::optional<StoredProjectile> readProjectile(const ServerStore& store, int num
 bool replacesAnother(const StoredProjectile& stored, const Projectile& projectile);
 
 // Replaces the three values of the projectile's section in place, or appends
-// the section; the rest of the file stays as it was.
+// the section; the rest of the file stays as it was, and so does a value
+// equal to the one stored.
 Status saveProjectile(ServerStore& store, const Projectile& projectile);
 
 }  // namespace vorkan::settings

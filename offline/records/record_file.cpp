@@ -9,7 +9,7 @@ namespace vorkan::records {
 namespace {
 
 std::string shortFileNote(std::string_view relativeName, std::size_t fileSize, std::size_t recordSize) {
-    return "Fichier incomplet : « " + cp1252ToUtf8(relativeName) + " » (" + std::to_string(fileSize) +
+    return "Fichier incomplet : " + inQuotes(relativeName) + " (" + std::to_string(fileSize) +
            " octets sur " + std::to_string(recordSize) + "), la fin est lue comme des zéros";
 }
 

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPixmap>
-#include <chrono>
 
 #include "ui/pictures.h"
 
@@ -27,11 +26,6 @@ void animateSpell(SpellAnimation& animation, const SpellTiming& spell, std::int6
     const auto cell = animation.tick(spell, nowMs);
     if (!cell || spellSheet.isNull()) return;
     showCell(box, spellSheet, *cell);
-}
-
-std::int64_t tickCount() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace vorkan::offline

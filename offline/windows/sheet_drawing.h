@@ -22,7 +22,4 @@ void drawItemIcon(QLabel* box, const QImage& itemSheet, std::int32_t icon);
 void animateSpell(SpellAnimation& animation, const SpellTiming& spell, std::int64_t nowMs, QLabel* box,
                   const QImage& spellSheet);
 
-// Milliseconds of a steady clock, for the spell previews.
-std::int64_t tickCount();
-
 }  // namespace vorkan::offline

@@ -9,9 +9,13 @@
 #include "offline/sheet_cells.h"
 #include "offline_fixture.h"
 #include "ui/pictures.h"
+#include "support/controls.h"
+#include "support/top_windows.h"
 
 namespace vorkan::offline {
 namespace {
+
+using vorkan::test::topLevelWindow;
 
 using records::ItemRecord;
 
@@ -48,24 +52,24 @@ protected:
         save(9, item("Fiole", 16, 3));
         save(10, item("Potion", 6, 25));
         browser = start<frmMainItem>("cmdLookItem", "frmMainItem");
-        list = browser->findChild<QListWidget*>("lstItem");
+        list = vorkan::test::control<QListWidget>(browser, "lstItem");
     }
 
     void showItem(std::int32_t number) { ASSERT_TRUE(browser->selectRecord(number)); }
-    QString text(const char* label) const { return browser->findChild<QLabel*>(label)->text(); }
+    QString text(const char* label) const { return vorkan::test::control<QLabel>(browser, label)->text(); }
     // A text too wide for its label is cut there and whole in its tooltip.
     QString wholeText(const char* label) const {
-        const auto* shown = browser->findChild<QLabel*>(label);
+        const auto* shown = vorkan::test::control<QLabel>(browser, label);
         return shown->toolTip().isEmpty() ? shown->text() : shown->toolTip();
     }
     QColor colour(const char* label) const {
-        return browser->findChild<QLabel*>(label)->palette().color(QPalette::Active, QPalette::WindowText);
+        return vorkan::test::control<QLabel>(browser, label)->palette().color(QPalette::Active, QPalette::WindowText);
     }
     QStringList visibleGroups() const {
         QStringList shown;
         for (const char* name : {"frameReq", "frameAjout", "frameAutre", "frameScript", "framePotion", "frameSort",
                                  "frameCostume"}) {
-            if (browser->findChild<QGroupBox*>(name)->isVisible()) shown.append(name);
+            if (vorkan::test::control<QGroupBox>(browser, name)->isVisible()) shown.append(name);
         }
         return shown;
     }
@@ -100,7 +104,7 @@ TEST_F(ItemBrowser, AWeaponShowsItsEquipmentGroups) {
     EXPECT_EQ(colour("lblAddHP"), kGreen);
     // The icon comes from the item sheet.
     const auto expected = ui::cellOf(context.sheet(SheetFile::Items), itemIconCell(7));
-    EXPECT_EQ(browser->findChild<QLabel*>("picSelect")->pixmap().toImage().convertToFormat(expected.format()), expected);
+    EXPECT_EQ(vorkan::test::control<QLabel>(browser, "picSelect")->pixmap().toImage().convertToFormat(expected.format()), expected);
 }
 
 TEST_F(ItemBrowser, LegArmourNamesItsDefenceClassProjectileAndAccess) {
@@ -159,8 +163,8 @@ TEST_F(ItemBrowser, SelectionByKeyboardShowsTheRecord) {
 
 TEST_F(ItemBrowser, VoirOpensTheSpellBrowserOnTheItemsSpell) {
     showItem(6);
-    QTest::mouseClick(browser->findChild<QPushButton*>("cmdLookSort"), Qt::LeftButton);
-    auto* spells = topLevel<RecordBrowser>("frmMainSort");
+    QTest::mouseClick(vorkan::test::control<QPushButton>(browser, "cmdLookSort"), Qt::LeftButton);
+    auto* spells = topLevelWindow<RecordBrowser>("frmMainSort");
     EXPECT_FALSE(browser->isVisible());
     EXPECT_TRUE(spells->isVisible());
     EXPECT_FALSE(window.isVisible());
@@ -169,8 +173,8 @@ TEST_F(ItemBrowser, VoirOpensTheSpellBrowserOnTheItemsSpell) {
 
 TEST_F(ItemBrowser, VoirOnASpellOutsideTheListSaysSo) {
     showItem(7);
-    QTest::mouseClick(browser->findChild<QPushButton*>("cmdLookSort"), Qt::LeftButton);
-    auto* spells = topLevel<RecordBrowser>("frmMainSort");
+    QTest::mouseClick(vorkan::test::control<QPushButton>(browser, "cmdLookSort"), Qt::LeftButton);
+    auto* spells = topLevelWindow<RecordBrowser>("frmMainSort");
     EXPECT_TRUE(spells->isVisible());
     EXPECT_EQ(spells->selectedRecord(), 0);
     EXPECT_EQ(status, "Le sort 40 n'existe pas : la liste des sorts va de 1 à 3");

@@ -16,6 +16,7 @@
 #include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
+#include "support/top_windows.h"
 
 namespace vorkan::offline {
 namespace {
@@ -128,10 +129,7 @@ TEST_F(ExportWindow, AFolderThatCannotBeCreatedIsReportedAndNothingIsAnnounced) 
 
 TEST_F(ExportWindow, HelpOpensBesideTheWindowAndFermerHidesIt) {
     control<QAction>(*window, "mnuAide")->trigger();
-    QWidget* help = nullptr;
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == "frmAideExportItem") help = widget;
-    }
+    QWidget* help = test::topLevelWindow("frmAideExportItem");
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_FALSE(help->isModal());

@@ -25,9 +25,14 @@
 #include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
+#include "support/top_windows.h"
 
 namespace vorkan::offline {
 namespace {
+
+using vorkan::test::deleteClosedWindows;
+using vorkan::test::Shown;
+using vorkan::test::topLevelWindow;
 
 using records::NpcRecord;
 
@@ -79,7 +84,7 @@ protected:
     }
     ~NpcWindows() override {
         // Windows without a parent, closed for good during the test.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteClosedWindows();
     }
 
     void writeNpc(int number, const NpcRecord& npc) { writeNpcBytes(number, records::encodeRecord(npc)); }
@@ -93,29 +98,20 @@ protected:
         ASSERT_TRUE(window.startUp());
     }
 
-    static QWidget* topLevel(const char* name) {
-        for (auto* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String(name)) return widget;
-        }
-        return nullptr;
-    }
-
     RecordBrowser* browser() {
         QTest::mouseClick(test::control<QPushButton>(window, "cmdLookNPC"), Qt::LeftButton);
-        return qobject_cast<RecordBrowser*>(topLevel("frmMainNPC"));
+        return qobject_cast<RecordBrowser*>(topLevelWindow("frmMainNPC"));
     }
 
     // Through the main window's "Editer les NPC" and the chooser's "Editer".
     QWidget* editor(int number) {
         QTest::mouseClick(test::control<QPushButton>(window, "cmdEditNPC"), Qt::LeftButton);
-        auto* chooser = topLevel("frmIndex");
+        auto* chooser = topLevelWindow("frmIndex");
         test::control<QListWidget>(*chooser, "lstIndex")->setCurrentRow(number - 1);
         QTest::mouseClick(test::control<QPushButton>(*chooser, "cmdEdit"), Qt::LeftButton);
-        for (auto* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("frmEditNPC") && widget->isVisible()) return widget;
-        }
-        ADD_FAILURE() << "no editor";
-        return nullptr;
+        auto* found = topLevelWindow("frmEditNPC", Shown::Visible);
+        EXPECT_NE(found, nullptr) << "no editor";
+        return found;
     }
 
     template <class Control>

@@ -18,8 +18,10 @@
 #include "offline/records/record_file.h"
 #include "offline/records/record_layout.h"
 #include "sheets.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
+#include "support/top_windows.h"
 
 namespace vorkan::offline::test {
 
@@ -48,16 +50,8 @@ protected:
     template <class Browser = RecordBrowser>
     Browser* start(const char* button, const char* browser) {
         EXPECT_TRUE(window.startUp());
-        window.findChild<QPushButton*>(QLatin1String(button))->click();
-        return topLevel<Browser>(browser);
-    }
-
-    template <class Widget = QWidget>
-    static Widget* topLevel(const char* name) {
-        for (auto* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String(name)) return qobject_cast<Widget*>(widget);
-        }
-        return nullptr;
+        vorkan::test::control<QPushButton>(window, button)->click();
+        return vorkan::test::topLevelWindow<Browser>(browser);
     }
 
     vorkan::test::TempServer server;

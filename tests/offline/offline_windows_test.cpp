@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +20,17 @@
 #include "offline/records/record_layout.h"
 #include "sheets.h"
 #include "support/case_name.h"
+#include "support/controls.h"
+#include "support/recording_browser.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
+#include "support/top_windows.h"
 
 namespace vorkan::offline {
 namespace {
+
+using vorkan::test::deleteClosedWindows;
+using vorkan::test::topLevelWindow;
 
 template <class Record>
 std::string namedRecord(const char* name) {
@@ -61,26 +66,16 @@ protected:
         QObject::connect(&context, &OfflineContext::statusShown, [this](const QString& text) { statuses.append(text); });
     }
 
-    template <class Widget = QWidget>
-    static Widget* topLevel(const char* name) {
-        for (auto* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String(name)) return qobject_cast<Widget*>(widget);
-        }
-        return nullptr;
-    }
-
     template <class Widget>
     Widget* child(const char* name) {
-        return window.findChild<Widget*>(QLatin1String(name));
+        return vorkan::test::control<Widget>(window, name);
     }
 
     QString status() { return child<QLabel>("lblInformation")->text(); }
 
     static void trigger(QWidget* window, const char* action) {
-        window->findChild<QAction*>(QLatin1String(action))->trigger();
+        vorkan::test::control<QAction>(window, action)->trigger();
     }
-
-    static void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     test::TempServer server;
     test::RecordingMessages messages;
@@ -107,8 +102,8 @@ TEST_F(OfflineWindows, StartUpLoadsEveryKindInOrderWithProgress) {
     EXPECT_EQ(data.settings.maxClasses, 2);
     EXPECT_FALSE(context.sheet(SheetFile::Spells).isNull());
     for (const char* browser : {"frmMainItem", "frmMainNPC", "frmMainSort", "frmMainShop"}) {
-        ASSERT_NE(topLevel(browser), nullptr) << browser;
-        EXPECT_FALSE(topLevel(browser)->isVisible()) << browser;
+        ASSERT_NE(topLevelWindow(browser), nullptr) << browser;
+        EXPECT_FALSE(topLevelWindow(browser)->isVisible()) << browser;
     }
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(messages.shown().empty());
@@ -168,7 +163,7 @@ TEST_P(OfflineStartWithoutSheet, WarnsAndEndsTheProgram) {
     EXPECT_EQ(box.icon, ui::MessageIcon::Critical);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(topLevel("frmMainNPC") != nullptr, GetParam().browsersCreated);
+    EXPECT_EQ(topLevelWindow("frmMainNPC") != nullptr, GetParam().browsersCreated);
     EXPECT_FALSE(statuses.contains("Lecture du nombre d'objet"));
 }
 
@@ -190,11 +185,11 @@ TEST_F(OfflineWindows, ASheetThatIsNotAPictureIsWarnedAboutLikeAMissingOne) {
 TEST_F(OfflineWindows, ABrowserTakesThePlaceOfTheMainWindowWithItsList) {
     ASSERT_TRUE(window.startUp());
     QTest::mouseClick(child<QPushButton>("cmdLookNPC"), Qt::LeftButton);
-    auto* browser = topLevel<QMainWindow>("frmMainNPC");
+    auto* browser = topLevelWindow<QMainWindow>("frmMainNPC");
     EXPECT_TRUE(browser->isVisible());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(browser->windowTitle(), "Gestion des NPC - Tessar");
-    auto* list = browser->findChild<QListWidget*>("lstNPC");
+    auto* list = vorkan::test::control<QListWidget>(browser, "lstNPC");
     EXPECT_EQ(rowsOf(list), (QStringList{"1 : Garde               ", "2 : <Vide>"}));
     EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_EQ(status(), "Liste des npc : 2/2");
@@ -211,7 +206,7 @@ TEST_F(OfflineWindows, AShopWithoutFileShowsItsNumberAlone) {
     server.write("Data.ini", "[MAX]\r\nMAX_SHOPS=2\r\n");
     ASSERT_TRUE(window.startUp());
     QTest::mouseClick(child<QPushButton>("cmdLookShop"), Qt::LeftButton);
-    auto* list = topLevel("frmMainShop")->findChild<QListWidget*>("lstShop");
+    auto* list = vorkan::test::control<QListWidget>(topLevelWindow("frmMainShop"), "lstShop");
     EXPECT_EQ(rowsOf(list), (QStringList{"1 : Forge               ", "2 : "}));
     EXPECT_FALSE(server.exists("shops/shop2.dat"));
 }
@@ -219,12 +214,12 @@ TEST_F(OfflineWindows, AShopWithoutFileShowsItsNumberAlone) {
 TEST_F(OfflineWindows, AReloadKeepsTheBrowsersListUntilItIsOpenedAgain) {
     ASSERT_TRUE(window.startUp());
     QTest::mouseClick(child<QPushButton>("cmdLookItem"), Qt::LeftButton);
-    auto* browser = topLevel<QMainWindow>("frmMainItem");
+    auto* browser = topLevelWindow<QMainWindow>("frmMainItem");
     server.write("Items/Item2.dat", namedRecord<records::ItemRecord>("Bouclier"));
 
     trigger(browser, "mnuRecharger");
     EXPECT_EQ(status(), "Liste des objets mise à jour");
-    auto* list = browser->findChild<QListWidget*>("lstItem");
+    auto* list = vorkan::test::control<QListWidget>(browser, "lstItem");
     EXPECT_EQ(list->item(1)->text(), "2 : Item inexistant     ");
     EXPECT_EQ(data.items[2].Nom.view(), "Bouclier            ");
 
@@ -236,9 +231,9 @@ TEST_F(OfflineWindows, AReloadKeepsTheBrowsersListUntilItIsOpenedAgain) {
 TEST_F(OfflineWindows, AClosedBrowserIsDiscardedAndChecksItsSheetAgain) {
     ASSERT_TRUE(window.startUp());
     QTest::mouseClick(child<QPushButton>("cmdLookShop"), Qt::LeftButton);
-    topLevel("frmMainShop")->close();
+    topLevelWindow("frmMainShop")->close();
     deleteClosedWindows();
-    EXPECT_EQ(topLevel("frmMainShop"), nullptr);
+    EXPECT_EQ(topLevelWindow("frmMainShop"), nullptr);
     EXPECT_TRUE(window.isVisible());
 
     std::filesystem::remove(server.root() / "GFX" / "Items.bmp");
@@ -246,7 +241,7 @@ TEST_F(OfflineWindows, AClosedBrowserIsDiscardedAndChecksItsSheetAgain) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown()[0].text.startsWith("Le fichier Items.bmp"));
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(topLevel("frmMainShop"), nullptr);
+    EXPECT_EQ(topLevelWindow("frmMainShop"), nullptr);
 }
 
 struct MainReload {
@@ -283,15 +278,15 @@ TEST_F(OfflineWindows, ReloadingTheShopsReadsTheirFilesAgain) {
 TEST_F(OfflineWindows, TheChooserTakesTheCaptionAndListOfItsKind) {
     ASSERT_TRUE(window.startUp());
     QTest::mouseClick(child<QPushButton>("cmdEditSort"), Qt::LeftButton);
-    auto* chooser = topLevel("frmIndex");
+    auto* chooser = topLevelWindow("frmIndex");
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(chooser->windowTitle(), "Editeur de sorts - Tessar");
-    auto* list = chooser->findChild<QListWidget*>("lstIndex");
+    auto* list = vorkan::test::control<QListWidget>(chooser, "lstIndex");
     EXPECT_EQ(rowsOf(list), (QStringList{"1 : Soin                ", "2 : Feu                 "}));
 
-    QTest::mouseClick(chooser->findChild<QPushButton*>("cmdAnnuler"), Qt::LeftButton);
+    QTest::mouseClick(vorkan::test::control<QPushButton>(chooser, "cmdAnnuler"), Qt::LeftButton);
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(data.editSort);
@@ -309,16 +304,16 @@ TEST_F(OfflineWindows, TheChooserTakesTheCaptionAndListOfItsKind) {
 TEST_F(OfflineWindows, EditerNeedsAChosenRecord) {
     ASSERT_TRUE(window.startUp());
     QTest::mouseClick(child<QPushButton>("cmdEditNPC"), Qt::LeftButton);
-    auto* chooser = topLevel("frmIndex");
-    auto* edit = chooser->findChild<QPushButton*>("cmdEdit");
+    auto* chooser = topLevelWindow("frmIndex");
+    auto* edit = vorkan::test::control<QPushButton>(chooser, "cmdEdit");
     QTest::mouseClick(edit, Qt::LeftButton);
     EXPECT_TRUE(chooser->isVisible());
 
-    chooser->findChild<QListWidget*>("lstIndex")->setCurrentRow(1);
+    vorkan::test::control<QListWidget>(chooser, "lstIndex")->setCurrentRow(1);
     QTest::mouseClick(edit, Qt::LeftButton);
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_FALSE(window.isVisible());
-    auto* editor = topLevel("frmEditNPC");
+    auto* editor = topLevelWindow("frmEditNPC");
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(data.editNpc);
@@ -328,8 +323,8 @@ TEST_F(OfflineWindows, EditerNeedsAChosenRecord) {
 TEST_F(OfflineWindows, TheSelectedRowsRecordIsShownWhateverSelectsIt) {
     ASSERT_TRUE(window.startUp());
     QTest::mouseClick(child<QPushButton>("cmdLookSort"), Qt::LeftButton);
-    auto* browser = topLevel<RecordBrowser>("frmMainSort");
-    auto* list = browser->findChild<QListWidget*>("lstSort");
+    auto* browser = topLevelWindow<RecordBrowser>("frmMainSort");
+    auto* list = vorkan::test::control<QListWidget>(browser, "lstSort");
     EXPECT_EQ(browser->selectedRecord(), 0);
 
     // Focus makes row 0 current without selecting it; the first Down shows record 1, not 2.
@@ -352,9 +347,9 @@ TEST_F(OfflineWindows, TheSelectedRowsRecordIsShownWhateverSelectsIt) {
 TEST_F(OfflineWindows, TheFilterNarrowsTheListAndRowsKeepTheirRecords) {
     ASSERT_TRUE(window.startUp());
     QTest::mouseClick(child<QPushButton>("cmdLookSort"), Qt::LeftButton);
-    auto* browser = topLevel<RecordBrowser>("frmMainSort");
-    auto* list = browser->findChild<QListWidget*>("lstSort");
-    auto* filter = browser->findChild<QLineEdit*>("txtFiltre");
+    auto* browser = topLevelWindow<RecordBrowser>("frmMainSort");
+    auto* list = vorkan::test::control<QListWidget>(browser, "lstSort");
+    auto* filter = vorkan::test::control<QLineEdit>(browser, "txtFiltre");
     QTest::keyClicks(filter, "FEU");
     EXPECT_EQ(rowsOf(list), QStringList{"2 : Feu                 "});
     list->setCurrentRow(0);
@@ -384,7 +379,7 @@ TEST_F(OfflineWindows, TheFilterNarrowsTheListAndRowsKeepTheirRecords) {
 TEST_F(OfflineWindows, TheSpellBrowserCanBeAskedForBySpellNumber) {
     ASSERT_TRUE(window.startUp());
     context.showSpellBrowser(2);
-    auto* spells = topLevel<RecordBrowser>("frmMainSort");
+    auto* spells = topLevelWindow<RecordBrowser>("frmMainSort");
     EXPECT_TRUE(spells->isVisible());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(spells->selectedRecord(), 2);
@@ -398,32 +393,20 @@ TEST_F(OfflineWindows, TheSpellBrowserCanBeAskedForBySpellNumber) {
     }
 }
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 TEST_F(OfflineWindows, HelpMenuOpensTheEnginesPagesAndTheAboutBox) {
     server.write("VorkanEditeur.ini", "[Liens]\r\nSite=https://site.test/\r\nForum=forum.test/index\r\n");
-    UrlRecorder browser;
-    QDesktopServices::setUrlHandler("https", &browser, "open");
-    QDesktopServices::setUrlHandler("http", &browser, "open");
+    vorkan::test::RecordingBrowser browser;
     trigger(&window, "mnuForum");
     trigger(&window, "menuReportBug");
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("http");
-    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl("http://forum.test/index"), QUrl("https://site.test/")}));
+    EXPECT_EQ(browser.opened(), (QList<QUrl>{QUrl("http://forum.test/index"), QUrl("https://site.test/")}));
 
     trigger(&window, "MnuAbout");
-    auto* about = topLevel("frmAbout");
+    auto* about = topLevelWindow("frmAbout");
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), "A propos");
-    EXPECT_EQ(about->findChild<QLabel*>("Label5")->text(), "Version du programme :  1.0");
-    QTest::mouseClick(about->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+    EXPECT_EQ(vorkan::test::control<QLabel>(about, "Label5")->text(), "Version du programme :  1.0");
+    QTest::mouseClick(vorkan::test::control<QPushButton>(about, "cmdClose"), Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
 }
 
@@ -435,34 +418,32 @@ TEST_F(OfflineWindows, ExportMenuOpensTheItemExportAndOnlyThat) {
     EXPECT_FALSE(child<QAction>("mnuExportSortHTML")->isEnabled());
 
     trigger(&window, "mnuExportObjetHTML");
-    auto* exporter = topLevel("frmExporterItemHTML");
+    auto* exporter = topLevelWindow("frmExporterItemHTML");
     ASSERT_NE(exporter, nullptr);
     EXPECT_TRUE(exporter->isVisible());
     EXPECT_TRUE(window.isVisible());
-    auto* list = exporter->findChild<QListWidget*>("lstItem");
+    auto* list = vorkan::test::control<QListWidget>(exporter, "lstItem");
     const QStringList listed{"1 : Epee                ", "2 : Item inexistant     "};
     EXPECT_EQ(rowsOf(list), listed);
 
     // "Fermer" hides it; the next opening shows the same window and list.
-    QTest::mouseClick(exporter->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+    QTest::mouseClick(vorkan::test::control<QPushButton>(exporter, "cmdClose"), Qt::LeftButton);
     EXPECT_FALSE(exporter->isVisible());
     data.items[1].Nom.assign("Hache");
     trigger(&window, "mnuExportObjetHTML");
-    EXPECT_EQ(topLevel("frmExporterItemHTML"), exporter);
+    EXPECT_EQ(topLevelWindow("frmExporterItemHTML"), exporter);
     EXPECT_TRUE(exporter->isVisible());
     EXPECT_EQ(rowsOf(list), listed);
 }
 
 TEST_F(OfflineWindows, PageWithoutAnAddressSaysSoOnTheStatusLine) {
     server.write("VorkanEditeur.ini", "[Liens]\r\nSite=\r\n");
-    UrlRecorder browser;
-    QDesktopServices::setUrlHandler("http", &browser, "open");
+    vorkan::test::RecordingBrowser browser;
     trigger(&window, "mnuForum");
     EXPECT_EQ(status(), "Adresse du forum non renseignée : VorkanEditeur.ini, section [Liens], clé Forum.");
     trigger(&window, "menuReportBug");
     EXPECT_EQ(status(), "Adresse du site non renseignée : VorkanEditeur.ini, section [Liens], clé Site.");
-    QDesktopServices::unsetUrlHandler("http");
-    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_TRUE(browser.opened().isEmpty());
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -477,5 +458,3 @@ TEST_F(OfflineWindows, QuitAndTheCloseBoxEndTheProgram) {
 
 }  // namespace
 }  // namespace vorkan::offline
-
-#include "offline_windows_test.moc"

@@ -8,6 +8,7 @@
 #include "offline/sheet_cells.h"
 #include "offline_fixture.h"
 #include "ui/pictures.h"
+#include "support/controls.h"
 
 namespace vorkan::offline {
 namespace {
@@ -46,8 +47,8 @@ protected:
         browser->selectRecord(1);
     }
 
-    QLabel* cell(int i) const { return browser->findChild<QLabel*>(QStringLiteral("picItem_%1").arg(i)); }
-    QString text(const QString& label) const { return browser->findChild<QLabel*>(label)->text(); }
+    QLabel* cell(int i) const { return vorkan::test::control<QLabel>(browser, QStringLiteral("picItem_%1").arg(i)); }
+    QString text(const QString& label) const { return vorkan::test::control<QLabel>(browser, label)->text(); }
     QImage icon(std::int32_t pic) const {
         return ui::cellOf(context.sheet(SheetFile::Items), itemIconCell(pic));
     }
@@ -56,13 +57,13 @@ protected:
         return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
     }
     void click(int i) const { QTest::mouseClick(cell(i), Qt::LeftButton); }
-    QFrame* frame(int tab) const { return browser->findChild<QFrame*>(QStringLiteral("shpSelect_%1").arg(tab)); }
+    QFrame* frame(int tab) const { return vorkan::test::control<QFrame>(browser, QStringLiteral("shpSelect_%1").arg(tab)); }
 
     frmMainShop* browser = nullptr;
 };
 
 TEST_F(ShopBrowser, ASpeechWiderThanItsLabelEndsWithAnEllipsisAndShowsWholeInTheTooltip) {
-    const auto* label = browser->findChild<QLabel*>("lblSortie");
+    const auto* label = vorkan::test::control<QLabel>(browser, "lblSortie");
     EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
     EXPECT_EQ(label->toolTip(), "Au revoir, et revenez vite nous voir avec de l'or !");
@@ -78,7 +79,7 @@ TEST_F(ShopBrowser, TheGridShowsTheItemsEachSlotObtains) {
     EXPECT_TRUE(shown(2).isNull());
     EXPECT_TRUE(shown(3).isNull());
     EXPECT_TRUE(shown(66).isNull());
-    EXPECT_EQ(browser->findChild<QTabWidget*>("tabShop")->count(), 6);
+    EXPECT_EQ(vorkan::test::control<QTabWidget>(browser, "tabShop")->count(), 6);
 }
 
 TEST_F(ShopBrowser, ClickingAnEmptyCellShowsWhatTheSlotGives) {
@@ -121,7 +122,7 @@ TEST_F(ShopBrowser, AGivenItemBeyondTheListHasAnEmptyName) {
 
 TEST_F(ShopBrowser, ChangingTabShowsItsShelfAndForgetsTheSelection) {
     click(1);
-    browser->findChild<QTabWidget*>("tabShop")->setCurrentIndex(5);
+    vorkan::test::control<QTabWidget>(browser, "tabShop")->setCurrentIndex(5);
     EXPECT_EQ(browser->selectedSlot(), 0);
     EXPECT_FALSE(frame(0)->isVisibleTo(browser));
     EXPECT_EQ(text("lblNomObjet_0"), "");

@@ -26,9 +26,15 @@
 #include "support/recording_messages.h"
 #include "support/recording_sounds.h"
 #include "support/temp_server.h"
+#include "support/top_windows.h"
 
 namespace vorkan::offline {
 namespace {
+
+using vorkan::test::deleteClosedWindows;
+using vorkan::test::Shown;
+using vorkan::test::topLevelWindow;
+using vorkan::test::topLevelWindows;
 
 using records::SpellRecord;
 
@@ -103,8 +109,6 @@ protected:
     }
     std::string fileOf(int number) const { return server.read("spells/spells" + std::to_string(number) + ".dat"); }
 
-    static void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     RecordBrowser* browseSpell(int number) {
         context.showSpellBrowser(number);
         return browser();
@@ -169,7 +173,7 @@ TEST_F(SpellWindows, TheBrowserShowsTheSelectedSpellWithTheRecordsEncoding) {
 TEST_F(SpellWindows, ABlankSpellEmptiesTheDetailsAndStopsThePreview) {
     ASSERT_TRUE(window.startUp());
     auto* spells = browseSpell(1);
-    auto* preview = spells->findChild<SpellPreview*>("tmrApercuSort");
+    auto* preview = vorkan::test::control<SpellPreview>(spells, "tmrApercuSort");
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->running());
 
@@ -190,7 +194,7 @@ TEST_F(SpellWindows, ABlankSpellEmptiesTheDetailsAndStopsThePreview) {
 TEST_F(SpellWindows, RafraichirPlaysATwoCycleSpellTwiceMore) {
     ASSERT_TRUE(window.startUp());
     auto* spells = browseSpell(1);
-    auto* preview = spells->findChild<SpellPreview*>("tmrApercuSort");
+    auto* preview = vorkan::test::control<SpellPreview>(spells, "tmrApercuSort");
     auto* picture = test::control<QLabel>(*spells, "picSpell");
     std::int64_t now = 1000000;
     // Ticks until the spell stops, counting the cycles completed.
@@ -458,7 +462,7 @@ TEST_F(SpellWindows, ACloseRequestActsAsAnnuler) {
     using Leave = void (*)(frmEditSort*);
     const Leave ways[] = {[](frmEditSort* e) { e->close(); },
                           [](frmEditSort* e) {
-                              QTest::mouseClick(e->findChild<QPushButton*>("cmdAnnuler"), Qt::LeftButton);
+                              QTest::mouseClick(vorkan::test::control<QPushButton>(e, "cmdAnnuler"), Qt::LeftButton);
                           }};
     for (const auto leave : ways) {
         window.hide();
@@ -482,20 +486,15 @@ TEST_F(SpellWindows, ACloseRequestActsAsAnnuler) {
 
 TEST_F(SpellWindows, TheChoosersEditerOpensTheEditorAndAnnulerComesBack) {
     ASSERT_TRUE(window.startUp());
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdEditSort"), Qt::LeftButton);
-    QWidget* chooser = nullptr;
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == "frmIndex") chooser = widget;
-    }
+    QTest::mouseClick(vorkan::test::control<QPushButton>(window, "cmdEditSort"), Qt::LeftButton);
+    QWidget* chooser = topLevelWindow("frmIndex");
     ASSERT_NE(chooser, nullptr);
-    chooser->findChild<QListWidget*>("lstIndex")->setCurrentRow(1);
-    QTest::mouseClick(chooser->findChild<QPushButton*>("cmdEdit"), Qt::LeftButton);
+    vorkan::test::control<QListWidget>(chooser, "lstIndex")->setCurrentRow(1);
+    QTest::mouseClick(vorkan::test::control<QPushButton>(chooser, "cmdEdit"), Qt::LeftButton);
 
-    editor = nullptr;
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (auto* found = qobject_cast<frmEditSort*>(widget); found && found->isVisible()) editor = found;
-    }
-    ASSERT_FALSE(editor.isNull());
+    const auto editors = topLevelWindows<frmEditSort>(Shown::Visible);
+    ASSERT_EQ(editors.size(), 1u);
+    editor = editors.front();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(editor->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(in<QLineEdit>("txtNom")->text(), "Drain               ");
@@ -512,7 +511,7 @@ TEST_F(SpellWindows, TheEditorsPreviewPlaysTheStoredSpellNotTheBars) {
     edit(1);
     in<QScrollBar>("scrAnim")->triggerAction(QAbstractSlider::SliderSingleStepSub);  // to 0: no animation
     EXPECT_EQ(in<QLabel>("lblAnim")->text(), "0");
-    auto* preview = editor->findChild<SpellPreview*>("tmrApercuSort");
+    auto* preview = vorkan::test::control<SpellPreview>(editor, "tmrApercuSort");
     ASSERT_NE(preview, nullptr);
     preview->tick(1000000);
     EXPECT_FALSE(in<QLabel>("picSpell")->pixmap().isNull());  // stored Anim 1 still plays

@@ -196,7 +196,7 @@ TEST(ServerIni, UpdateWritesOnlyWhatTheUserChangedOrTheFileLacks) {
     server.write("a.ini", "[A]\r\nquoted=\" a b \"\r\nlong=" + longValue + "\r\nnumber=5\r\n");
     auto& store = server.store();
     const auto shownLong = store.readIni("a.ini", "A", "long");
-    ASSERT_EQ(shownLong.size(), kLauncherValueLimit);
+    ASSERT_EQ(shownLong.size(), 4999u);
     IniEdit edit(store, "a.ini");
     edit.update("A", "quoted", "a b", "a b")
         .update("A", "long", shownLong, shownLong)

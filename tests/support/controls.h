@@ -8,10 +8,20 @@
 namespace vorkan::test {
 
 template <class Control>
-Control* control(const QWidget& window, const char* name) {
-    auto* found = window.findChild<Control*>(QString::fromUtf8(name));
-    EXPECT_NE(found, nullptr) << name;
+Control* control(const QWidget& window, const QString& name) {
+    auto* found = window.findChild<Control*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
     return found;
+}
+
+template <class Control>
+Control* control(const QWidget& window, const char* name) {
+    return control<Control>(window, QString::fromUtf8(name));
+}
+
+template <class Control, class Name>
+Control* control(const QWidget* window, const Name& name) {
+    return control<Control>(*window, name);
 }
 
 // Types `text` into the focused-or-given widget key by key, as a keyboard

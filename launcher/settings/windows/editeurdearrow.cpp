@@ -3,6 +3,7 @@
 #include "launcher/settings/projectiles.h"
 #include "launcher/settings/sprite_cells.h"
 #include "launcher/settings/windows/window_setup.h"
+#include "store/cp1252.h"
 #include "ui/message_service.h"
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
@@ -68,7 +69,7 @@ void editeurdearrow::write() {
 // before that projectile is lost.
 bool editeurdearrow::confirmReplacing(int number, const settings::StoredProjectile& stored) {
     const auto name = stored.name.empty() ? QStringLiteral("sans nom")
-                                          : QStringLiteral("« %1 »").arg(ui::toQString(stored.name));
+                                          : ui::fromUtf8(inQuotes(stored.name));
     return ui::askYesNo(this,
                         QStringLiteral("Le projectile n°%1 existe déjà : %2 (image %3, portée %4).\n\n"
                                        "Le remplacer par ce que vous avez saisi ?")

@@ -13,8 +13,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <chrono>
-#include <functional>
 
 #include "account_text.h"
 #include "bitmap.h"
@@ -23,20 +21,18 @@
 #include "launcher/windows/Form1.h"
 #include "launcher/accounts/windows/EditAccounte.h"
 #include "launcher/accounts/windows/account_windows.h"
+#include "support/controls.h"
+#include "support/messy_ini.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
+#include "support/top_windows.h"
 
 namespace vorkan {
 namespace {
 
 using accounts::test::crlf;
 
-template <class Widget>
-Widget* control(QWidget* window, const char* name) {
-    auto* found = window->findChild<Widget*>(QString::fromLatin1(name));
-    if (!found) ADD_FAILURE() << "no control " << name;
-    return found;
-}
+using test::control;
 
 void click(QWidget* window, const char* button) {
     QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
@@ -44,15 +40,6 @@ void click(QWidget* window, const char* button) {
 
 QString text(QWidget* window, const char* box) {
     return control<QLineEdit>(window, box)->text();
-}
-
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(3)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QTest::qWait(10);
-    }
-    return true;
 }
 
 // A sheet 160 pixels wide in which every 32 x 32 square has its own colour.
@@ -198,6 +185,26 @@ TEST_F(AccountEditor, SaveWritesOnlyWhatChangedInPlace) {
     EXPECT_TRUE(server.exists("accounts/bob.ini"));
 }
 
+// Account files written the way administrators leave them: saved unchanged
+// they come back byte for byte; a typed level rewrites its line alone.
+TEST_F(AccountEditor, SavesOnlyWhatWasTypedInMessyFiles) {
+    server.write("accounts/Lea.ini", "");
+    auto* window = openEditor();
+    const test::EditedEntry level{"CHAR2", "Level", "4"};
+    for (const auto& mess : test::kMesses) {
+        SCOPED_TRACE(mess.what);
+        const auto original = test::render(test::sampleAccountIni(), mess);
+        server.write("accounts/Lea.ini", original);
+        openAccount("Lea.ini");
+        click(window, "EnregistrerCompte");
+        EXPECT_EQ(server.read("accounts/Lea.ini"), original);
+
+        control<QLineEdit>(window, "NiveauChar2")->setText(QString::fromLatin1(level.value));
+        click(window, "EnregistrerCompte");
+        EXPECT_EQ(server.read("accounts/Lea.ini"), test::render(test::sampleAccountIni(), mess, level));
+    }
+}
+
 TEST_F(AccountEditor, SexOfThePreviousAccountIsNotInherited) {
     server.write("accounts/other.ini", crlf({"[CHAR1]", "Sex=7"}));
     auto* window = openEditor();
@@ -286,11 +293,11 @@ TEST_F(AccountEditor, PreviewShowsTheSpritesRowAndAlternates) {
     auto* picture = control<QLabel>(window, "Picture1");
     EXPECT_EQ(picture->size(), QSize(32, 32));
     EXPECT_EQ(pixelOf(picture, 16, 16), rgbOf(sheet.pixel(96 + 16, 3 * 32 + 16)));
-    ASSERT_TRUE(waitUntil([&] { return pixelOf(picture, 16, 16) == rgbOf(sheet.pixel(128 + 16, 3 * 32 + 16)); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pixelOf(picture, 16, 16) == rgbOf(sheet.pixel(128 + 16, 3 * 32 + 16)); }, 3000));
 
     // The sprite size is read at each use: rows of 64 pixels from now on.
     server.write("Data.ini", crlf({"[AJOUT]", "TaillePersos=1"}));
-    ASSERT_TRUE(waitUntil([&] { return picture->height() == 64; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->height() == 64; }, 3000));
     const int x = control<QLabel>(window, "Picture1")->pixmap().toImage().pixel(16, 16) ==
                           rgbOf(sheet.pixel(96 + 16, 6 * 32 + 16))
                       ? 96
@@ -332,10 +339,8 @@ TEST_F(AccountEditor, AccessHelpOpensBesideEachSlot) {
 }
 
 Compte* visibleGenerator() {
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (auto* generator = qobject_cast<Compte*>(widget); generator && generator->isVisible()) return generator;
-    }
-    return nullptr;
+    const auto generators = test::topLevelWindows<Compte>(test::Shown::Visible);
+    return generators.empty() ? nullptr : generators.front();
 }
 
 void fillGenerator(Compte* generator, const QString& name, const QString& password, const QString& character) {
@@ -447,8 +452,7 @@ TEST_F(AccountEditor, GeneratorOutlivesTheEditorAndKeepsItsTexts) {
     // The menu shows the hidden editor again, and the user closes it.
     QPointer<EditAccounte> first = windows.openEditor();
     ASSERT_EQ(first, window);
-    first->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::closeWithCloseBox(first);
     ASSERT_TRUE(first.isNull());
     ASSERT_FALSE(generator.isNull());
     EXPECT_TRUE(generator->isVisible());
@@ -505,13 +509,7 @@ TEST(AccountWindows, KeepTheLauncherRunningWhenTheMainMenuCloses) {
     EXPECT_FALSE(closingTheMenuEndsTheLauncher(new Compte(server.store())));
 }
 
-std::vector<EditAccounte*> accountEditors() {
-    std::vector<EditAccounte*> editors;
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (auto* editor = qobject_cast<EditAccounte*>(widget)) editors.push_back(editor);
-    }
-    return editors;
-}
+std::vector<EditAccounte*> accountEditors() { return test::topLevelWindows<EditAccounte>(); }
 
 TEST(AccountEditorFromTheMenu, StaysOneWindowWhicheverWayItComesBack) {
     test::TempServer server;

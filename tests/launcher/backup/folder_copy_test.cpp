@@ -138,6 +138,22 @@ TEST(FolderCopy, EntriesInTheWayAreReportedAndTheRestIsCopied) {
     EXPECT_EQ(server.read("SaveComptes/bloque"), "un fichier");
 }
 
+// The same rules as every write of the suite: a read-only file is not replaced behind the user's back.
+TEST(FolderCopy, ReadOnlyCopyInTheBackupIsReportedAndKept) {
+    TempServer server;
+    server.write("Items/item1.dat", "épée neuve");
+    server.write("Items/item2.dat", "bouclier");
+    server.write("SaveItems/item1.dat", "épée");
+    const auto kept = server.root() / "SaveItems" / "item1.dat";
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+
+    const auto report = copyFolder(server.store(), "Items", "SaveItems", true);
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(report.errors, (std::vector<std::string>{
+                                 "impossible de copier « Items\\item1.dat » : le fichier est en lecture seule"}));
+    EXPECT_EQ(readTree(server.root() / "SaveItems"), (Tree{{"item1.dat", "épée"}, {"item2.dat", "bouclier"}}));
+}
+
 TEST(FolderCopy, BackupNameTakenByAFileIsReported) {
     TempServer server;
     server.write("Items/item1.dat", "épée");

@@ -8,9 +8,11 @@
 
 #include "demo_server.h"
 #include "launcher/backup/windows/save.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 #include "tree.h"
+#include "support/top_windows.h"
 
 namespace vorkan {
 namespace {
@@ -25,8 +27,8 @@ const QStringList kButtonOrder = {"bkupMaps",    "bkupClasses", "bkupAccounts", 
 
 class SaveWindow : public ::testing::Test {
 protected:
-    QPushButton* button(const QString& name) { return window->findChild<QPushButton*>(name); }
-    QCheckBox* overwrite() { return window->findChild<QCheckBox*>("chkOverwriteFiles"); }
+    QPushButton* button(const QString& name) { return test::control<QPushButton>(window, name); }
+    QCheckBox* overwrite() { return test::control<QCheckBox>(window, "chkOverwriteFiles"); }
 
     // Clicks and waits until the run ended and its message was answered.
     void clickAndWait(const QString& name) {
@@ -52,9 +54,9 @@ TEST_F(SaveWindow, OpensReadyWithOverwriteTicked) {
     EXPECT_TRUE(overwrite()->isChecked());
     EXPECT_EQ(overwrite()->text(), "Ecraser?");
     EXPECT_TRUE(allButtonsEnabled());
-    EXPECT_TRUE(window->findChild<QProgressBar*>("prgCopie")->isHidden());
+    EXPECT_TRUE(test::control<QProgressBar>(window, "prgCopie")->isHidden());
     // Where the copies go.
-    EXPECT_EQ(window->findChild<QLabel*>("lblDestination")->text(), "Copies dans les dossiers Save…");
+    EXPECT_EQ(test::control<QLabel>(window, "lblDestination")->text(), "Copies dans les dossiers Save…");
     EXPECT_EQ(button("bkupNPC")->toolTip(), "Copie « Npcs » dans « SaveNpc »");
     EXPECT_TRUE(button("bkupConfig")->toolTip().endsWith("dans « SaveConfig »"));
 }
@@ -188,7 +190,7 @@ TEST_F(SaveWindow, ClosingDuringACopyAsksThenSaysWhatWasNotSaved) {
     // Oui stops it; the window says what the run left undone, then goes.
     messages.answerNext(ui::Answer::Yes);
     window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::deleteClosedWindows();
     QTest::qWait(50);
     EXPECT_TRUE(window.isNull());
     const auto& shown = messages.shown();

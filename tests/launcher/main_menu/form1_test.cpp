@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,8 +14,11 @@
 #include "launcher/offline_start.h"
 #include "launcher/settings/windows/frmDataEditor.h"
 #include "support/case_name.h"
+#include "support/controls.h"
+#include "support/recording_browser.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
+#include "support/top_windows.h"
 
 #ifndef _WIN32
 #include <filesystem>
@@ -34,18 +36,12 @@ protected:
     void SetUp() override { menu.show(); }
 
     void click(const char* button) {
-        auto* picture = menu.findChild<QAbstractButton*>(QLatin1String(button));
+        auto* picture = test::control<QAbstractButton>(menu, button);
         ASSERT_NE(picture, nullptr) << button;
         QTest::mouseClick(picture, Qt::LeftButton);
     }
 
-    static std::vector<frmDataEditor*> dataEditors() {
-        std::vector<frmDataEditor*> editors;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* editor = qobject_cast<frmDataEditor*>(window)) editors.push_back(editor);
-        }
-        return editors;
-    }
+    static std::vector<frmDataEditor*> dataEditors() { return test::topLevelWindows<frmDataEditor>(); }
 
     frmDataEditor* onlyDataEditor() {
         const auto editors = dataEditors();
@@ -86,14 +82,14 @@ TEST(MainMenuLayout, PictureButtonsStandWhereUsersKnowThem) {
         {"Shape1", {0, 0, 329, 473}, ""},
     };
     for (const auto& [name, place, toolTip] : buttons) {
-        const auto* control = menu.findChild<QWidget*>(QLatin1String(name));
+        const auto* control = test::control<QWidget>(menu, name);
         ASSERT_NE(control, nullptr) << name;
         EXPECT_EQ(control->geometry(), place) << name;
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(toolTip)) << name;
     }
     for (const char* inPanel : {"Picture2", "Picture9", "Picture6", "Picture7", "Picture10", "Picture12",
                                 "Picture11", "Picture4"}) {
-        EXPECT_EQ(menu.findChild<QWidget*>(QLatin1String(inPanel))->parentWidget()->objectName(),
+        EXPECT_EQ(test::control<QWidget>(menu, inPanel)->parentWidget()->objectName(),
                   QStringLiteral("Picture1")) << inPanel;
     }
 }
@@ -117,7 +113,7 @@ TEST(MainMenuLayout, CaptionsStandBesideTheirButtons) {
         {"Label2", {256, 16, 9, 25}, "-"},
     };
     for (const auto& [name, place, text] : labels) {
-        const auto* label = menu.findChild<QLabel*>(QLatin1String(name));
+        const auto* label = test::control<QLabel>(menu, name);
         ASSERT_NE(label, nullptr) << name;
         EXPECT_EQ(label->pos(), place.topLeft()) << name;
         EXPECT_GE(label->width(), place.width()) << name;
@@ -141,9 +137,9 @@ TEST_F(MainMenu, CancelledEditorComesBackWithWhatWasTyped) {
     click("Picture7");
     auto* editor = onlyDataEditor();
     ASSERT_NE(editor, nullptr);
-    auto* players = editor->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    auto* players = test::control<QLineEdit>(editor, "Text2");
     players->setText(QStringLiteral("77"));
-    QTest::mouseClick(editor->findChild<QAbstractButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QTest::mouseClick(test::control<QAbstractButton>(editor, "Command2"), Qt::LeftButton);
     EXPECT_FALSE(editor->isVisible());
 
     click("Picture7");
@@ -158,16 +154,15 @@ TEST_F(MainMenu, ClosedEditorReadsTheFileAgain) {
     click("Picture7");
     auto* editor = onlyDataEditor();
     ASSERT_NE(editor, nullptr);
-    editor->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("77"));
-    editor->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::control<QLineEdit>(editor, "Text2")->setText(QStringLiteral("77"));
+    test::closeWithCloseBox(editor);
     EXPECT_TRUE(dataEditors().empty());
 
     server.write("Data.ini", "[MAX]\r\nMAX_PLAYERS=51\r\n");
     click("Picture7");
     editor = onlyDataEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("51"));
+    EXPECT_EQ(test::control<QLineEdit>(editor, "Text2")->text(), QStringLiteral("51"));
 }
 
 TEST_F(MainMenu, QuitAsksWithNoAsTheDefault) {
@@ -190,7 +185,7 @@ TEST_F(MainMenu, QuitAnsweredYesClosesEveryLauncherWindow) {
     click("Picture7");
     click("Picture8");
     EXPECT_FALSE(menu.isVisible());
-    for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    for (QWidget* window : test::topLevelWindows(test::Shown::Visible)) ADD_FAILURE() << window->objectName().toStdString();
 }
 
 struct MissingSheet {
@@ -247,31 +242,18 @@ TEST_F(MainMenu, SaysSoWhenTheOfflineEditorCannotStart) {
 }
 #endif
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 TEST_F(MainMenu, WebSiteOpensInTheBrowser) {
     server.write("VorkanEditeur.ini", "[Liens]\r\nSite=www.site.test\r\nForum=https://forum.test/\r\n");
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    test::RecordingBrowser browser;
     click("Picture5");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0], QUrl(QStringLiteral("http://www.site.test")));
+    EXPECT_EQ(browser.opened(), QList<QUrl>{QUrl(QStringLiteral("http://www.site.test"))});
     EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(MainMenu, WebSiteWithoutAnAddressSaysWhereToSetIt) {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    test::RecordingBrowser browser;
     click("Picture5");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    EXPECT_TRUE(catcher.opened.isEmpty());
+    EXPECT_TRUE(browser.opened().isEmpty());
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text,
               QStringLiteral("Adresse du site non renseignée : VorkanEditeur.ini, section [Liens], clé Site."));
@@ -279,7 +261,7 @@ TEST_F(MainMenu, WebSiteWithoutAnAddressSaysWhereToSetIt) {
 }
 
 TEST_F(MainMenu, MinusLabelMinimises) {
-    QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("Label2")), Qt::LeftButton);
+    QTest::mouseClick(test::control<QLabel>(menu, "Label2"), Qt::LeftButton);
     EXPECT_TRUE(menu.isMinimized());
 }
 
@@ -336,10 +318,7 @@ TEST(ColourKey, LeavesOutExactlyTheKeyColourWherever) {
 TEST_F(MainMenu, BackupButtonRevealsOneBackupWindow) {
     click("Picture11");
     click("Picture11");
-    std::vector<save*> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* backup = qobject_cast<save*>(window)) windows.push_back(backup);
-    }
+    const auto windows = test::topLevelWindows<save>();
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_TRUE(windows[0]->isVisible());
 }
@@ -371,5 +350,3 @@ TEST(MainMenuStart, FadesInToFullOpacityThenKeysOutTheBackground) {
 
 }  // namespace
 }  // namespace vorkan
-
-#include "form1_test.moc"

@@ -8,8 +8,10 @@
 
 #include "launcher/windows/Form1.h"
 #include "support/case_name.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
+#include "support/top_windows.h"
 
 namespace vorkan {
 namespace {
@@ -22,33 +24,24 @@ struct OpenerCase {
 
 class SettingsOpener : public testing::TestWithParam<OpenerCase> {};
 
-std::vector<QWidget*> windowsNamed(const char* name) {
-    std::vector<QWidget*> found;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String(name)) found.push_back(window);
-    }
-    return found;
-}
-
 TEST_P(SettingsOpener, SecondClickShowsTheSameWindow) {
     const auto& c = GetParam();
     test::TempServer server;
     test::RecordingMessages messages;
     Form1 menu(server.store());
     menu.show();
-    auto* button = menu.findChild<QAbstractButton*>(QLatin1String(c.button));
+    auto* button = test::control<QAbstractButton>(menu, c.button);
     ASSERT_NE(button, nullptr);
 
     QTest::mouseClick(button, Qt::LeftButton);
-    const auto first = windowsNamed(c.window);
+    const auto first = test::topLevelWindows(c.window);
     ASSERT_EQ(first.size(), 1u);
     first.front()->hide();
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(windowsNamed(c.window), first);
+    EXPECT_EQ(test::topLevelWindows(c.window), first);
     EXPECT_TRUE(first.front()->isVisible());
-    first.front()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(windowsNamed(c.window).empty());
+    test::closeWithCloseBox(first.front());
+    EXPECT_TRUE(test::topLevelWindows(c.window).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SettingsOpener,

@@ -17,6 +17,7 @@
 #include "script_files.h"
 #include "support/controls.h"
 #include "support/recording_messages.h"
+#include "support/top_windows.h"
 
 namespace vorkan {
 namespace {
@@ -138,10 +139,7 @@ TEST_F(FrmscriptTest, TransformationPanelLoadsWhatWasTyped) {
 TEST_F(FrmscriptTest, EditerShowsEachGeneratorOnce) {
     choose("cazket");
     choose("cazket");
-    std::vector<Quete*> generators;
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (auto* quete = qobject_cast<Quete*>(widget); quete && quete->isVisible()) generators.push_back(quete);
-    }
+    const auto generators = test::topLevelWindows<Quete>(test::Shown::Visible);
     ASSERT_EQ(generators.size(), 1u);
     EXPECT_TRUE(generators[0]->testAttribute(Qt::WA_DeleteOnClose));
 }

@@ -12,26 +12,19 @@
 #include "launcher/scripts/windows/gldblock.h"
 #include "launcher/scripts/windows/frmMenuCustom.h"
 #include "launcher/scripts/windows/frmscript.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
+#include "support/top_windows.h"
 
 namespace vorkan {
 namespace {
-
-template <class Window>
-std::vector<Window*> openWindows() {
-    std::vector<Window*> found;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* typed = qobject_cast<Window*>(window); typed && typed->isVisible()) found.push_back(typed);
-    }
-    return found;
-}
 
 class ScriptOpeners : public ::testing::Test {
 public:
     void SetUp() override { menu.show(); }
     void click(const char* button) {
-        QTest::mouseClick(menu.findChild<QAbstractButton*>(QLatin1String(button)), Qt::LeftButton);
+        QTest::mouseClick(test::control<QAbstractButton>(menu, button), Qt::LeftButton);
     }
 
     test::TempServer server;
@@ -42,17 +35,16 @@ public:
 TEST_F(ScriptOpeners, LibraryOpensOnceAndStartsEmptyAfterClosing) {
     click("Picture12");
     click("Picture12");
-    auto libraries = openWindows<frmscript>();
+    auto libraries = test::topLevelWindows<frmscript>(test::Shown::Visible);
     ASSERT_EQ(libraries.size(), 1u);
-    libraries[0]->findChild<QAction*>(QStringLiteral("spatio"))->trigger();
-    libraries[0]->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(openWindows<frmscript>().empty());
+    test::control<QAction>(libraries[0], "spatio")->trigger();
+    test::closeWithCloseBox(libraries[0]);
+    EXPECT_TRUE(test::topLevelWindows<frmscript>(test::Shown::Visible).empty());
 
     click("Picture12");
-    libraries = openWindows<frmscript>();
+    libraries = test::topLevelWindows<frmscript>(test::Shown::Visible);
     ASSERT_EQ(libraries.size(), 1u);
-    EXPECT_EQ(libraries[0]->findChild<QLineEdit*>(QStringLiteral("fichier"))->text(), QString());
+    EXPECT_EQ(test::control<QLineEdit>(libraries[0], "fichier")->text(), QString());
     libraries[0]->close();
 }
 
@@ -62,21 +54,20 @@ template <class Generator>
 void checkOneGeneratorOf(ScriptOpeners& test, const char* entry) {
     const auto library = [&]() -> frmscript* {
         test.click("Picture12");
-        return openWindows<frmscript>().front();
+        return test::topLevelWindows<frmscript>(test::Shown::Visible).front();
     };
     frmscript* opened = library();
-    opened->findChild<QAction*>(QLatin1String(entry))->trigger();
-    const auto first = openWindows<Generator>();
+    test::control<QAction>(opened, entry)->trigger();
+    const auto first = test::topLevelWindows<Generator>(test::Shown::Visible);
     ASSERT_EQ(first.size(), 1u) << entry;
     QWidget* generator = first[0];
     generator->findChildren<QLineEdit*>().front()->setText(QStringLiteral("tapé"));
-    opened->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::closeWithCloseBox(opened);
     generator->showMinimized();
 
     opened = library();
-    opened->findChild<QAction*>(QLatin1String(entry))->trigger();
-    EXPECT_EQ(openWindows<Generator>(), first) << entry;
+    test::control<QAction>(opened, entry)->trigger();
+    EXPECT_EQ(test::topLevelWindows<Generator>(test::Shown::Visible), first) << entry;
     EXPECT_FALSE(generator->isMinimized()) << entry;
     EXPECT_EQ(generator->findChildren<QLineEdit*>().front()->text(), QStringLiteral("tapé")) << entry;
     generator->close();
@@ -92,7 +83,7 @@ TEST_F(ScriptOpeners, EachEditerGeneratorStaysOneWindowAcrossLibraryOpenings) {
 TEST_F(ScriptOpeners, MenuGeneratorOpensOnce) {
     click("Picture13");
     click("Picture13");
-    auto generators = openWindows<frmMenuCustom>();
+    auto generators = test::topLevelWindows<frmMenuCustom>(test::Shown::Visible);
     ASSERT_EQ(generators.size(), 1u);
     generators[0]->close();
 }
@@ -101,13 +92,13 @@ TEST_F(ScriptOpeners, MenuGeneratorOpensOnce) {
 // window back to the front, even from the task bar.
 TEST_F(ScriptOpeners, MenuGeneratorComesBackWhenClickedAgain) {
     click("Picture13");
-    auto generators = openWindows<frmMenuCustom>();
+    auto generators = test::topLevelWindows<frmMenuCustom>(test::Shown::Visible);
     ASSERT_EQ(generators.size(), 1u);
     generators[0]->showMinimized();
     ASSERT_TRUE(generators[0]->isMinimized());
 
     click("Picture13");
-    EXPECT_EQ(openWindows<frmMenuCustom>(), generators);
+    EXPECT_EQ(test::topLevelWindows<frmMenuCustom>(test::Shown::Visible), generators);
     EXPECT_FALSE(generators[0]->isMinimized());
     generators[0]->close();
 }

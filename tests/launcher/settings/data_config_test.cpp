@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "launcher/settings/data_config.h"
@@ -125,8 +126,10 @@ TEST(DataConfig, ANulByteEndsItsValueAndNoLongerStopsSaves) {
 TEST(DataConfig, MissingFileLoadsEmptyTextsAndSwitchesOff) {
     test::TempServer server;
     const auto values = loadDataConfig(server.store());
-    for (const auto& read : kDataReads) {
-        EXPECT_EQ(values[read.setting], read.isSwitch ? "OFF" : "") << read.key;
+    const std::set<S> switches = {S::HpRegen, S::MpRegen, S::Scrolling, S::Scripting};
+    for (std::size_t i = 0; i < kDataSettingCount; ++i) {
+        const auto setting = static_cast<S>(i);
+        EXPECT_EQ(values[setting], switches.count(setting) ? "OFF" : "") << "setting " << i;
     }
 }
 

@@ -125,7 +125,7 @@ TEST(editeurdearrow, AnnulerDiscardsTheWindowWithoutWriting) {
     QPointer<editeurdearrow> window = new editeurdearrow(server.store());
     window->show();
     test::control<QPushButton>(*window, "Command1")->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::deleteClosedWindows();
     EXPECT_TRUE(window.isNull());
     EXPECT_FALSE(server.exists("Arrows.ini"));
 }

@@ -7,18 +7,14 @@
 
 #include "launcher/settings/windows/frmDataEditor.h"
 #include "support/case_name.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 
 namespace vorkan {
 namespace {
 
-template <class Control>
-Control* control(QWidget& window, const char* name) {
-    auto* found = window.findChild<Control*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
+using test::control;
 
 void clickSave(QWidget& window) { QTest::mouseClick(control<QAbstractButton>(window, "Command1"), Qt::LeftButton); }
 

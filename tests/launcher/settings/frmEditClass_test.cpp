@@ -181,7 +181,7 @@ TEST(frmEditClass, AnnulerDiscardsTheWindowWithoutWriting) {
     window->show();
     test::control<QLineEdit>(*window, "txtName")->setText(QStringLiteral("Mage"));
     test::control<QPushButton>(*window, "cmdClose")->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::deleteClosedWindows();
     EXPECT_TRUE(window.isNull());
     EXPECT_FALSE(server.exists("Classes/class0.ini"));
 }

@@ -9,10 +9,12 @@
 #include "launcher/settings/windows/Messages.h"
 #include "launcher/settings/windows/frmhpedit.h"
 #include "support/case_name.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 #include "ui/windows.h"
 #include "window_test_support.h"
+#include "support/top_windows.h"
 
 namespace vorkan {
 namespace {
@@ -39,12 +41,10 @@ const FormWindowCase kCases[] = {
 class FormWindow : public testing::TestWithParam<FormWindowCase> {
 protected:
     QLineEdit* box(QWidget* window, int n) {
-        auto* found = window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
-        EXPECT_NE(found, nullptr) << n;
-        return found;
+        return test::control<QLineEdit>(window, QStringLiteral("Text%1").arg(n));
     }
     QPushButton* button(QWidget* window, const char* name) {
-        return window->findChild<QPushButton*>(QString::fromLatin1(name));
+        return test::control<QPushButton>(window, name);
     }
     TempServer server;
     test::RecordingMessages messages;
@@ -63,7 +63,7 @@ TEST_P(FormWindow, LoadsTrimmedAndSavesAsTyped) {
     // The untouched entry keeps its quotes and spaces.
     EXPECT_EQ(server.read(c.file).rfind(c.content, 0), 0u) << server.read(c.file);
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_TRUE(window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(c.boxes + 1)) == nullptr);
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(c.boxes + 1)), nullptr);
 }
 
 TEST_P(FormWindow, HideKeepsTypedTextsAndCloseBoxRereadsTheFile) {
@@ -76,7 +76,7 @@ TEST_P(FormWindow, HideKeepsTypedTextsAndCloseBoxRereadsTheFile) {
     box(first, c.filledBox)->setText(QStringLiteral("tapé"));
     button(first, "Command2")->click();
     EXPECT_FALSE(first->isVisible());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::deleteClosedWindows();
     ASSERT_FALSE(slot.isNull());
 
     EXPECT_EQ(open(), first);

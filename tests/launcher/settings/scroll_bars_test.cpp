@@ -10,6 +10,7 @@
 #include "launcher/settings/windows/editeurdearrow.h"
 #include "launcher/settings/windows/frmEditClass.h"
 #include "support/case_name.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
 
@@ -43,8 +44,8 @@ TEST_P(ScrollBar, StepsByOneAndChangesOnlyWhenTheThumbIsReleased) {
     test::TempServer server;
     test::RecordingMessages messages;
     std::unique_ptr<QWidget> window(c.create(server.store()));
-    auto* bar = window->findChild<QScrollBar*>(QString::fromLatin1(c.bar));
-    auto* label = window->findChild<QLabel*>(QString::fromLatin1(c.label));
+    auto* bar = test::control<QScrollBar>(*window, c.bar);
+    auto* label = test::control<QLabel>(*window, c.label);
     ASSERT_TRUE(bar && label);
     EXPECT_EQ(bar->minimum(), c.minimum);
     EXPECT_EQ(bar->maximum(), c.maximum);

@@ -1,12 +1,9 @@
 #pragma once
 // Small helpers shared by the settings windows' tests.
-#include <QCoreApplication>
-#include <QEvent>
-#include <QPointer>
 #include <QScrollBar>
-#include <QWidget>
 
 #include "bitmap.h"
+#include "support/top_windows.h"
 
 namespace vorkan::test {
 
@@ -16,12 +13,6 @@ inline art::Bitmap rowColouredSheet(int columns, int rows, int cellHeight) {
     art::Bitmap sheet(columns * 32, rows * cellHeight);
     for (int row = 0; row < rows; ++row) sheet.fillRect(0, row * cellHeight, columns * 32, cellHeight, colours[row % 4]);
     return sheet;
-}
-
-// The window's close box, then the deferred deletion it asks for.
-inline void closeWithCloseBox(QWidget* window) {
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // What a click on the track or an arrow does: the value changes at once.

@@ -1,0 +1,95 @@
+#include "safe_write.h"
+
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "platform.h"
+#include "system_reason.h"
+
+namespace fs = std::filesystem;
+
+namespace vorkan {
+namespace {
+
+bool isReadOnly(fs::perms permissions) {
+    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (permissions & anyWrite) == fs::perms::none;
+}
+
+// ".name.1f2e3d4c5b6a7980.tmp": hidden where a leading dot hides, and built
+// from the path's own name, so a wide name on Windows is never narrowed.
+fs::path temporaryNameBeside(const fs::path& file) {
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::ostringstream suffix;
+    suffix << '.' << std::hex << generator() << ".tmp";
+    fs::path name = ".";
+    name += file.filename();
+    name += suffix.str();
+    return file.parent_path() / name;
+}
+
+}  // namespace
+
+Result<SafeWrite> SafeWrite::begin(fs::path file, SafeWriteRules rules) {
+    const auto failure = [](const std::string& reason) { return Result<SafeWrite>::failure(reason); };
+    std::error_code ec;
+    if (!fs::is_directory(file.parent_path(), ec)) return failure("le dossier n'existe pas");
+    const auto status = fs::status(file, ec);
+    if (fs::is_directory(status)) return failure("un dossier porte ce nom");
+    // A rename would replace a read-only file where the system refuses to write it.
+    if (rules.replace && fs::exists(status) && isReadOnly(status.permissions())) {
+        return failure("le fichier est en lecture seule");
+    }
+    auto temporary = temporaryNameBeside(file);
+    return SafeWrite(std::move(file), std::move(temporary), rules);
+}
+
+SafeWrite::SafeWrite(fs::path file, fs::path temporary, SafeWriteRules rules)
+    : file_(std::move(file)), temporary_(std::move(temporary)), rules_(rules) {}
+
+SafeWrite::SafeWrite(SafeWrite&& other) noexcept
+    : file_(std::move(other.file_)),
+      temporary_(std::move(other.temporary_)),
+      rules_(other.rules_),
+      flushed_(other.flushed_),
+      pending_(other.pending_) {
+    other.pending_ = false;
+}
+
+SafeWrite::~SafeWrite() {
+    if (!pending_) return;
+    std::error_code ec;
+    fs::remove(temporary_, ec);
+}
+
+Status SafeWrite::write(std::string_view bytes) {
+    std::error_code ec;
+    if (!platform::writeNewFile(temporary_, bytes, rules_.flush, ec)) {
+        return Status::failure(ec ? frenchReason(ec) : "l'écriture sur le disque a échoué");
+    }
+    flushed_ = rules_.flush;
+    return Status::success();
+}
+
+Status SafeWrite::commit() {
+    if (rules_.flush && !flushed_ && !platform::flushToDisk(temporary_)) {
+        return Status::failure("l'écriture sur le disque a échoué");
+    }
+    std::error_code ec;
+    if (!rules_.replace) {
+        if (!platform::renameWithoutReplacing(temporary_, file_, ec)) return Status::failure(frenchReason(ec));
+        pending_ = false;
+        return Status::success();
+    }
+    if (rules_.keepMode) {
+        const auto replaced = fs::status(file_, ec);
+        if (fs::exists(replaced)) fs::permissions(temporary_, replaced.permissions(), ec);
+    }
+    fs::rename(temporary_, file_, ec);
+    if (ec) return Status::failure(frenchReason(ec));
+    pending_ = false;
+    return Status::success();
+}
+
+}  // namespace vorkan

@@ -1,0 +1,57 @@
+#pragma once
+// The one way the suite writes a file: the new content goes into a new file
+// beside it, under a temporary name, and is renamed over the name once
+// whole, so a crash or a full disk never leaves a half-written file under a
+// real name. The same rules hold for every writer: the folder must exist, a
+// folder or a read-only file under the name is not replaced, and a
+// temporary file that is not renamed is removed. A failure carries the
+// reason in French ("le dossier n'existe pas"); the caller says what could
+// not be written.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "status.h"
+
+namespace vorkan {
+
+struct SafeWriteRules {
+    // The content reaches the disk before it takes the name, so a power cut
+    // leaves the old content or the new one, never an empty file.
+    bool flush = true;
+    // When false, fails rather than replace anything that stands under the
+    // name, even something that appeared meanwhile.
+    bool replace = true;
+    // The replaced file's mode carries over; when false, the temporary file
+    // keeps the mode its writer gave it.
+    bool keepMode = true;
+};
+
+class SafeWrite {
+public:
+    // Checks that the file may be written and names a temporary file beside it.
+    static Result<SafeWrite> begin(std::filesystem::path file, SafeWriteRules rules = {});
+
+    SafeWrite(SafeWrite&& other) noexcept;
+    SafeWrite& operator=(SafeWrite&&) = delete;
+    ~SafeWrite();
+
+    // For a writer that fills the temporary file itself (a system copy, or
+    // pieces with progress); it must create the file, as nothing stands there yet.
+    const std::filesystem::path& temporary() const { return temporary_; }
+
+    // Creates the temporary file with the whole content, flushed as the rules say.
+    Status write(std::string_view bytes);
+    // Renames the filled temporary file over the name.
+    Status commit();
+
+private:
+    SafeWrite(std::filesystem::path file, std::filesystem::path temporary, SafeWriteRules rules);
+
+    std::filesystem::path file_, temporary_;
+    SafeWriteRules rules_;
+    bool flushed_ = false;
+    bool pending_ = true;  // the temporary name may hold a file to remove
+};
+
+}  // namespace vorkan

@@ -1,0 +1,82 @@
+// The settings windows on whole server files written the way administrators
+// leave them: the window opened then saved gives back every byte, and one
+// box typed into rewrites that entry's line alone.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "launcher/settings/windows/Messages.h"
+#include "launcher/settings/windows/frmDataEditor.h"
+#include "launcher/settings/windows/frmhpedit.h"
+#include "support/case_name.h"
+#include "support/controls.h"
+#include "support/messy_ini.h"
+#include "support/recording_messages.h"
+#include "support/temp_server.h"
+
+namespace vorkan {
+namespace {
+
+struct WindowCase {
+    std::string what;
+    std::function<QWidget*(ServerStore&)> create;
+    std::string file;
+    test::IniContent content;
+    const char* box;  // the box typed into
+    test::EditedEntry edited;
+};
+
+class MessyFileWindow : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void save(QWidget* window) {
+        QTest::mouseClick(test::control<QPushButton>(window, "Command1"), Qt::LeftButton);
+        EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text.toStdString();
+    }
+    test::RecordingMessages messages;
+};
+
+TEST_P(MessyFileWindow, SavesOnlyWhatWasTyped) {
+    const auto& c = GetParam();
+    for (const auto& mess : test::kMesses) {
+        SCOPED_TRACE(mess.what);
+        test::TempServer server;
+        const auto original = test::render(c.content, mess);
+        server.write(c.file, original);
+        std::unique_ptr<QWidget> window(c.create(server.store()));
+        save(window.get());
+        EXPECT_EQ(server.read(c.file), original);
+
+        test::control<QLineEdit>(window.get(), c.box)->setText(QString::fromLatin1(c.edited.value));
+        save(window.get());
+        EXPECT_EQ(server.read(c.file), test::render(c.content, mess, c.edited));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MessyFileWindow,
+                         ::testing::Values(WindowCase{"game configuration",
+                                                      [](ServerStore& s) -> QWidget* { return new frmDataEditor(s); },
+                                                      "Data.ini",
+                                                      test::sampleDataIni(),
+                                                      "Text3",
+                                                      {"MAX", "MAX_ITEMS", "30"}},
+                                           WindowCase{"server messages",
+                                                      [](ServerStore& s) -> QWidget* { return new Messages(s); },
+                                                      "Messages.ini",
+                                                      test::sampleMessagesIni(),
+                                                      "Text4",
+                                                      {"Messages", "level", "Un niveau de plus"}},
+                                           WindowCase{"level up gains",
+                                                      [](ServerStore& s) -> QWidget* { return new frmhpedit(s); },
+                                                      "Stats.ini",
+                                                      test::sampleStatsIni(),
+                                                      "Text9",
+                                                      {"MP", "AddPerMagi", "4"}}),
+                         test::CaseName{});
+
+}  // namespace
+}  // namespace vorkan
