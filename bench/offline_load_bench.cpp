@@ -1,13 +1,16 @@
 // Loading every record of a large server folder through the offline
 // editor's loaders (no windows), against reading the same files with plain
-// standard-library calls in the same run.
+// standard-library calls in the same run. Folders, file names, record sizes
+// and count keys come from the record kinds' description.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <type_traits>
 
+#include "bench_folder.h"
 #include "offline/offline_data.h"
+#include "offline/record_kinds.h"
 #include "offline/record_loading.h"
 #include "offline/records/record_layout.h"
 #include "ratio_reporter.h"
@@ -23,42 +26,40 @@ constexpr std::int32_t kShops = 1000;
 // One record in this many has no file, as in a server still being built.
 constexpr std::int32_t kMissingEvery = 20;
 
-struct KindFiles {
-    const char* folder;
-    const char* prefix;
-    std::int32_t count;
-    std::size_t size;
-};
-const KindFiles kKinds[] = {{"Items", "Item", kRecords, 243},
-                            {"npcs", "npc", kRecords, 290},
-                            {"spells", "spells", kRecords, 69},
-                            {"shops", "shop", kShops, 6557}};
-
 template <class Record>
-std::string recordBytes(std::int32_t number) {
-    Record record;
-    record.Nom.assign("Enregistrement " + std::to_string(number));
-    return records::encodeRecord(record);
+constexpr std::int32_t recordCount() {
+    return std::is_same_v<Record, records::ShopRecord> ? kShops : kRecords;
+}
+
+// "Items/Item7.dat" under `root`, as the record kind names it.
+template <class Record>
+fs::path recordPath(const fs::path& root, std::int32_t number) {
+    using File = records::RecordFile<Record>;
+    return root / File::folder / (std::string(File::prefix) + std::to_string(number) + ".dat");
+}
+
+template <class Visit>
+void forEachKind(Visit visit) {
+    for (const auto kind : offline::kAllKinds) offline::withKind(kind, visit);
 }
 
 const fs::path& benchFolder() {
     static const fs::path folder = [] {
-        auto path = fs::temp_directory_path() / "vorkan-offline-load-bench";
-        fs::remove_all(path);
-        for (const auto& kind : kKinds) fs::create_directories(path / kind.folder);
-        for (std::int32_t n = 1; n <= kRecords; ++n) {
-            if (n % kMissingEvery == 0) continue;
-            const auto name = std::to_string(n) + ".dat";
-            std::ofstream(path / "Items" / ("Item" + name), std::ios::binary) << recordBytes<records::ItemRecord>(n);
-            std::ofstream(path / "npcs" / ("npc" + name), std::ios::binary) << recordBytes<records::NpcRecord>(n);
-            std::ofstream(path / "spells" / ("spells" + name), std::ios::binary) << recordBytes<records::SpellRecord>(n);
-            if (n <= kShops) {
-                std::ofstream(path / "shops" / ("shop" + name), std::ios::binary) << recordBytes<records::ShopRecord>(n);
+        auto path = bench::freshBenchFolder("vorkan-offline-load-bench");
+        std::ofstream ini(path / "Data.ini", std::ios::binary);
+        ini << "[MAX]\r\n";
+        forEachKind([&](auto traits) {
+            using Kind = decltype(traits);
+            using Record = typename Kind::Record;
+            ini << Kind::countKey << '=' << recordCount<Record>() << "\r\n";
+            fs::create_directories(path / Kind::File::folder);
+            for (std::int32_t n = 1; n <= recordCount<Record>(); ++n) {
+                if (n % kMissingEvery == 0) continue;
+                Record record;
+                record.Nom.assign("Enregistrement " + std::to_string(n));
+                std::ofstream(recordPath<Record>(path, n), std::ios::binary) << records::encodeRecord(record);
             }
-        }
-        std::ofstream(path / "Data.ini", std::ios::binary)
-            << "[MAX]\r\nMAX_ITEMS=" << kRecords << "\r\nMAX_NPCS=" << kRecords << "\r\nMAX_SPELLS=" << kRecords
-            << "\r\nMAX_SHOPS=" << kShops << "\r\n";
+        });
         return path;
     }();
     return folder;
@@ -69,20 +70,22 @@ public:
     void status(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
 };
 
-// Every record file opened by its expected name and read whole.
+// Every record file opened by its expected name and its record's bytes read
+// into a buffer: the floor.
 void BM_BaselinePlainRead(benchmark::State& state) {
     const auto& root = benchFolder();
     for (auto _ : state) {
         std::size_t bytes = 0;
-        for (const auto& kind : kKinds) {
-            for (std::int32_t n = 1; n <= kind.count; ++n) {
-                std::ifstream in(root / kind.folder / (kind.prefix + std::to_string(n) + ".dat"), std::ios::binary);
+        forEachKind([&](auto traits) {
+            using Record = typename decltype(traits)::Record;
+            for (std::int32_t n = 1; n <= recordCount<Record>(); ++n) {
+                std::ifstream in(recordPath<Record>(root, n), std::ios::binary);
                 if (!in) continue;
-                std::string content(kind.size, '\0');
+                std::string content(records::Layout<Record>::size, '\0');
                 in.read(content.data(), static_cast<std::streamsize>(content.size()));
                 bytes += static_cast<std::size_t>(in.gcount());
             }
-        }
+        });
         benchmark::DoNotOptimize(bytes);
     }
 }
@@ -94,11 +97,7 @@ void BM_LoadAllRecords(benchmark::State& state) {
     SilentObserver observer;
     for (auto _ : state) {
         data.resetRecords();
-        const auto& counts = data.settings.counts;
-        offline::loadRecords(store, data.items, counts.items, observer);
-        offline::loadRecords(store, data.npcs, counts.npcs, observer);
-        offline::loadRecords(store, data.spells, counts.spells, observer);
-        offline::loadRecords(store, data.shops, counts.shops, observer);
+        for (const auto kind : offline::kAllKinds) offline::loadKind(store, data, kind, observer);
         benchmark::DoNotOptimize(data.items.back().Nom.view().data());
     }
 }

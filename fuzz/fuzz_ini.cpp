@@ -1,6 +1,7 @@
 // The INI reader and writer on arbitrary file bytes and names: the two readers
 // agree, holding a file as lines changes none of its bytes, and a write that
-// is not refused reads back as written while every other line stays as it was.
+// is not refused reads back as written while every other line stays as it was
+// (lines of a file marked as UTF-16 are made of its 16-bit code units).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <string>
@@ -12,19 +13,31 @@
 
 namespace {
 
-// Line contents as the INI text splits them, endings left out.
+// Line contents as the INI text splits them, endings left out, as stored
+// bytes: a file that starts with the UTF-16 mark breaks its lines at CR and LF
+// code units, and its odd last byte belongs to no line.
 std::vector<std::string_view> linesOf(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    std::size_t width = 1;
+    if (bytes.starts_with("\xFF\xFE")) {
+        width = 2;
+        bytes.remove_prefix(2);
+        bytes.remove_suffix(bytes.size() % 2);
+    } else if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
+    const auto breakAt = [&](std::size_t pos) -> char {
+        if (width == 2 && bytes[pos + 1] != '\0') return 0;
+        return bytes[pos] == '\r' || bytes[pos] == '\n' ? bytes[pos] : 0;
+    };
     std::vector<std::string_view> lines;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const auto stop = bytes.find_first_of("\r\n", pos);
-        if (stop == std::string_view::npos) {
-            lines.push_back(bytes.substr(pos));
-            break;
-        }
+        auto stop = pos;
+        while (stop < bytes.size() && !breakAt(stop)) stop += width;
         lines.push_back(bytes.substr(pos, stop - pos));
-        pos = stop + ((bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n') ? 2 : 1);
+        if (stop == bytes.size()) break;
+        const bool crlf = breakAt(stop) == '\r' && stop + width < bytes.size() && breakAt(stop + width) == '\n';
+        pos = stop + (crlf ? 2 : 1) * width;
     }
     return lines;
 }
@@ -83,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(reread.read(section, key) == asRead(value));
     FUZZ_CHECK(vorkan::readIniValue(written, section, key) == asRead(value));
     if (changed) FUZZ_CHECK(onlyOneEntryDiffers(linesOf(file), linesOf(written)));
+    if (file.starts_with("\xFF\xFE") && file.size() % 2) FUZZ_CHECK(written.back() == file.back());
 
     vorkan::IniText removing(written);
     FUZZ_CHECK(removing.remove(section, key));

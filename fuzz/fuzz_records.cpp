@@ -1,6 +1,7 @@
 // Each record kind loaded from a file of arbitrary bytes and saved again: the
 // save reproduces the record's bytes and keeps those beyond it; a short file
 // is completed with the zeros it was read with.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,12 +25,12 @@ void roundTrip(std::string_view bytes) {
                      std::string(vorkan::records::RecordFile<Record>::prefix) + "7.dat",
                  bytes);
     const auto loaded = vorkan::records::loadRecordFile<Record>(folder.store(), name);
+    constexpr auto size = vorkan::records::Layout<Record>::size;
     FUZZ_CHECK(loaded.ok());
-    FUZZ_CHECK(loaded.value().fileSize == bytes.size());
+    FUZZ_CHECK(loaded.value().fileSize == std::min(bytes.size(), size));
     FUZZ_CHECK(loaded.value().fileWasShort() == !loaded.value().shortFileNote.empty());
     FUZZ_CHECK(vorkan::records::saveRecord(folder.store(), 7, loaded.value().record).ok());
 
-    constexpr auto size = vorkan::records::Layout<Record>::size;
     std::string expected(bytes);
     if (expected.size() < size) expected.resize(size, '\0');
     const auto saved = folder.store().readFile(name);

@@ -27,13 +27,12 @@ LoadReport loadRecords(const ServerStore& store, std::vector<Record>& records, s
     for (std::int32_t n = 1; n <= count; ++n) {
         observer.status(progressText(progress, n, count));
         auto& entry = records[static_cast<std::size_t>(n)];
-        if (const auto file = folder.fileName(n)) {
-            auto loaded = records::loadRecordFile<Record>(store, *file);
-            if (!loaded) {
-                report.notices.push_back(loaded.message());
-            } else {
-                entry = loaded.value().record;
-                if (loaded.value().fileWasShort()) report.notices.push_back(loaded.value().shortFileNote);
+        if (const auto* file = folder.file(n)) {
+            const auto read = records::readRecordInto(*file, entry);
+            if (!read) {
+                report.notices.push_back(read.message());
+            } else if (!read.value().shortFileNote.empty()) {
+                report.notices.push_back(read.value().shortFileNote);
             }
         } else if constexpr (Kind::missingName.has_value()) {
             entry.Nom.assign(*Kind::missingName);

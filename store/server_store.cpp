@@ -28,11 +28,6 @@ std::vector<std::string> splitComponents(std::string_view relative) {
     return parts;
 }
 
-fs::path nativeName(const std::string& cp1252) {
-    const auto utf8 = cp1252ToUtf8(cp1252);
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 std::string cp1252Name(const fs::path& name) {
     const auto utf8 = name.u8string();
     return utf8ToCp1252(std::string(utf8.begin(), utf8.end()));
@@ -113,7 +108,7 @@ fs::path ServerStore::resolve(std::string_view relative) const {
     fs::path current = root_;
     bool searching = true;
     for (const auto& part : splitComponents(relative)) {
-        const fs::path exact = current / nativeName(part);
+        const fs::path exact = current / ServerStore::nativeName(part);
         std::error_code ec;
         if (!searching || part == "..") {
             current = exact;
@@ -138,6 +133,11 @@ fs::path ServerStore::resolve(std::string_view relative) const {
 
 std::string ServerStore::displayName(const fs::path& path) {
     return cp1252Name(path);
+}
+
+fs::path ServerStore::nativeName(std::string_view name) {
+    const auto utf8 = cp1252ToUtf8(name);
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 IniValues ServerStore::readIniFile(std::string_view file) const {
@@ -245,6 +245,21 @@ Result<std::string> readWholeFile(const fs::path& file) {
     }
     content.resize(static_cast<std::size_t>(in.gcount()));
     return content;
+}
+
+Result<std::size_t> readFileStart(const fs::path& file, std::span<char> into) {
+    std::ifstream in;
+    // Unbuffered: the bytes go straight into `into`.
+    in.rdbuf()->pubsetbuf(nullptr, 0);
+    in.open(file, std::ios::binary);
+    if (in) in.read(into.data(), static_cast<std::streamsize>(into.size()));
+    // A folder opens on some systems; reading it fails.
+    if (!in.is_open() || in.bad()) {
+        std::error_code ec;
+        const auto* what = fs::is_regular_file(file, ec) ? "Impossible de lire " : "Fichier introuvable : ";
+        return Result<std::size_t>::failure(what + quoted(file));
+    }
+    return static_cast<std::size_t>(in.gcount());
 }
 
 Status writeFileAtomically(const fs::path& file, std::string_view bytes) {

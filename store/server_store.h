@@ -5,6 +5,7 @@
 // and scripts spell them.
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ public:
 
     // Windows-1252 spelling of a resolved path, for messages and listings.
     static std::string displayName(const std::filesystem::path& path);
+    // The path component spelled by a Windows-1252 name, as `findFiles` gives it.
+    static std::filesystem::path nativeName(std::string_view name);
 
     // Reads of many keys of one file: one read of the file. A missing file reads as empty.
     IniValues readIniFile(std::string_view file) const;
@@ -74,6 +77,10 @@ private:
 
 // Reads and writes whole files outside of any store, by absolute path.
 Result<std::string> readWholeFile(const std::filesystem::path& file);
+// Reads the start of a file into `into`, as much as it holds, and gives the
+// number of bytes read; bytes the file lacks are left as they were. A
+// fixed-size record is read this way without reading a long file whole.
+Result<std::size_t> readFileStart(const std::filesystem::path& file, std::span<char> into);
 Status writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace vorkan

@@ -1,5 +1,6 @@
 #include "record_file.h"
 
+#include <array>
 #include <limits>
 
 #include "store/cp1252.h"
@@ -31,13 +32,23 @@ std::optional<std::int32_t> recordNumber(std::string_view digits) {
 }  // namespace
 
 template <class Record>
+Result<RecordFileRead> readRecordInto(const ListedFile& file, Record& record) {
+    std::array<char, Layout<Record>::size> bytes{};
+    const auto size = readFileStart(file.path, bytes);
+    if (!size) return Result<RecordFileRead>::failure(size.message());
+    readFields(record, bytes.data());
+    RecordFileRead read{size.value(), {}};
+    if (read.fileSize < bytes.size()) read.shortFileNote = shortFileNote(file.name, read.fileSize, bytes.size());
+    return read;
+}
+
+template <class Record>
 Result<LoadedRecord<Record>> loadRecordFile(const ServerStore& store, std::string_view relativeName) {
-    auto bytes = store.readFile(relativeName);
-    if (!bytes) return Result<LoadedRecord<Record>>::failure(bytes.message());
-    LoadedRecord<Record> loaded{decodeRecord<Record>(bytes.value()), bytes.value().size(), {}};
-    if (loaded.fileWasShort()) {
-        loaded.shortFileNote = shortFileNote(relativeName, loaded.fileSize, Layout<Record>::size);
-    }
+    LoadedRecord<Record> loaded;
+    const auto read = readRecordInto(ListedFile{std::string(relativeName), store.resolve(relativeName)}, loaded.record);
+    if (!read) return Result<LoadedRecord<Record>>::failure(read.message());
+    loaded.fileSize = read.value().fileSize;
+    loaded.shortFileNote = read.value().shortFileNote;
     return loaded;
 }
 
@@ -61,8 +72,9 @@ Status saveRecord(ServerStore& store, std::int32_t number, const Record& record)
 }
 
 RecordFolder::RecordFolder(const ServerStore& store, std::string_view folder, std::string_view prefix) {
-    // Spelled as on disk, so that loading each file needs no further search.
-    const auto folderName = ServerStore::displayName(store.resolve(folder).filename());
+    // Resolved once and spelled as on disk, so that opening each file needs no search.
+    const auto folderPath = store.resolve(folder);
+    const auto folderName = ServerStore::displayName(folderPath.filename());
     const std::string pattern = folderName + "\\" + std::string(prefix) + "*.dat";
     for (const auto& name : store.findFiles(pattern)) {
         if (!endsWithIgnoringCase(name, ".dat") || name.size() < prefix.size() + 4) continue;
@@ -71,20 +83,27 @@ RecordFolder::RecordFolder(const ServerStore& store, std::string_view folder, st
         // Where two spellings of one name coexist, the usual one wins, as it
         // does when the name is resolved.
         const bool usualSpelling = name.compare(0, prefix.size(), prefix) == 0 && name.ends_with(".dat");
-        const auto [at, added] = names_.try_emplace(*number, folderName + "\\" + name);
-        if (!added && usualSpelling) at->second = folderName + "\\" + name;
+        ListedFile file{folderName + "\\" + name, folderPath / ServerStore::nativeName(name)};
+        const auto [at, added] = files_.try_emplace(*number, file);
+        if (!added && usualSpelling) at->second = std::move(file);
     }
 }
 
 std::optional<std::string> RecordFolder::fileName(std::int32_t number) const {
-    const auto found = names_.find(number);
-    if (found == names_.end()) return std::nullopt;
-    return found->second;
+    const auto* found = file(number);
+    if (!found) return std::nullopt;
+    return found->name;
+}
+
+const ListedFile* RecordFolder::file(std::int32_t number) const {
+    const auto found = files_.find(number);
+    return found == files_.end() ? nullptr : &found->second;
 }
 
 #define VORKAN_RECORD_FILE_OPERATIONS(Record)                                                           \
+    template Result<RecordFileRead> readRecordInto<Record>(const ListedFile&, Record&);                 \
     template Result<LoadedRecord<Record>> loadRecordFile<Record>(const ServerStore&, std::string_view); \
-    template Result<LoadedRecord<Record>> loadRecord<Record>(const ServerStore&, std::int32_t);        \
+    template Result<LoadedRecord<Record>> loadRecord<Record>(const ServerStore&, std::int32_t);         \
     template Status saveRecord<Record>(ServerStore&, std::int32_t, const Record&);
 
 VORKAN_RECORD_FILE_OPERATIONS(ItemRecord)

@@ -4,10 +4,11 @@
 // matched without regard to letter case.
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "records.h"
 #include "store/server_store.h"
@@ -49,13 +50,34 @@ std::string recordFileName(std::int32_t number) {
 template <class Record>
 struct LoadedRecord {
     Record record;
-    // Size of the file read; when it is below the record's size the missing
-    // bytes were read as zeros and `shortFileNote` says so in French.
+    // Bytes read from the file: the record's size, or less when the file is
+    // short; then the missing bytes were read as zeros and `shortFileNote`
+    // says so in French.
     std::size_t fileSize = 0;
     std::string shortFileNote;
 
     bool fileWasShort() const { return fileSize < Layout<Record>::size; }
 };
+
+// A record file as a listing found it: its name relative to the server
+// folder, spelled as on disk, and its path, so that no search is needed to
+// open it.
+struct ListedFile {
+    std::string name;
+    std::filesystem::path path;
+};
+
+struct RecordFileRead {
+    std::size_t fileSize = 0;  // as in `LoadedRecord`
+    // In French, when the file was shorter than the record.
+    std::string shortFileNote;
+};
+
+// Reads a listed record file straight into `record`, only the record's bytes
+// of a longer file; a short file's missing bytes read as zeros. Fails,
+// leaving `record` as it was, when the file cannot be read.
+template <class Record>
+Result<RecordFileRead> readRecordInto(const ListedFile& file, Record& record);
 
 // Reads record `number` from its file; fails when the file is missing or
 // cannot be read.
@@ -81,13 +103,15 @@ public:
         return RecordFolder(store, RecordFile<Record>::folder, RecordFile<Record>::prefix);
     }
 
-    bool contains(std::int32_t number) const { return names_.count(number) != 0; }
+    bool contains(std::int32_t number) const { return files_.count(number) != 0; }
     // The file's name relative to the server folder, spelled as on disk.
     std::optional<std::string> fileName(std::int32_t number) const;
+    // The file of record `number`; null when there is none.
+    const ListedFile* file(std::int32_t number) const;
 
 private:
     RecordFolder(const ServerStore& store, std::string_view folder, std::string_view prefix);
-    std::map<std::int32_t, std::string> names_;
+    std::unordered_map<std::int32_t, ListedFile> files_;
 };
 
 }  // namespace vorkan::records

@@ -163,7 +163,7 @@ TEST(PageFiles, NumberingSkipsEverythingNamedLikeAPageInAnyCase) {
     ASSERT_TRUE(written.ok()) << written.message();
     EXPECT_EQ(server.read("html/OBJETS-0.HTML"), "keep 0");
     EXPECT_EQ(server.read("html/objets-3.html"), "keep 3");
-    EXPECT_FALSE(fs::exists(server.root() / "HTML")) << "the folder is found in any case";
+    EXPECT_FALSE(server.existsSpelled("HTML")) << "the folder is found in any case";
     EXPECT_EQ(server.read("html/" + offline::pageFileName(written.value())), "page\r\n");
 }
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "offline/list_lines.h"
 #include "offline/offline_data.h"
 #include "offline/record_kinds.h"
 #include "offline/record_loading.h"
 #include "offline/records/record_layout.h"
+#include "offline/settings.h"
 #include "support/temp_server.h"
 
 namespace vorkan::offline {
@@ -109,6 +111,79 @@ TEST(LoadRecords, AShortFileReadsAsZerosAndIsReported) {
     EXPECT_EQ(npcs[1].Vie, 0);
     ASSERT_EQ(report.notices.size(), 1u);
     EXPECT_NE(report.notices[0].find("npc1.dat"), std::string::npos) << report.notices[0];
+}
+
+// Every entry under the server folder with its size and time: what a load must leave as it was.
+std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>> snapshot(
+    const std::filesystem::path& root) {
+    std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        entries[entry.path()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+    }
+    return entries;
+}
+
+// Record files that are empty, short, far longer than their record or a
+// folder: each ends in the record's defaults or a notice, and nothing on
+// disk changes.
+TEST(LoadRecords, EmptyShortLongAndFolderRecordFilesChangeNothing) {
+    test::TempServer server;
+    ItemRecord sword;
+    sword.Nom.assign("Epee");
+    sword.Pic = 3;
+    server.write("Items/Item1.dat", "");
+    server.write("Items/Item2.dat", "Arc");
+    server.write("Items/Item3.dat", records::encodeRecord(sword) + std::string(1 << 20, 'x'));
+    server.makeFolder("Items/Item4.dat");
+    const auto before = snapshot(server.root());
+    std::vector<ItemRecord> items(5);
+    items[4].Pic = 9;
+    RecordingObserver observer;
+
+    const auto report = loadRecords(server.store(), items, 4, observer);
+
+    EXPECT_EQ(items[1], ItemRecord{});
+    EXPECT_EQ(items[2].Nom.view(), std::string("Arc") + std::string(17, '\0'));
+    EXPECT_EQ(items[3], sword);
+    // A folder is no record file: the record is missing.
+    EXPECT_EQ(items[4].Nom.view(), "Item inexistant     ");
+    EXPECT_EQ(items[4].Pic, 9);
+    ASSERT_EQ(report.notices.size(), 2u);
+    EXPECT_NE(report.notices[0].find("Item1.dat » (0 octets sur 243)"), std::string::npos) << report.notices[0];
+    EXPECT_NE(report.notices[1].find("Item2.dat » (3 octets sur 243)"), std::string::npos) << report.notices[1];
+    EXPECT_EQ(snapshot(server.root()), before);
+}
+
+// Counts in Data.ini that are huge, negative, not numbers or written with an
+// exponent: every load stays within the lists' bound, says when it cut a
+// count, and changes nothing on disk.
+TEST(LoadRecords, OddCountsInDataIniStayBoundedAndChangeNothing) {
+    test::TempServer server;
+    server.write("Data.ini", "[MAX]\r\nMAX_ITEMS=999999999\r\nMAX_NPCS=-5\r\nMAX_SPELLS=abc\r\nMAX_SHOPS=1e9\r\n");
+    server.write("Items/Item32767.dat", recordBytes<ItemRecord>("Dernier"));
+    server.write("Items/Item32768.dat", recordBytes<ItemRecord>("De trop"));
+    server.write("shops/shop1.dat", recordBytes<ShopRecord>("Bazar"));
+    const auto before = snapshot(server.root());
+    OfflineData data;
+    data.settings = readSettings(server.store());
+    data.resetRecords();
+    RecordingObserver observer;
+
+    for (const auto kind : kAllKinds) EXPECT_TRUE(loadKind(server.store(), data, kind, observer).notices.empty());
+
+    EXPECT_EQ(data.settings.counts.items, 32767);
+    ASSERT_EQ(data.settings.notices.size(), 1u);
+    EXPECT_NE(data.settings.notices[0].find("MAX_ITEMS vaut 999999999"), std::string::npos) << data.settings.notices[0];
+    EXPECT_EQ(data.items.size(), 32768u);
+    EXPECT_EQ(data.items[32767].Nom.view(), "Dernier             ");
+    EXPECT_EQ(data.npcs.size(), 1u);
+    EXPECT_EQ(data.spells.size(), 1u);
+    // The number at the start of "1e9".
+    ASSERT_EQ(data.shops.size(), 2u);
+    EXPECT_EQ(data.shops[1].Nom.view(), "Bazar               ");
+    EXPECT_EQ(observer.statuses.size(), 32768u);
+    EXPECT_EQ(observer.statuses.back(), "Chargement des magasins : 1/1");
+    EXPECT_EQ(snapshot(server.root()), before);
 }
 
 TEST(ListLines, ABlankNameIsShownAsEmpty) {

@@ -185,6 +185,22 @@ TEST(IniIndex, ManyEditsAgreeWithEachMadeOnAFreshText) {
     }
 }
 
+// Found by fuzz_ini: single-byte text behind a UTF-16 mark is one line of
+// code units that the code page lacks. A new entry is added in UTF-16 after it,
+// its bytes and an odd last byte stay where they were, and the entry reads back.
+TEST(IniUtf16, MarkAheadOfSingleByteTextKeepsItsBytes) {
+    for (const std::string tail : {"", "z"}) {
+        const auto file = "\xFF\xFE\xBF; note\n[a]\nk=1\r[b]\r\nx"s + tail;
+        IniText text(file);
+        EXPECT_EQ(text.read("a", "k"), "");
+        EXPECT_TRUE(text.write("Nouvelle", "cl\xE9", " spac,e7d value "));
+        EXPECT_EQ(text.bytes(), file.substr(0, file.size() - tail.size()) +
+                                    test::utf16Units(u"\r\n[Nouvelle]\r\ncl\u00E9= spac,e7d value \r\n") + tail);
+        EXPECT_EQ(IniText(text.bytes()).read("nouvelle", "CL\xC9"), "spac,e7d value");
+        EXPECT_EQ(readIniValue(text.bytes(), "Nouvelle", "cl\xE9"), "spac,e7d value");
+    }
+}
+
 TEST(IniCheck, RefusesWhatWouldInjectLines) {
     EXPECT_TRUE(checkIniEntry("A", "k", "any value; with = and ]").ok());
     for (const auto& [section, key, value] : std::initializer_list<std::tuple<std::string, std::string, std::string>>{

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "store/ini_edit.h"
@@ -294,6 +295,32 @@ TEST(ServerFiles, CreateFileWritesANewFileAndNeverReplacesOne) {
     EXPECT_NE(noFolder.message().find("le dossier n'existe pas"), std::string::npos) << noFolder.message();
     EXPECT_EQ(filesIn(server.root() / "HTML"),
               (std::vector<std::string>{"Objets-0.html", "objets-1.html", "objets-2.html"}));
+}
+
+TEST(ServerFiles, ReadFileStartReadsNoMoreThanAsked) {
+    TempServer server;
+    server.write("long.dat", "abcdefgh");
+    server.write("short.dat", "ab");
+    server.makeFolder("folder.dat");
+    std::array<char, 4> into{};
+
+    const auto longFile = readFileStart(server.root() / "long.dat", into);
+    ASSERT_TRUE(longFile.ok()) << longFile.message();
+    EXPECT_EQ(longFile.value(), 4u);
+    EXPECT_EQ(std::string(into.data(), into.size()), "abcd");
+
+    into.fill('-');
+    const auto shortFile = readFileStart(server.root() / "short.dat", into);
+    ASSERT_TRUE(shortFile.ok()) << shortFile.message();
+    EXPECT_EQ(shortFile.value(), 2u);
+    EXPECT_EQ(std::string(into.data(), into.size()), "ab--");
+
+    for (const char* name : {"folder.dat", "missing.dat"}) {
+        const auto none = readFileStart(server.root() / name, into);
+        ASSERT_FALSE(none.ok()) << name;
+        EXPECT_NE(none.message().find("Fichier introuvable : « "), std::string::npos) << none.message();
+        EXPECT_NE(none.message().find(name), std::string::npos) << none.message();
+    }
 }
 
 }  // namespace

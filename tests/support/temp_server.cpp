@@ -19,6 +19,11 @@ fs::path freshFolder() {
     return folder;
 }
 
+// Names are UTF-8 on every system (a narrow name means the ANSI code page on Windows).
+fs::path utf8Path(std::string_view relative) {
+    return fs::path(std::u8string(relative.begin(), relative.end()));
+}
+
 }  // namespace
 
 TempServer::TempServer() : root_(freshFolder()), store_(root_) {}
@@ -29,14 +34,14 @@ TempServer::~TempServer() {
 }
 
 void TempServer::write(std::string_view relative, std::string_view bytes) const {
-    const auto file = root_ / fs::path(relative);
+    const auto file = root_ / utf8Path(relative);
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string TempServer::read(std::string_view relative) const {
-    std::ifstream in(root_ / fs::path(relative), std::ios::binary);
+    std::ifstream in(root_ / utf8Path(relative), std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
@@ -44,7 +49,7 @@ std::string TempServer::read(std::string_view relative) const {
 
 bool TempServer::existsSpelled(std::string_view relative) const {
     fs::path current = root_;
-    for (const auto& part : fs::path(relative)) {
+    for (const auto& part : utf8Path(relative)) {
         std::error_code ec;
         bool found = false;
         for (const auto& entry : fs::directory_iterator(current, ec)) {
@@ -60,11 +65,11 @@ bool TempServer::existsSpelled(std::string_view relative) const {
 }
 
 bool TempServer::exists(std::string_view relative) const {
-    return fs::exists(root_ / fs::path(relative));
+    return fs::exists(root_ / utf8Path(relative));
 }
 
 void TempServer::makeFolder(std::string_view relative) const {
-    fs::create_directories(root_ / fs::path(relative));
+    fs::create_directories(root_ / utf8Path(relative));
 }
 
 }  // namespace vorkan::test

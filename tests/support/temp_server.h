@@ -19,7 +19,7 @@ public:
     const std::filesystem::path& root() const { return root_; }
     ServerStore& store() { return store_; }
 
-    // Paths here use '/' and exact letter case; folders are created as needed.
+    // Paths here are UTF-8 with '/' and exact letter case; folders are created as needed.
     void write(std::string_view relative, std::string_view bytes) const;
     std::string read(std::string_view relative) const;
     bool exists(std::string_view relative) const;
