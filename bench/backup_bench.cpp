@@ -33,13 +33,15 @@ const fs::path& sourceTree() {
             const auto sub = root / ("zone" + std::to_string(folder));
             fs::create_directories(sub);
             for (int file = 0; file < 100; ++file) {
-                writeFile(sub / ("map" + std::to_string(file) + ".dat"), std::string(300 + file, static_cast<char>(file)));
+                writeFile(sub / ("map" + std::to_string(file) + ".dat"),
+                          std::string(300 + file, static_cast<char>(file)));
             }
         }
         const auto big = root / "gros";
         fs::create_directories(big);
         for (int file = 0; file < 50; ++file) {
-            writeFile(big / ("tile" + std::to_string(file) + ".bmp"), std::string(2 * 1024 * 1024, static_cast<char>(file)));
+            writeFile(big / ("tile" + std::to_string(file) + ".bmp"),
+                      std::string(2 * 1024 * 1024, static_cast<char>(file)));
         }
         return root;
     }();
@@ -96,7 +98,8 @@ BENCHMARK(BM_CopyFolderFlushingEachFile)->Unit(benchmark::kMillisecond)->Iterati
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     vorkan::bench::PairedRatios({{"BM_CopyFolder/iterations:3", "BM_BaselineCpR/iterations:3"}}, 7).run();
-    vorkan::bench::PairedRatios({{"BM_CopyFolderFlushingEachFile/iterations:1", "BM_BaselineCpR/iterations:3"}}, 3).run();
+    vorkan::bench::PairedRatios({{"BM_CopyFolderFlushingEachFile/iterations:1", "BM_BaselineCpR/iterations:3"}}, 3)
+        .run();
     benchmark::Shutdown();
     fs::remove_all(benchFolder());
     return 0;

@@ -86,13 +86,16 @@ void BM_WriteIniOneKey(benchmark::State& state) {
     ServerStore store(benchFolder());
     int value = 0;
     for (auto _ : state) {
-        if (!store.writeIni("\\large.ini", "SECTION20", "Key50", std::to_string(++value)).ok()) state.SkipWithError("write");
+        if (!store.writeIni("\\large.ini", "SECTION20", "Key50", std::to_string(++value)).ok())
+            state.SkipWithError("write");
     }
 }
 
 constexpr int kAccountKeys = 356;
 
-std::string sectionOf(int key) { return "CHAR" + std::to_string(key / 118); }
+std::string sectionOf(int key) {
+    return "CHAR" + std::to_string(key / 118);
+}
 
 void BM_BaselineDurableNewFile(benchmark::State& state) {
     // The text the batch below ends with.

@@ -30,8 +30,10 @@ std::string onDiskName(std::int32_t number) {
     // exactly and every file must be found without regard to letter case.
     std::string name = recordFileName<Record>(number);
     for (auto& c : name) {
-        if (c == '\\') c = '/';
-        else c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c == '\\')
+            c = '/';
+        else
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return name;
 }

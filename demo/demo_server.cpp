@@ -71,15 +71,41 @@ const std::string kMessagesIni = windowsText({
 });
 
 const std::string kStatsIni = windowsText({
-    "[HP]", "AddPerLevel=10", "AddPerStr=2", "AddPerDef=1", "AddPerMagi=0", "AddPerSpeed=0",
-    "[MP]", "AddPerLevel=5", "AddPerStr=0", "AddPerDef=0", "AddPerMagi=3", "AddPerSpeed=0",
-    "[SP]", "AddPerLevel=4", "AddPerStr=1", "AddPerDef=0", "AddPerMagi=0", "AddPerSpeed=2",
+    "[HP]",
+    "AddPerLevel=10",
+    "AddPerStr=2",
+    "AddPerDef=1",
+    "AddPerMagi=0",
+    "AddPerSpeed=0",
+    "[MP]",
+    "AddPerLevel=5",
+    "AddPerStr=0",
+    "AddPerDef=0",
+    "AddPerMagi=3",
+    "AddPerSpeed=0",
+    "[SP]",
+    "AddPerLevel=4",
+    "AddPerStr=1",
+    "AddPerDef=0",
+    "AddPerMagi=0",
+    "AddPerSpeed=2",
 });
 
 const std::string kArrowsIni = windowsText({
-    "[Arrow1]", "ArrowName=Fl\xE8" "che de bois", "ArrowPic=0", "ArrowRange=5",
-    "[Arrow2]", "ArrowName=Fl\xE8" "che de feu", "ArrowPic=1", "ArrowRange=6",
-    "[Arrow3]", "ArrowName=Carreau d'arbal\xE8te", "ArrowPic=2", "ArrowRange=8",
+    "[Arrow1]",
+    "ArrowName=Fl\xE8"
+    "che de bois",
+    "ArrowPic=0",
+    "ArrowRange=5",
+    "[Arrow2]",
+    "ArrowName=Fl\xE8"
+    "che de feu",
+    "ArrowPic=1",
+    "ArrowRange=6",
+    "[Arrow3]",
+    "ArrowName=Carreau d'arbal\xE8te",
+    "ArrowPic=2",
+    "ArrowRange=8",
 });
 
 struct DemoClass {
@@ -94,8 +120,19 @@ std::string classFile(const DemoClass& demoClass) {
         std::string("Name=") + demoClass.name,
         "MaleSprite=" + std::to_string(demoClass.maleSprite),
         "FemaleSprite=" + std::to_string(demoClass.femaleSprite),
-        "STR=8", "DEF=6", "SPEED=4", "MAGI=3", "MAP=1", "X=15", "Y=15", "Locked=0",
-        "[STARTUP]", "Weapon=0", "Shield=0", "Armor=0", "Helmet=0",
+        "STR=8",
+        "DEF=6",
+        "SPEED=4",
+        "MAGI=3",
+        "MAP=1",
+        "X=15",
+        "Y=15",
+        "Locked=0",
+        "[STARTUP]",
+        "Weapon=0",
+        "Shield=0",
+        "Armor=0",
+        "Helmet=0",
         "[SKILLS]",
     };
     for (int i = 1; i <= 30; ++i) lines.push_back("Skill" + std::to_string(i) + "=0");
@@ -124,9 +161,19 @@ std::string characterSection(int slot, const DemoCharacter& c) {
         "HP=" + std::to_string(100 + 10 * c.level),
         "MP=" + std::to_string(20 + 5 * c.level),
         "SP=" + std::to_string(50 + 4 * c.level),
-        "STR=8", "DEF=6", "SPEED=4", "MAGI=3", "POINTS=0",
-        "ArmorSlot=0", "WeaponSlot=0", "HelmetSlot=0", "ShieldSlot=0",
-        "Map=1", "X=15", "Y=15", "Dir=2",
+        "STR=8",
+        "DEF=6",
+        "SPEED=4",
+        "MAGI=3",
+        "POINTS=0",
+        "ArmorSlot=0",
+        "WeaponSlot=0",
+        "HelmetSlot=0",
+        "ShieldSlot=0",
+        "Map=1",
+        "X=15",
+        "Y=15",
+        "Dir=2",
     };
     for (int i = 1; i <= 24; ++i) {
         const auto n = std::to_string(i);
@@ -150,7 +197,8 @@ std::string accountFile(const char* login, const char* password, const std::vect
 
 // Marker lines where the script library inserts its code.
 const std::string kCommandesTxt = windowsText({
-    "' Commandes tap\xE9" "es par les joueurs",
+    "' Commandes tap\xE9"
+    "es par les joueurs",
     "Sub Commandes(Index)",
     "Dim TextSay",
     "TextSay = GetVar(\"Commandes.ini\", \"TEMP\", \"Text\" & Index)",
@@ -164,7 +212,8 @@ const std::string kCommandesTxt = windowsText({
 });
 
 const std::string kCreationTxt = windowsText({
-    "' Appel\xE9 \xE0 la cr\xE9" "ation d'un personnage",
+    "' Appel\xE9 \xE0 la cr\xE9"
+    "ation d'un personnage",
     "Sub CreationDuPersonnage(Index)",
     "'##########BALISE CREATION########",
     "End Sub",
@@ -204,8 +253,8 @@ std::vector<FileToWrite> demoFiles() {
         {"Arrows.ini", kArrowsIni},
         {"Classes/info.ini", windowsText({"[INFO]", "MaxClasses=" + std::to_string(kClasses.size() - 1)})},
         {"accounts/Admin.ini", accountFile("Admin", "vorkan", {{"Gardien", 0, 0, 0, 90, 4, "Administration"}})},
-        {"accounts/Lea.ini", accountFile("Lea", "soleil", {{"Lea", 1, 1, 3, 12, 0, "Les Veilleurs"},
-                                                           {"Nox", 2, 0, 4, 5, 5, ""}})},
+        {"accounts/Lea.ini",
+         accountFile("Lea", "soleil", {{"Lea", 1, 1, 3, 12, 0, "Les Veilleurs"}, {"Nox", 2, 0, 4, 5, 5, ""}})},
         {"accounts/tom.ini", accountFile("tom", "azerty", {{"Tomas", 2, 0, 5, 3, 0, ""}})},
         {"Scripts/main.txt", kMainTxt},
         {"Scripts/Commandes.txt", kCommandesTxt},
@@ -228,8 +277,8 @@ std::vector<FileToWrite> demoFiles() {
     return files;
 }
 
-const std::vector<const char*> kFolders = {"accounts", "Classes", "GFX", "Items", "maps", "npcs",
-                                           "Scripts", "shops", "Sons", "spells"};
+const std::vector<const char*> kFolders = {"accounts", "Classes", "GFX",   "Items", "maps",
+                                           "npcs",     "Scripts", "shops", "Sons",  "spells"};
 
 }  // namespace
 

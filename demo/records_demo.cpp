@@ -21,9 +21,23 @@ FixedText<N> text(std::string_view utf8) {
 // Item types, as the server numbers them. Icons follow the demo item sheet's
 // columns: swords, shields, potions, rings, helmets, coins.
 enum : std::uint8_t {
-    kWeapon = 1, kTwoHanded = 2, kArmour = 3, kHelmet = 4, kShield = 5, kPotionHp = 6, kPotionMp = 7,
-    kPotionSp = 8, kPoison = 9, kKey = 12, kCurrency = 13, kSpellBook = 14, kCostume = 15, kScripted = 16,
-    kInjectable = 17, kLegs = 18, kBoots = 19,
+    kWeapon = 1,
+    kTwoHanded = 2,
+    kArmour = 3,
+    kHelmet = 4,
+    kShield = 5,
+    kPotionHp = 6,
+    kPotionMp = 7,
+    kPotionSp = 8,
+    kPoison = 9,
+    kKey = 12,
+    kCurrency = 13,
+    kSpellBook = 14,
+    kCostume = 15,
+    kScripted = 16,
+    kInjectable = 17,
+    kLegs = 18,
+    kBoots = 19,
 };
 constexpr std::int32_t kUnlimited = -1;
 constexpr std::int32_t kAnyClass = -1;
@@ -186,7 +200,9 @@ SpellRecord spell(std::string_view name, std::int32_t type, std::int32_t amount,
 
 std::vector<std::pair<std::int32_t, SpellRecord>> demoSpells() {
     std::vector<std::pair<std::int32_t, SpellRecord>> spells;
-    auto add = [&](std::int32_t number, SpellRecord r) -> SpellRecord& { return spells.emplace_back(number, r).second; };
+    auto add = [&](std::int32_t number, SpellRecord r) -> SpellRecord& {
+        return spells.emplace_back(number, r).second;
+    };
 
     add(1, spell("Soin léger", kHeal, 30, kAnyClassForSpell, 1, 10, 1)).Portee = 0;
     add(2, spell("Regain de mana", kMana, 20, kMage, 3, 0, 3));
@@ -232,15 +248,28 @@ ShopRecord shop(std::string_view name, std::string_view welcome, std::string_vie
 std::vector<std::pair<std::int32_t, ShopRecord>> demoShops() {
     return {
         {1, shop("Forge de Brunor", "Bienvenue à la forge ! Tout est fait main.", "Revenez quand vous voulez.",
-                 {{kWeapons, 1, 20}, {kWeapons, 2, 60}, {kWeapons, 3, 45}, {kWeapons, 20, 300},
-                  {kShields, 6, 25}, {kArmours, 4, 30}, {kArmours, 18, 90}, {kArmours, 19, 15},
+                 {{kWeapons, 1, 20},
+                  {kWeapons, 2, 60},
+                  {kWeapons, 3, 45},
+                  {kWeapons, 20, 300},
+                  {kShields, 6, 25},
+                  {kArmours, 4, 30},
+                  {kArmours, 18, 90},
+                  {kArmours, 19, 15},
                   {kHelmets, 5, 20}})},
         {2, shop("Herboristerie", "Des plantes pour tous les maux.", "Prenez soin de vous !",
                  {{kMagic, 14, 80}, {kOthers, 7, 5}, {kOthers, 8, 5}, {kOthers, 9, 6}, {kOthers, 10, 3}})},
         {3, shop("", "", "", {})},  // blank record
         {4, shop("Bazar du port", "Tout vient de l'autre côté de la mer.", "Bon vent, voyageur.",
-                 {{kWeapons, 1, 25}, {kShields, 6, 30}, {kArmours, 4, 35}, {kHelmets, 22, 900}, {kMagic, 14, 90},
-                  {kOthers, 12, 150}, {kOthers, 15, 40}, {kOthers, 16, 70}, {kOthers, 21, 120}})},
+                 {{kWeapons, 1, 25},
+                  {kShields, 6, 30},
+                  {kArmours, 4, 35},
+                  {kHelmets, 22, 900},
+                  {kMagic, 14, 90},
+                  {kOthers, 12, 150},
+                  {kOthers, 15, 40},
+                  {kOthers, 16, 70},
+                  {kOthers, 21, 120}})},
     };  // 5 and 6 have no file
 }
 

@@ -11,11 +11,19 @@ constexpr Rgb kOutline{40, 30, 30};
 constexpr Rgb kWhite{250, 250, 250};
 
 constexpr std::array<Rgb, 8> kPalette = {{
-    {200, 40, 40}, {40, 90, 200}, {40, 160, 60}, {200, 160, 30},
-    {140, 60, 180}, {30, 160, 170}, {220, 110, 40}, {120, 120, 130},
+    {200, 40, 40},
+    {40, 90, 200},
+    {40, 160, 60},
+    {200, 160, 30},
+    {140, 60, 180},
+    {30, 160, 170},
+    {220, 110, 40},
+    {120, 120, 130},
 }};
 
-Rgb paletteColour(int index) { return kPalette[static_cast<std::size_t>(index) % kPalette.size()]; }
+Rgb paletteColour(int index) {
+    return kPalette[static_cast<std::size_t>(index) % kPalette.size()];
+}
 
 // A little standing figure; the pose moves the arms and legs.
 void drawFigure(Bitmap& sheet, int x, int y, int width, int height, Rgb clothes, int pose) {

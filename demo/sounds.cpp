@@ -21,9 +21,9 @@ std::string toneWav(double frequencyHz, int milliseconds) {
     std::string wav = "RIFF";
     appendLittleEndian(wav, 36 + dataSize, 4);
     wav += "WAVEfmt ";
-    appendLittleEndian(wav, 16, 4);               // size of the format chunk
-    appendLittleEndian(wav, 1, 2);                // PCM
-    appendLittleEndian(wav, 1, 2);                // mono
+    appendLittleEndian(wav, 16, 4);  // size of the format chunk
+    appendLittleEndian(wav, 1, 2);   // PCM
+    appendLittleEndian(wav, 1, 2);   // mono
     appendLittleEndian(wav, kSampleRate, 4);
     appendLittleEndian(wav, kSampleRate * 2, 4);  // bytes per second
     appendLittleEndian(wav, 2, 2);                // bytes per frame

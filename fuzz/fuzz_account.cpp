@@ -20,8 +20,8 @@ vorkan::test::TempServer& server() {
 // unquoted text, so only such text is expected to read back unchanged.
 std::string plainValue(FuzzedDataProvider& provider) {
     auto value = provider.ConsumeRandomLengthString(16);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t' || value.front() == '"' ||
-                              value.front() == '\'')) {
+    while (!value.empty() &&
+           (value.front() == ' ' || value.front() == '\t' || value.front() == '"' || value.front() == '\'')) {
         value.erase(0, 1);
     }
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();

@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto bytes = vorkan::utf8ToCp1252(input);
     FUZZ_CHECK(bytes.size() <= input.size());
     std::array<std::size_t, 128> spelled{}, produced{};
-    for (unsigned char c : input) if (c < 0x80) ++spelled[c];
-    for (unsigned char c : bytes) if (c < 0x80) ++produced[c];
+    for (unsigned char c : input)
+        if (c < 0x80) ++spelled[c];
+    for (unsigned char c : bytes)
+        if (c < 0x80) ++produced[c];
     for (std::size_t c = 0; c < 128; ++c) FUZZ_CHECK(c == '?' || produced[c] <= spelled[c]);
     return 0;
 }

@@ -30,7 +30,7 @@ struct FieldRef {
     const void* id = nullptr;
     std::int64_t (*number)(const Record&) = nullptr;       // numeric fields only
     void (*setNumber)(Record&, std::int64_t) = nullptr;    // the value cut to the field's type
-    std::string_view (*text)(const Record&) = nullptr;      // fixed texts only, bytes as stored
+    std::string_view (*text)(const Record&) = nullptr;     // fixed texts only, bytes as stored
     void (*setText)(Record&, std::string_view) = nullptr;  // cut or padded with spaces
     void (*copy)(Record& to, const Record& from) = nullptr;
 

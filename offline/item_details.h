@@ -47,10 +47,10 @@ struct ItemDetails {
 
 // Numbers shown in red when negative and in green otherwise.
 inline constexpr std::array kItemColouredNumbers{
-    bind<&records::ItemRecord::ForceReq>("lblForceReq"),   bind<&records::ItemRecord::DefReq>("lblDefReq"),
-    bind<&records::ItemRecord::VitReq>("lblVitReq"),       bind<&records::ItemRecord::AddHP>("lblAddHP"),
-    bind<&records::ItemRecord::AddMP>("lblAddMP"),         bind<&records::ItemRecord::AddSP>("lblAddSP"),
-    bind<&records::ItemRecord::AddForce>("lblAddForce"),   bind<&records::ItemRecord::AddDef>("lblAddDef"),
+    bind<&records::ItemRecord::ForceReq>("lblForceReq"),     bind<&records::ItemRecord::DefReq>("lblDefReq"),
+    bind<&records::ItemRecord::VitReq>("lblVitReq"),         bind<&records::ItemRecord::AddHP>("lblAddHP"),
+    bind<&records::ItemRecord::AddMP>("lblAddMP"),           bind<&records::ItemRecord::AddSP>("lblAddSP"),
+    bind<&records::ItemRecord::AddForce>("lblAddForce"),     bind<&records::ItemRecord::AddDef>("lblAddDef"),
     bind<&records::ItemRecord::AddVitesse>("lblAddVitesse"), bind<&records::ItemRecord::AddMagie>("lblAddMagie"),
     bind<&records::ItemRecord::AddExp>("lblAddExp"),
 };

@@ -49,7 +49,9 @@ constexpr std::array<Column, 3> kColumns{{
     {"Description", fieldRef<&records::ItemRecord::Description>()},
 }};
 
-bool shows(const Column& column, bool typeColumn) { return column.stored || typeColumn; }
+bool shows(const Column& column, bool typeColumn) {
+    return column.stored || typeColumn;
+}
 
 std::string cellText(const Column& column, const records::ItemRecord& item) {
     if (column.stored) return fieldText(*column.stored, item);
@@ -57,11 +59,24 @@ std::string cellText(const Column& column, const records::ItemRecord& item) {
 }
 
 constexpr std::array<std::string_view, 17> kPageHead{
-    "<html>", "<head>",
+    "<html>",
+    "<head>",
     // Declared so that accented names show the same in every browser.
     R"(<meta charset="windows-1252">)",
-    "<title>Liste des objets</title>", "<style type='text/css'>", "table", "{", "border-collapse:collapse;",
-    "margin-top:20px;", "}", "th, td", "{", "border:1px solid black;", "}", "</style>", "</head>", "<body>",
+    "<title>Liste des objets</title>",
+    "<style type='text/css'>",
+    "table",
+    "{",
+    "border-collapse:collapse;",
+    "margin-top:20px;",
+    "}",
+    "th, td",
+    "{",
+    "border:1px solid black;",
+    "}",
+    "</style>",
+    "</head>",
+    "<body>",
 };
 
 class PageText {
@@ -124,11 +139,11 @@ std::string escapeHtml(std::string_view text) {
     escaped.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            default: escaped += c;
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
         }
     }
     return escaped;

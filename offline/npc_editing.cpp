@@ -7,9 +7,9 @@ namespace vorkan::offline {
 
 DayNightBoxes dayNightBoxes(std::int32_t jourNuit) {
     switch (jourNuit) {
-        case 1: return {false, true};
-        case 2: return {true, false};
-        default: return {true, true};
+    case 1: return {false, true};
+    case 2: return {true, false};
+    default: return {true, true};
     }
 }
 
@@ -23,7 +23,8 @@ std::int32_t dayNightFromBoxes(DayNightBoxes boxes, std::int32_t stored) {
 Result<std::int32_t> respawnSeconds(std::string_view typed) {
     const auto first = typed.find_first_not_of(' ');
     const auto last = typed.find_last_not_of(' ');
-    std::string_view number = first == std::string_view::npos ? std::string_view{} : typed.substr(first, last - first + 1);
+    std::string_view number =
+        first == std::string_view::npos ? std::string_view{} : typed.substr(first, last - first + 1);
     if (number.size() > 1 && number.front() == '+' && number[1] != '-') number.remove_prefix(1);
 
     std::int32_t seconds = 0;

@@ -10,7 +10,9 @@
 
 namespace vorkan::offline {
 
-constexpr bool usesBigSheet(std::int32_t big) { return big != 0; }
+constexpr bool usesBigSheet(std::int32_t big) {
+    return big != 0;
+}
 
 enum class NpcSheet { None, Character, Big };
 

@@ -12,10 +12,10 @@ std::string regenerationText(std::int32_t apparition) {
 
 std::string_view dayNightText(std::int32_t jourNuit) {
     switch (jourNuit) {
-        case 0: return "Jour et Nuit";
-        case 1: return "Jour";
-        case 2: return "Nuit";
-        default: return {};
+    case 0: return "Jour et Nuit";
+    case 1: return "Jour";
+    case 2: return "Nuit";
+    default: return {};
     }
 }
 

@@ -37,8 +37,8 @@ struct KindTraits<records::ItemRecord> {
     static constexpr RecordKind kind = RecordKind::Items;
     static constexpr std::string_view countKey = "MAX_ITEMS";
     static constexpr std::optional<std::string_view> missingName = "Item inexistant";
-    static constexpr KindTexts texts{"Lecture du nombre d'objet", "Objets chargés", "Chargement des objets : ",
-                                     "Liste des objets mise à jour", "Liste des objets : "};
+    static constexpr KindTexts texts{"Lecture du nombre d'objet", "Objets chargés",
+                                     "Chargement des objets : ", "Liste des objets mise à jour", "Liste des objets : "};
     // Caption of the record chooser when it lists this kind; empty when it never does.
     static constexpr std::string_view chooserCaption = "";
     static constexpr SheetUser browserSheets = SheetUser::ItemBrowser;
@@ -53,8 +53,8 @@ struct KindTraits<records::NpcRecord> {
     static constexpr RecordKind kind = RecordKind::Npcs;
     static constexpr std::string_view countKey = "MAX_NPCS";
     static constexpr std::optional<std::string_view> missingName = "NPC inexistant";
-    static constexpr KindTexts texts{"Lecture du nombre de Npc", "Npc chargés", "Chargement des NPC : ",
-                                     "Liste des NPC mise à jour", "Liste des npc : "};
+    static constexpr KindTexts texts{"Lecture du nombre de Npc", "Npc chargés",
+                                     "Chargement des NPC : ", "Liste des NPC mise à jour", "Liste des npc : "};
     static constexpr std::string_view chooserCaption = "Editeur NPC - Tessar";
     static constexpr SheetUser browserSheets = SheetUser::NpcBrowser;
     static constexpr auto records = &OfflineData::npcs;
@@ -68,8 +68,8 @@ struct KindTraits<records::SpellRecord> {
     static constexpr RecordKind kind = RecordKind::Spells;
     static constexpr std::string_view countKey = "MAX_SPELLS";
     static constexpr std::optional<std::string_view> missingName = "Sort inexistant";
-    static constexpr KindTexts texts{"Lecture du nombre de sorts", "Sorts chargés", "Chargement des sorts : ",
-                                     "Liste des sorts mise à jour", "Liste des sorts : "};
+    static constexpr KindTexts texts{"Lecture du nombre de sorts", "Sorts chargés",
+                                     "Chargement des sorts : ", "Liste des sorts mise à jour", "Liste des sorts : "};
     static constexpr std::string_view chooserCaption = "Editeur de sorts - Tessar";
     static constexpr SheetUser browserSheets = SheetUser::SpellBrowser;
     static constexpr auto records = &OfflineData::spells;
@@ -84,8 +84,9 @@ struct KindTraits<records::ShopRecord> {
     static constexpr std::string_view countKey = "MAX_SHOPS";
     // A missing shop file leaves its entry as it is.
     static constexpr std::optional<std::string_view> missingName = std::nullopt;
-    static constexpr KindTexts texts{"Lecture du nombre de magasins", "Magasins chargés", "Chargement des magasins : ",
-                                     "Liste des magasins mise à jour", "Liste des magasins : "};
+    static constexpr KindTexts texts{"Lecture du nombre de magasins", "Magasins chargés",
+                                     "Chargement des magasins : ", "Liste des magasins mise à jour",
+                                     "Liste des magasins : "};
     static constexpr std::string_view chooserCaption = "";
     static constexpr SheetUser browserSheets = SheetUser::ShopBrowser;
     static constexpr auto records = &OfflineData::shops;
@@ -100,10 +101,10 @@ inline constexpr RecordKind kAllKinds[] = {RecordKind::Items, RecordKind::Npcs, 
 template <class Visit>
 decltype(auto) withKind(RecordKind kind, Visit&& visit) {
     switch (kind) {
-        case RecordKind::Items: return visit(KindTraits<records::ItemRecord>{});
-        case RecordKind::Npcs: return visit(KindTraits<records::NpcRecord>{});
-        case RecordKind::Spells: return visit(KindTraits<records::SpellRecord>{});
-        case RecordKind::Shops: break;
+    case RecordKind::Items: return visit(KindTraits<records::ItemRecord>{});
+    case RecordKind::Npcs: return visit(KindTraits<records::NpcRecord>{});
+    case RecordKind::Spells: return visit(KindTraits<records::SpellRecord>{});
+    case RecordKind::Shops: break;
     }
     return visit(KindTraits<records::ShopRecord>{});
 }

@@ -44,8 +44,7 @@ LoadReport loadRecords(const ServerStore& store, std::vector<Record>& records, s
 
 template LoadReport loadRecords(const ServerStore&, std::vector<records::ItemRecord>&, std::int32_t, LoadObserver&);
 template LoadReport loadRecords(const ServerStore&, std::vector<records::NpcRecord>&, std::int32_t, LoadObserver&);
-template LoadReport loadRecords(const ServerStore&, std::vector<records::SpellRecord>&, std::int32_t,
-                                LoadObserver&);
+template LoadReport loadRecords(const ServerStore&, std::vector<records::SpellRecord>&, std::int32_t, LoadObserver&);
 template LoadReport loadRecords(const ServerStore&, std::vector<records::ShopRecord>&, std::int32_t, LoadObserver&);
 
 LoadReport loadKind(const ServerStore& store, OfflineData& data, RecordKind kind, LoadObserver& observer) {

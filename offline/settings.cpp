@@ -50,10 +50,10 @@ Settings readSettings(const ServerStore& store) {
 
 std::int32_t spriteHeightFor(std::int32_t spriteSize, std::int32_t currentHeight) {
     switch (spriteSize) {
-        case 0:
-        case 2: return 32;
-        case 1: return 64;
-        default: return currentHeight;
+    case 0:
+    case 2: return 32;
+    case 1: return 64;
+    default: return currentHeight;
     }
 }
 

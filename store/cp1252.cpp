@@ -8,10 +8,9 @@ namespace {
 
 // Code points of bytes 0x80..0x9F; undefined bytes keep their own value.
 constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 char32_t codePointOf(unsigned char byte) {
@@ -40,7 +39,9 @@ std::optional<char> exactByteOf(char32_t cp) {
     return std::nullopt;
 }
 
-char byteOf(char32_t cp) { return exactByteOf(cp).value_or('?'); }
+char byteOf(char32_t cp) {
+    return exactByteOf(cp).value_or('?');
+}
 
 // Decodes one UTF-8 sequence at `pos`; returns the code point or U+FFFD and
 // advances `pos` past what was consumed. Overlong forms (C0 80 for NUL,
@@ -52,10 +53,20 @@ char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
     int extra = 0;
     char32_t cp = 0;
     char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; smallest = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; smallest = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; smallest = 0x10000; }
-    else return 0xFFFD;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+        smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+        smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+        smallest = 0x10000;
+    } else
+        return 0xFFFD;
     for (int i = 0; i < extra; ++i) {
         if (pos >= text.size()) return 0xFFFD;
         const auto next = static_cast<unsigned char>(text[pos]);
@@ -103,10 +114,12 @@ std::string utf16leToCp1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() / 2);
     for (std::size_t pos = 0; pos + 1 < bytes.size(); pos += 2) {
-        const char32_t unit = static_cast<unsigned char>(bytes[pos]) | (static_cast<unsigned char>(bytes[pos + 1]) << 8);
+        const char32_t unit =
+            static_cast<unsigned char>(bytes[pos]) | (static_cast<unsigned char>(bytes[pos + 1]) << 8);
         const bool highSurrogate = unit >= 0xD800 && unit < 0xDC00;
         if (highSurrogate && pos + 3 < bytes.size()) {
-            const char32_t next = static_cast<unsigned char>(bytes[pos + 2]) | (static_cast<unsigned char>(bytes[pos + 3]) << 8);
+            const char32_t next =
+                static_cast<unsigned char>(bytes[pos + 2]) | (static_cast<unsigned char>(bytes[pos + 3]) << 8);
             if (next >= 0xDC00 && next < 0xE000) pos += 2;
         }
         out += byteOf(unit);
@@ -131,7 +144,7 @@ char foldCase(char byte) {
     // Latin-1 capitals À..Þ except the multiplication sign.
     if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
     if (b == 0x8A || b == 0x8C || b == 0x8E) return static_cast<char>(b + 16);  // Š Œ Ž
-    if (b == 0x9F) return static_cast<char>(0xFF);                            // Ÿ
+    if (b == 0x9F) return static_cast<char>(0xFF);                              // Ÿ
     return byte;
 }
 

@@ -25,8 +25,7 @@ std::string_view beforeNul(std::string_view text) {
 }
 
 std::string_view unquote(std::string_view text) {
-    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
-        text.back() == text.front()) {
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front()) {
         return text.substr(1, text.size() - 2);
     }
     return text;
@@ -165,7 +164,8 @@ void IniText::readUtf16() {
         line.storedBegin = bomSize_ + pos;
         line.storedSize = stop - pos;
         if (stop < bytes.size()) {
-            const bool crlf = unitAt(bytes, stop) == u'\r' && stop + 2 < bytes.size() && unitAt(bytes, stop + 2) == u'\n';
+            const bool crlf =
+                unitAt(bytes, stop) == u'\r' && stop + 2 < bytes.size() && unitAt(bytes, stop + 2) == u'\n';
             line.ending = crlf ? kCrLf : unitAt(bytes, stop) == u'\r' ? kCr : kLf;
             stop += 2 * kEndings[line.ending].size();
         }
@@ -413,7 +413,8 @@ Status checkIniEntry(std::string_view section, std::string_view key, std::string
     if (trim(key).empty()) return Status::failure("Le nom de clé est vide.");
     const auto entry = quotedEntry(section, key);
     if (holdsLineBreakOrNul(section) || holdsLineBreakOrNul(key) || holdsLineBreakOrNul(value)) {
-        return Status::failure(entry + " : un retour à la ligne ou un caractère nul ne peut pas être écrit dans un fichier INI.");
+        return Status::failure(
+            entry + " : un retour à la ligne ou un caractère nul ne peut pas être écrit dans un fichier INI.");
     }
     if (section.find(']') != std::string_view::npos) {
         return Status::failure(entry + " : un nom de section ne peut pas contenir « ] ».");

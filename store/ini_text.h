@@ -82,8 +82,7 @@ class IniValues {
 public:
     explicit IniValues(std::string bytes = {});
     // At most `limit` bytes of the value.
-    std::string read(std::string_view section, std::string_view key,
-                     std::size_t limit = std::string::npos) const;
+    std::string read(std::string_view section, std::string_view key, std::size_t limit = std::string::npos) const;
 
 private:
     std::string bytes_;

@@ -21,8 +21,7 @@ bool isHiddenFile(const std::filesystem::path& file);
 
 // Moves a file to a name that must still be free; fails with
 // std::errc::file_exists when something already stands there.
-bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
-                            std::error_code& error);
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
 
 // An existing file or folder with its last component spelled as on disk: a
 // case-insensitive file system finds it under any spelling of its name.

@@ -1,7 +1,6 @@
 #include "platform.h"
 
 #include <cerrno>
-
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -1,14 +1,13 @@
 #include "platform.h"
 
-#include <windows.h>
-
 #include <algorithm>
+#include <windows.h>
 
 namespace vorkan::platform {
 
 bool flushToDisk(const std::filesystem::path& file) {
-    HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return false;
     const bool flushed = ::FlushFileBuffers(handle) != 0;
     return ::CloseHandle(handle) != 0 && flushed;
@@ -39,8 +38,7 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, boo
 
 bool isHiddenFile(const std::filesystem::path& file) {
     const DWORD attributes = ::GetFileAttributesW(file.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
 }
 
 bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,

@@ -72,7 +72,9 @@ bool matchesWildcard(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
-std::string quoted(const fs::path& file) { return inQuotes(ServerStore::displayName(file)); }
+std::string quoted(const fs::path& file) {
+    return inQuotes(ServerStore::displayName(file));
+}
 
 Status writeSafely(const fs::path& file, std::string_view bytes, SafeWriteRules rules) {
     auto write = SafeWrite::begin(file, rules);

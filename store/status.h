@@ -39,7 +39,9 @@ public:
     Status status() const { return ok() ? Status::success() : Status::failure(message()); }
 
 private:
-    struct Failure { std::string message; };
+    struct Failure {
+        std::string message;
+    };
     explicit Result(Failure failure) : content_(std::move(failure)) {}
     std::variant<T, Failure> content_;
 };

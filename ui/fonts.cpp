@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QWidget>
+
 #include <algorithm>
 
 namespace vorkan::ui {
@@ -12,8 +13,7 @@ namespace {
 // Faces found on most systems, tried after the wanted ones: fontconfig would
 // otherwise pick what it deems alike, a script face for some families.
 const QStringList kPlainFaces = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                                 QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                                 QStringLiteral("sans-serif")};
+                                 QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("sans-serif")};
 
 constexpr int kSmallestPointSize = 6;
 

@@ -1,10 +1,11 @@
 #include "frame_style.h"
 
 #include <QApplication>
-#include <qdrawutil.h>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionGroupBox>
+#include <qdrawutil.h>
+
 #include <algorithm>
 
 namespace vorkan::ui {
@@ -24,18 +25,15 @@ public:
         const QRect frame = box->rect.adjusted(0, titleHeight / 2, 0, 0);
         const int border = box->features & QStyleOptionFrame::Flat ? 0 : kBorderWidth;
         switch (part) {
-        case SC_GroupBoxFrame:
-            return frame;
+        case SC_GroupBoxFrame: return frame;
         case SC_GroupBoxContents:
             return frame.adjusted(border, std::max(border, titleHeight - titleHeight / 2), -border, -border);
         case SC_GroupBoxLabel: {
             if (box->text.isEmpty()) return {};
             const int width = box->fontMetrics.size(Qt::TextShowMnemonic, box->text).width() + 2 * kTitlePadding;
-            return QRect(box->rect.left() + kTitleIndent, box->rect.top(), width, titleHeight)
-                .intersected(box->rect);
+            return QRect(box->rect.left() + kTitleIndent, box->rect.top(), width, titleHeight).intersected(box->rect);
         }
-        default:
-            return QProxyStyle::subControlRect(control, option, part, widget);
+        default: return QProxyStyle::subControlRect(control, option, part, widget);
         }
     }
 
@@ -58,8 +56,8 @@ public:
         }
         painter->restore();
         drawItemText(painter, title.adjusted(kTitlePadding, 0, -kTitlePadding, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->palette,
-                     box->state & State_Enabled, box->text, QPalette::WindowText);
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->palette, box->state & State_Enabled,
+                     box->text, QPalette::WindowText);
     }
 
 private:

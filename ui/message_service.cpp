@@ -81,9 +81,15 @@ MessageService& messageService() {
     return installedService ? *installedService : production;
 }
 
-void setMessageService(MessageService* service) { installedService = service; }
-void setDefaultMessageTitle(const QString& title) { defaultTitle() = title; }
-QString defaultMessageTitle() { return defaultTitle(); }
+void setMessageService(MessageService* service) {
+    installedService = service;
+}
+void setDefaultMessageTitle(const QString& title) {
+    defaultTitle() = title;
+}
+QString defaultMessageTitle() {
+    return defaultTitle();
+}
 
 void inform(QWidget* parent, const QString& text, const QString& title) {
     ask(parent, {text, title, MessageIcon::Information, MessageButtons::Ok, Answer::Ok});
@@ -101,13 +107,11 @@ void say(QWidget* parent, const QString& text, const QString& title) {
     ask(parent, {text, title, MessageIcon::None, MessageButtons::Ok, Answer::Ok});
 }
 
-bool askYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
-              Answer defaultAnswer) {
+bool askYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon, Answer defaultAnswer) {
     return ask(parent, {text, title, icon, MessageButtons::YesNo, defaultAnswer}) == Answer::Yes;
 }
 
-bool askOkCancel(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
-                 Answer defaultAnswer) {
+bool askOkCancel(QWidget* parent, const QString& text, const QString& title, MessageIcon icon, Answer defaultAnswer) {
     return ask(parent, {text, title, icon, MessageButtons::OkCancel, defaultAnswer}) == Answer::Ok;
 }
 

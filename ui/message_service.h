@@ -38,8 +38,8 @@ void warn(QWidget* parent, const QString& text, const QString& title = {});
 void showError(QWidget* parent, const QString& text, const QString& title = {});
 // A box with an OK button and no icon.
 void say(QWidget* parent, const QString& text, const QString& title = {});
-bool askYesNo(QWidget* parent, const QString& text, const QString& title = {},
-              MessageIcon icon = MessageIcon::Question, Answer defaultAnswer = Answer::Yes);
+bool askYesNo(QWidget* parent, const QString& text, const QString& title = {}, MessageIcon icon = MessageIcon::Question,
+              Answer defaultAnswer = Answer::Yes);
 bool askOkCancel(QWidget* parent, const QString& text, const QString& title = {},
                  MessageIcon icon = MessageIcon::Question, Answer defaultAnswer = Answer::Ok);
 

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <QPainter>
+
 #include <limits>
 
 #include "store/server_store.h"
@@ -32,8 +33,8 @@ QImage cellOf(const QImage& sheet, const SheetCell& cell) {
     result.fill(Qt::black);
     if (!fitsInInt(cell.x) || !fitsInInt(cell.y)) return result;
     QPainter painter(&result);
-    painter.drawImage(QPoint(0, 0), sheet, QRect(static_cast<int>(cell.x), static_cast<int>(cell.y), result.width(),
-                                                result.height()));
+    painter.drawImage(QPoint(0, 0), sheet,
+                      QRect(static_cast<int>(cell.x), static_cast<int>(cell.y), result.width(), result.height()));
     return result;
 }
 

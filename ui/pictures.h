@@ -1,6 +1,7 @@
 #pragma once
 // Sprite sheets are bitmaps of the server folder; windows show cells of them.
 #include <QImage>
+
 #include <string_view>
 
 #include "store/sheet_cell.h"

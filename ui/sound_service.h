@@ -2,6 +2,7 @@
 // Every sound of the suite is played through here, without waiting for it,
 // so that tests record the sounds instead of opening an audio device.
 #include <QString>
+
 #include <functional>
 
 namespace vorkan::ui {

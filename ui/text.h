@@ -2,6 +2,7 @@
 // The one crossing between the server's Windows-1252 bytes and the window
 // toolkit's text.
 #include <QString>
+
 #include <string>
 #include <string_view>
 

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+
 #include <algorithm>
 
 namespace vorkan::ui {

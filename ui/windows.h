@@ -51,6 +51,8 @@ void countDoubleClickOnce(QAbstractButton* button);
 void sendToWindowSystem();
 
 // Marks a window as one that its close box destroys for good.
-inline void closeForGoodOnClose(QWidget* window) { window->setAttribute(Qt::WA_DeleteOnClose); }
+inline void closeForGoodOnClose(QWidget* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+}
 
 }  // namespace vorkan::ui

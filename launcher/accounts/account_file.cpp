@@ -12,11 +12,13 @@ struct FixedValue {
 
 // The keys between Sprite and the inventory, with a new administrator's values.
 constexpr FixedValue kAfterName[] = {
-    {"Class", "0"}, {"Sex", "0"}, {"Sprite", "1"}, {"Level", "1"}, {"Exp", "1"}, {"Access", "4"},
-    {"PK", "0"}, {"Guild", "Administration"}, {"Guildaccess", "0"}, {"HP", "130"}, {"MP", "10"},
-    {"SP", "70"}, {"STR", "12"}, {"DEF", "5"}, {"SPEED", "3"}, {"MAGI", "0"}, {"POINTS", "0"},
-    {"ArmorSlot", "0"}, {"WeaponSlot", "0"}, {"HelmetSlot", "0"}, {"ShieldSlot", "0"}, {"Map", "1"},
-    {"X", "15"}, {"Y", "15"}, {"Dir", "2"},
+    {"Class", "0"},       {"Sex", "0"},       {"Sprite", "1"},     {"Level", "1"},
+    {"Exp", "1"},         {"Access", "4"},    {"PK", "0"},         {"Guild", "Administration"},
+    {"Guildaccess", "0"}, {"HP", "130"},      {"MP", "10"},        {"SP", "70"},
+    {"STR", "12"},        {"DEF", "5"},       {"SPEED", "3"},      {"MAGI", "0"},
+    {"POINTS", "0"},      {"ArmorSlot", "0"}, {"WeaponSlot", "0"}, {"HelmetSlot", "0"},
+    {"ShieldSlot", "0"},  {"Map", "1"},       {"X", "15"},         {"Y", "15"},
+    {"Dir", "2"},
 };
 
 }  // namespace
@@ -33,7 +35,8 @@ std::vector<AccountEntry> administratorAccount(std::string_view login, std::stri
     };
     for (const auto section : kCharacterSections) {
         entries.push_back({section, "Name", std::string(characterName)});
-        for (const auto& fixed : kAfterName) entries.push_back({section, std::string(fixed.key), std::string(fixed.value)});
+        for (const auto& fixed : kAfterName)
+            entries.push_back({section, std::string(fixed.key), std::string(fixed.value)});
         for (int i = 1; i <= kInventorySlots; ++i) {
             const auto n = std::to_string(i);
             entries.push_back({section, "InvItemNum" + n, "0"});

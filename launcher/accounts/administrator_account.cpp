@@ -6,8 +6,8 @@
 
 namespace vorkan::accounts {
 
-Result<std::string> generateAdministratorAccount(ServerStore& store, std::string_view name,
-                                                 std::string_view password, std::string_view characterName) {
+Result<std::string> generateAdministratorAccount(ServerStore& store, std::string_view name, std::string_view password,
+                                                 std::string_view characterName) {
     if (auto valid = checkAccountName(name); !valid) return Result<std::string>::failure(valid.message());
     auto fileName = accountFileName(name);
     IniEdit edit(store, accountPath(fileName));

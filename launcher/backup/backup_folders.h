@@ -10,12 +10,12 @@
 namespace vorkan::backup {
 
 struct BackupFolder {
-    std::string_view button;   // object name of its button in the window
-    std::string_view caption;  // the button's text, naming the folder in messages
-    std::string_view source;   // folder copied; empty for the server folder itself
-    std::string_view backup;   // folder receiving the copy
-    std::string_view message;  // UTF-8, shown after a copy of this folder alone
-    bool ownFilesOnly = false; // only the folder's own files, without its subfolders
+    std::string_view button;    // object name of its button in the window
+    std::string_view caption;   // the button's text, naming the folder in messages
+    std::string_view source;    // folder copied; empty for the server folder itself
+    std::string_view backup;    // folder receiving the copy
+    std::string_view message;   // UTF-8, shown after a copy of this folder alone
+    bool ownFilesOnly = false;  // only the folder's own files, without its subfolders
 };
 
 inline constexpr std::array<BackupFolder, 9> kBackupFolders{{

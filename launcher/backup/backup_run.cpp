@@ -61,7 +61,8 @@ RunOutcome runBackup(const ServerStore& store, const std::vector<const BackupFol
                 progress({number, folders.size(), copy});
             };
         }
-        auto report = copyFolder(store, folder->source, folder->backup, control.overwrite, copyControl, scopeOf(*folder));
+        auto report =
+            copyFolder(store, folder->source, folder->backup, control.overwrite, copyControl, scopeOf(*folder));
         outcome.cancelled = report.cancelled;
         outcome.folders.push_back({folder, std::move(report)});
     }
@@ -88,8 +89,8 @@ BackupMessage endOfRunMessage(const RunOutcome& outcome, bool allFolders) {
         if (!result.report.complete()) failures.push_back(problemsOf(result.report));
     }
     if (failures.empty()) {
-        if (allFolders) return BackupMessage{MessageKind::Information, std::string(kAllSavedMessage),
-                                             std::string(kAllSavedTitle)};
+        if (allFolders)
+            return BackupMessage{MessageKind::Information, std::string(kAllSavedMessage), std::string(kAllSavedTitle)};
         return BackupMessage{MessageKind::Plain, std::string(outcome.folders.front().folder->message), {}};
     }
     std::string text;

@@ -32,7 +32,7 @@ struct FolderResult {
 };
 
 struct RunOutcome {
-    std::vector<FolderResult> folders;  // those copied or begun, in order
+    std::vector<FolderResult> folders;            // those copied or begun, in order
     std::vector<const BackupFolder*> notStarted;  // left over by a cancel
     bool cancelled = false;
 };
@@ -40,9 +40,8 @@ struct RunOutcome {
 // Copies the folders in order. A folder that fails does not stop the
 // others; a cancel stops the run in the file being copied, which is not
 // left behind half written.
-RunOutcome runBackup(const ServerStore& store, const std::vector<const BackupFolder*>& folders,
-                                    RunControl& control,
-                                    const std::function<void(const RunProgress&)>& progress = {});
+RunOutcome runBackup(const ServerStore& store, const std::vector<const BackupFolder*>& folders, RunControl& control,
+                     const std::function<void(const RunProgress&)>& progress = {});
 
 // The progress bar's text (UTF-8): "4/9 Maps : 700 / 900 Mo", or
 // "Maps : 12 Ko / 900 Mo" for a run of one folder.

@@ -19,7 +19,9 @@ namespace {
 
 constexpr SafeWriteRules kBackupWrites{.flush = false, .replace = true, .keepMode = false};
 
-std::string foldedName(const fs::path& name) { return caseFolded(ServerStore::displayName(name)); }
+std::string foldedName(const fs::path& name) {
+    return caseFolded(ServerStore::displayName(name));
+}
 
 // Windows-1252 relative name with '\' between components, as administrators write it.
 std::string windowsName(const fs::path& relative) {
@@ -45,7 +47,9 @@ bool leftOut(const CopyScope& scope, const fs::path& relative) {
                        [&](std::string_view out) { return equalsIgnoringCase(name, out); });
 }
 
-std::string systemReason() { return frenchReason(std::error_code(errno, std::generic_category())); }
+std::string systemReason() {
+    return frenchReason(std::error_code(errno, std::generic_category()));
+}
 
 // Every file and subfolder below `folder` that the scope takes, each folder
 // before its content, sorted by name within a folder.
@@ -55,8 +59,8 @@ void listTree(const fs::path& folder, const fs::path& relative, const std::strin
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) found.push_back(*it);
     if (ec) {
-        errors.push_back("impossible de lire le dossier " + inQuotes(windowsName(rootName, relative)) +
-                         " : " + frenchReason(ec));
+        errors.push_back("impossible de lire le dossier " + inQuotes(windowsName(rootName, relative)) + " : " +
+                         frenchReason(ec));
         return;
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.path() < b.path(); });
@@ -117,8 +121,13 @@ class TreeCopy {
 public:
     TreeCopy(fs::path source, fs::path target, bool overwrite, const CopyControl& control, const CopyScope& scope,
              CopyReport& report)
-        : source_(std::move(source)), target_(std::move(target)), overwrite_(overwrite), control_(control),
-          scope_(scope), report_(report), buffer_(kCopyChunkBytes) {}
+        : source_(std::move(source)),
+          target_(std::move(target)),
+          overwrite_(overwrite),
+          control_(control),
+          scope_(scope),
+          report_(report),
+          buffer_(kCopyChunkBytes) {}
 
     void run() {
         std::vector<SourceEntry> entries;
@@ -161,9 +170,7 @@ private:
         if (control_.progress) control_.progress(progress_);
     }
 
-    std::string backupName(const fs::path& relative) const {
-        return windowsName(report_.backup, relative);
-    }
+    std::string backupName(const fs::path& relative) const { return windowsName(report_.backup, relative); }
 
     bool makeTargetRoot() {
         std::error_code ec;
@@ -213,8 +220,8 @@ private:
         std::error_code ec;
         if (existing) {
             if (fs::is_directory(*existing, ec)) {
-                report_.errors.push_back("impossible de copier " + inQuotes(windowsName(report_.source, relative)) + " : " +
-                                         inQuotes(backupName(relative)) + " est un dossier");
+                report_.errors.push_back("impossible de copier " + inQuotes(windowsName(report_.source, relative)) +
+                                         " : " + inQuotes(backupName(relative)) + " est un dossier");
                 return;
             }
             if (!overwrite_) {
@@ -224,7 +231,8 @@ private:
         }
         const auto target = existing ? *existing : parent / relative.filename();
         if (const auto failure = copyWhole(source_ / relative, target, size)) {
-            report_.errors.push_back("impossible de copier " + inQuotes(windowsName(report_.source, relative)) + " : " + *failure);
+            report_.errors.push_back("impossible de copier " + inQuotes(windowsName(report_.source, relative)) + " : " +
+                                     *failure);
             return;
         }
         if (!report_.cancelled) ++report_.filesCopied;

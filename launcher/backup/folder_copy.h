@@ -25,7 +25,7 @@ struct CopyProgress {
     std::size_t filesToCopy = 0;
     std::uint64_t bytesDone = 0;  // of the files done and of the piece of the file being copied
     std::uint64_t bytesToCopy = 0;
-    std::string folder;         // Windows-1252 name of the folder being copied
+    std::string folder;  // Windows-1252 name of the folder being copied
 };
 
 // Thousandths of a copy done, counted in bytes (in files when every file is
@@ -70,8 +70,8 @@ struct CopyReport {
 // Source and backup are folder names relative to the store's folder, found
 // without regard to letter case, as are the files and subfolders inside the
 // backup. A missing backup folder is created with the given spelling.
-CopyReport copyFolder(const ServerStore& store, std::string_view source, std::string_view backup,
-                      bool overwrite, const CopyControl& control = {}, const CopyScope& scope = {});
+CopyReport copyFolder(const ServerStore& store, std::string_view source, std::string_view backup, bool overwrite,
+                      const CopyControl& control = {}, const CopyScope& scope = {});
 
 // UTF-8 French lines saying what a copy left undone; empty when complete.
 std::vector<std::string> describeProblems(const CopyReport& report);

@@ -27,8 +27,8 @@ std::string CustomMenuScript::addPicture(const MenuPicture& picture) {
 
 std::string CustomMenuScript::generate(const MenuWindow& w) const {
     const std::string crlf(kCrLf);
-    return "Call CustomMenuShow(index, \"" + w.title + "\", \"" + w.picture + "\", " + (w.closable ? "1" : "0") +
-           ")" + crlf + "'Partie textes" + crlf + labels_ + "'Partie images" + crlf + pictures_;
+    return "Call CustomMenuShow(index, \"" + w.title + "\", \"" + w.picture + "\", " + (w.closable ? "1" : "0") + ")" +
+           crlf + "'Partie textes" + crlf + labels_ + "'Partie images" + crlf + pictures_;
 }
 
 }  // namespace vorkan::scripts

@@ -9,16 +9,16 @@ namespace vorkan::scripts {
 // Two Case branches of a two-step quest: the first NPC gives and rewards the
 // quest within a time window, the second gives its item.
 struct QuestInputs {
-    std::string name;          // Text1
-    std::string number;        // Text2
-    std::string giveWords;     // Text3
-    std::string doneWords;     // Text4
-    std::string rewardItem;    // Text5
+    std::string name;                                                         // Text1
+    std::string number;                                                       // Text2
+    std::string giveWords;                                                    // Text3
+    std::string doneWords;                                                    // Text4
+    std::string rewardItem;                                                   // Text5
     std::string startHours = "15", startMinutes = "00", startSeconds = "00";  // hd, md, sd
     std::string endHours = "17", endMinutes = "00", endSeconds = "00";        // hf, mf, sf
-    std::string secondWords;     // Text6
-    std::string secondItem;      // Text8
-    std::string secondItemName;  // Text9
+    std::string secondWords;                                                  // Text6
+    std::string secondItem;                                                   // Text8
+    std::string secondItemName;                                               // Text9
 };
 std::string questCode(const QuestInputs& in);
 

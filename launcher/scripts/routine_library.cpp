@@ -36,24 +36,26 @@ void fillSiteLine(std::string& text, std::string_view siteAddress) {
 Routine includeRoutine(std::string_view entry, std::string_view nom, std::string_view file, std::string_view sub,
                        std::string_view comment, std::string_view com) {
     const std::string name(file);
-    return {entry, true,
+    return {entry,
+            true,
             {ansi(nom), name, std::string(kEndSub), std::string(kCrLf) + ansi(comment), ansi(com), std::string(sub),
              "#include <" + name + ".txt>", "\\Scripts\\" + name + ".txt"}};
 }
 
 // A routine that adds code to Scripts\Commandes.txt and leaves a one-line
 // notice in the notice file.
-Routine commandRoutine(std::string_view entry, std::string_view nom, std::string_view marker,
-                       std::string_view block, std::string_view mainLine, std::string_view notice,
-                       std::string_view com) {
-    return {entry, false,
+Routine commandRoutine(std::string_view entry, std::string_view nom, std::string_view marker, std::string_view block,
+                       std::string_view mainLine, std::string_view notice, std::string_view com) {
+    return {entry,
+            false,
             {ansi(nom), "Commandes", std::string(marker), std::string(block), ansi(com), ansi(notice), ansi(mainLine),
              std::string(kNoticeFile)}};
 }
 
 std::vector<Routine> buildRoutines() {
     return {
-        {"Questsub", true,
+        {"Questsub",
+         true,
          {"Quetes", "CreationDuPersonnage", std::string(kCreationMarker), std::string(texts::quete_creation),
           ansi("Veuillez lancer l'editeur de quetes pour ensuite creer vos cases aprés avoir ajouté le script"),
           std::string(texts::quete_sub), "#include <Quete.txt>", "\\Scripts\\Quete.txt"}},
@@ -129,15 +131,15 @@ ScriptPackage transformationPackage(const TransformationValues& v) {
          }) {
         block += line + crlf;
     }
-    return {"Transformation",
-            "Commandes",
-            std::string(kLcaseMarker),
-            std::move(block),
-            ansi("lorsque vous etes a un endroit dans le jeu et que vous voulez vous transformez , tapez /") +
-                v.commande,
-            ansi("Vous avez ajouté le script de transformations"),
-            "'Script de trasnformation",
-            std::string(kNoticeFile)};
+    return {
+        "Transformation",
+        "Commandes",
+        std::string(kLcaseMarker),
+        std::move(block),
+        ansi("lorsque vous etes a un endroit dans le jeu et que vous voulez vous transformez , tapez /") + v.commande,
+        ansi("Vous avez ajouté le script de transformations"),
+        "'Script de trasnformation",
+        std::string(kNoticeFile)};
 }
 
 }  // namespace vorkan::scripts

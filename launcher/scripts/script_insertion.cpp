@@ -82,9 +82,7 @@ private:
         }
         return nullptr;
     }
-    File* find(std::string_view name) {
-        return const_cast<File*>(std::as_const(*this).find(name));
-    }
+    File* find(std::string_view name) { return const_cast<File*>(std::as_const(*this).find(name)); }
 
     static Status partly(const Status& failure, bool wroteSome) {
         if (!wroteSome) return Status::failure(failure.message() + "\nLe script n'a pas été ajouté.");
@@ -110,12 +108,14 @@ bool insertAfterMarker(std::string& content, std::string_view marker, std::strin
 
 std::string fichierProblem(std::string_view fichier) {
     if (fichier.empty()) return "Indiquez le nom du fichier de script où ajouter le code.";
-    if (fichier.find_first_of(kRefusedInFichier) != std::string_view::npos || fichier.find("..") != std::string_view::npos) {
+    if (fichier.find_first_of(kRefusedInFichier) != std::string_view::npos ||
+        fichier.find("..") != std::string_view::npos) {
         std::string refused;
         for (const char c : kRefusedInFichier) refused += inQuotes(std::string_view(&c, 1)) + ", ";
         return "Le nom de fichier " + inQuotes(fichier) +
                " n'est pas accepté : indiquez le simple nom d'un fichier du dossier Scripts, sans extension, "
-               "sans " + refused.substr(0, refused.size() - 2) + " ni « .. ».";
+               "sans " +
+               refused.substr(0, refused.size() - 2) + " ni « .. ».";
     }
     return {};
 }
@@ -123,7 +123,8 @@ std::string fichierProblem(std::string_view fichier) {
 Status addScript(ServerStore& store, const ScriptPackage& package) {
     if (auto problem = fichierProblem(package.fichier); !problem.empty()) return Status::failure(problem);
     if (!store.folderExists(kScriptsFolder)) {
-        return Status::failure("Le dossier Scripts est introuvable dans le dossier du serveur" + std::string(kNotAdded));
+        return Status::failure("Le dossier Scripts est introuvable dans le dossier du serveur" +
+                               std::string(kNotAdded));
     }
 
     PlannedFiles files(store);

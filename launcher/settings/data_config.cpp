@@ -85,7 +85,9 @@ std::string_view switchShown(std::string_view stored) {
     return launcher::isWholeNumberOne(launcher::trimSpaces(stored)) ? kSwitchOn : kSwitchOff;
 }
 
-std::string_view switchStored(std::string_view shown) { return shown == kSwitchOn ? "1" : "0"; }
+std::string_view switchStored(std::string_view shown) {
+    return shown == kSwitchOn ? "1" : "0";
+}
 
 DataValues loadDataConfig(const ServerStore& store) {
     DataValues values;
@@ -106,8 +108,7 @@ Status checkDataNumbers(const DataValues& shown, const DataValues& edited) {
         refused += "\n- « " + std::string(number.label) + " » : " + inQuotes(text);
     }
     if (refused.empty()) return Status::success();
-    return Status::failure("Ces valeurs doivent être des nombres entiers :" + refused +
-                           "\n\nRien n'a été enregistré.");
+    return Status::failure("Ces valeurs doivent être des nombres entiers :" + refused + "\n\nRien n'a été enregistré.");
 }
 
 Status saveDataConfig(ServerStore& store, const DataValues& shown, const DataValues& edited) {

@@ -17,11 +17,29 @@ namespace vorkan::settings {
 inline constexpr std::string_view kDataIni = "Data.ini";
 
 enum class DataSetting : std::size_t {
-    GameName, WebSite, Port,
-    HpRegen, MpRegen, Scrolling, Scripting,
-    MaxPlayers, MaxItems, MaxNpcs, MaxShops, MaxSpells, MaxMaps, MaxMapItems,
-    MaxGuilds, MaxGuildMembers, MaxEmoticons, MaxLevel, MaxPartyMembers,
-    PkLevel, BePkedLevel, PartyRangeLevel, MineMaxLevel,
+    GameName,
+    WebSite,
+    Port,
+    HpRegen,
+    MpRegen,
+    Scrolling,
+    Scripting,
+    MaxPlayers,
+    MaxItems,
+    MaxNpcs,
+    MaxShops,
+    MaxSpells,
+    MaxMaps,
+    MaxMapItems,
+    MaxGuilds,
+    MaxGuildMembers,
+    MaxEmoticons,
+    MaxLevel,
+    MaxPartyMembers,
+    PkLevel,
+    BePkedLevel,
+    PartyRangeLevel,
+    MineMaxLevel,
 };
 inline constexpr std::size_t kDataSettingCount = 23;
 

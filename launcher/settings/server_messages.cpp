@@ -24,6 +24,8 @@ constexpr IniForm kForm{"Messages.ini", kFields};
 
 }  // namespace
 
-const IniForm& serverMessagesForm() { return kForm; }
+const IniForm& serverMessagesForm() {
+    return kForm;
+}
 
 }  // namespace vorkan::settings

@@ -23,6 +23,8 @@ constexpr IniForm kForm{"Stats.ini", kFields};
 
 }  // namespace
 
-const IniForm& statGainsForm() { return kForm; }
+const IniForm& statGainsForm() {
+    return kForm;
+}
 
 }  // namespace vorkan::settings

@@ -10,27 +10,30 @@
 
 #include "launcher/accounts/windows/account_windows.h"
 #include "launcher/backup/windows/save.h"
-#include "launcher/windows/colour_key.h"
-#include "launcher/windows/offline_process.h"
 #include "launcher/offline_start.h"
 #include "launcher/scripts/windows/frmMenuCustom.h"
-#include "launcher/scripts/windows/generator_windows.h"
 #include "launcher/scripts/windows/frmscript.h"
+#include "launcher/scripts/windows/generator_windows.h"
 #include "launcher/settings/windows/Messages.h"
 #include "launcher/settings/windows/editeurdearrow.h"
 #include "launcher/settings/windows/frmDataEditor.h"
 #include "launcher/settings/windows/frmEditClass.h"
 #include "launcher/settings/windows/frmhpedit.h"
+#include "launcher/windows/colour_key.h"
+#include "launcher/windows/offline_process.h"
 #include "store/web_links.h"
 #include "ui/fonts.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui/web_links.h"
 #include "ui/windows.h"
+
 #include "ui_Form1.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
-static void registerMenuIcons() { Q_INIT_RESOURCE(launcher_icons); }
+static void registerMenuIcons() {
+    Q_INIT_RESOURCE(launcher_icons);
+}
 
 namespace vorkan {
 namespace {
@@ -59,9 +62,8 @@ Form1::Form1(ServerStore& store, QWidget* parent)
 
 // The menu's editors end with it.
 Form1::~Form1() {
-    for (QPointer<QWidget>* editor : {&classEditor_, &projectileEditor_, &dataEditor_,
-                                      &messagesEditor_, &scriptLibrary_, &backup_, &statGainsEditor_,
-                                      &menuGenerator_}) {
+    for (QPointer<QWidget>* editor : {&classEditor_, &projectileEditor_, &dataEditor_, &messagesEditor_,
+                                      &scriptLibrary_, &backup_, &statGainsEditor_, &menuGenerator_}) {
         delete editor->data();
     }
 }
@@ -84,10 +86,10 @@ void Form1::setUpLook() {
         QAbstractButton* button;
         const char* icon;
     } pictures[] = {
-        {ui_->Picture2, "classes"},   {ui_->Picture9, "accounts"}, {ui_->Picture6, "projectiles"},
-        {ui_->Picture7, "data"},      {ui_->Picture10, "messages"}, {ui_->Picture12, "scripts"},
-        {ui_->Picture11, "backup"},   {ui_->Picture4, "regen"},     {ui_->Picture13, "menus"},
-        {ui_->Picture14, "offline"},  {ui_->Picture8, "quit"},      {ui_->Picture5, "web"},
+        {ui_->Picture2, "classes"},  {ui_->Picture9, "accounts"},  {ui_->Picture6, "projectiles"},
+        {ui_->Picture7, "data"},     {ui_->Picture10, "messages"}, {ui_->Picture12, "scripts"},
+        {ui_->Picture11, "backup"},  {ui_->Picture4, "regen"},     {ui_->Picture13, "menus"},
+        {ui_->Picture14, "offline"}, {ui_->Picture8, "quit"},      {ui_->Picture5, "web"},
     };
     for (const auto& picture : pictures) {
         picture.button->setIcon(QIcon(QStringLiteral(":/launcher/icons/%1.png").arg(QLatin1String(picture.icon))));
@@ -99,8 +101,7 @@ void Form1::setUpLook() {
         caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
     }
 
-    ui_->Label5->setFont(
-        ui::fontOfFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, 12, true));
+    ui_->Label5->setFont(ui::fontOfFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, 12, true));
     // A little room on the right: the site button stands next to the title.
     ui::shrinkFontToFit(ui_->Label5, ui_->Label5->text(), ui_->Label5->width() - 8);
     ui_->Label2->setFont(
@@ -209,15 +210,12 @@ void Form1::quitLauncher() {
 void Form1::startOfflineEditor() {
     const auto plan = launcher::planOfflineStart(store_);
     switch (plan.verdict) {
-    case launcher::OfflineStart::MissingItemSheet:
-        ui::say(this, kMissingItemSheet);
-        return;
+    case launcher::OfflineStart::MissingItemSheet: ui::say(this, kMissingItemSheet); return;
     case launcher::OfflineStart::MissingProgram:
         ui::showError(this, QStringLiteral("L'éditeur hors ligne « %1 » est introuvable dans le dossier du serveur.")
                                 .arg(QLatin1String(launcher::kOfflineEditorProgram)));
         return;
-    case launcher::OfflineStart::Ready:
-        break;
+    case launcher::OfflineStart::Ready: break;
     }
     if (!startDetachedMinimised(plan.program)) {
         ui::showError(this, QStringLiteral("L'éditeur hors ligne « %1 » n'a pas pu être démarré.")

@@ -10,7 +10,9 @@
 namespace vorkan {
 namespace {
 
-QString toQtPath(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+QString toQtPath(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
 
 }  // namespace
 

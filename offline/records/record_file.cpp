@@ -9,8 +9,8 @@ namespace vorkan::records {
 namespace {
 
 std::string shortFileNote(std::string_view relativeName, std::size_t fileSize, std::size_t recordSize) {
-    return "Fichier incomplet : " + inQuotes(relativeName) + " (" + std::to_string(fileSize) +
-           " octets sur " + std::to_string(recordSize) + "), la fin est lue comme des zéros";
+    return "Fichier incomplet : " + inQuotes(relativeName) + " (" + std::to_string(fileSize) + " octets sur " +
+           std::to_string(recordSize) + "), la fin est lue comme des zéros";
 }
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view end) {

@@ -100,9 +100,7 @@ template <std::size_t N>
 struct Codec<FixedText<N>> {
     static constexpr std::size_t size = N;
     static constexpr FieldKind kind = FieldKind::Text;
-    static void read(FixedText<N>& value, const char* at) {
-        std::copy_n(at, N, value.bytes().begin());
-    }
+    static void read(FixedText<N>& value, const char* at) { std::copy_n(at, N, value.bytes().begin()); }
     static void write(const FixedText<N>& value, char* at) { std::copy_n(value.bytes().begin(), N, at); }
 };
 

@@ -15,10 +15,9 @@ std::string_view nameIn(const std::array<std::string_view, N>& names, std::int32
 }
 
 constexpr std::array<std::string_view, 19> kItemTypes{
-    "Arme",       "Epee a deux mains", "Armure",     "Casque",     "Bouclier",
-    "Potion +HP", "Potion +MP",        "Potion +SP", "Potion -HP", "Potion -MP",
-    "Potion -SP", "Cle",               "Currency",   "Sort",       "Costume",
-    "Scripté",    "Injectable",        "Jambière",   "Chaussure",
+    "Arme",       "Epee a deux mains", "Armure",     "Casque",     "Bouclier",  "Potion +HP", "Potion +MP",
+    "Potion +SP", "Potion -HP",        "Potion -MP", "Potion -SP", "Cle",       "Currency",   "Sort",
+    "Costume",    "Scripté",           "Injectable", "Jambière",   "Chaussure",
 };
 
 constexpr std::array<std::string_view, 4> kRarities{"Commune", "Rare", "Super Rare", "Unique"};
@@ -62,8 +61,7 @@ std::string_view spellTypeName(std::int32_t type) {
 }
 
 std::string className(const ServerStore& store, std::int32_t classNumber) {
-    return store.readIni("Classes/Class" + std::to_string(classNumber) + ".ini", "CLASS", "Name",
-                         kOfflineValueLimit);
+    return store.readIni("Classes/Class" + std::to_string(classNumber) + ".ini", "CLASS", "Name", kOfflineValueLimit);
 }
 
 }  // namespace vorkan::records

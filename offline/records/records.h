@@ -225,10 +225,8 @@ template <>
 struct Layout<ShopRecord> {
     static constexpr std::size_t size = 6557;
     static constexpr std::array fields{
-        field<&ShopRecord::Nom>("Nom", 0),
-        field<&ShopRecord::Bienvenue>("Bienvenue", 20),
-        field<&ShopRecord::Sortie>("Sortie", 120),
-        field<&ShopRecord::Reserve>("Reserve", 220),
+        field<&ShopRecord::Nom>("Nom", 0),         field<&ShopRecord::Bienvenue>("Bienvenue", 20),
+        field<&ShopRecord::Sortie>("Sortie", 120), field<&ShopRecord::Reserve>("Reserve", 220),
         field<&ShopRecord::Rayons>("Rayons", 221),
     };
 };
@@ -249,6 +247,7 @@ static_assert(offsetOf<ShopRecord>("Rayons") == 221);
 // Drop slot 10 ends the drop table at 281; trade slot 66 of shelf 6 ends the shop at 6556.
 static_assert(offsetOf<NpcRecord>("Objets") + (kDropSlots - 1) * Layout<DropSlot>::size == 270);
 static_assert(offsetOf<ShopRecord>("Rayons") + (kShelves - 1) * Layout<ShopShelf>::size +
-                  (kTradeSlots - 1) * Layout<TradeSlot>::size == 6541);
+                  (kTradeSlots - 1) * Layout<TradeSlot>::size ==
+              6541);
 
 }  // namespace vorkan::records

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+
 #include <algorithm>
 
 namespace vorkan::offline {

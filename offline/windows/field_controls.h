@@ -8,10 +8,11 @@
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -128,8 +129,8 @@ void bindNumberBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> fi
 // A check box editing a numeric field: ticked when the stored value is
 // `checkedValue`; a click stores `checkedValue` or `uncheckedValue`.
 template <class Record>
-void bindCheckBox(QAbstractButton* box, RecordEdit<Record>& edit, FieldRef<Record> field,
-                  std::int64_t checkedValue = 1, std::int64_t uncheckedValue = 0);
+void bindCheckBox(QAbstractButton* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::int64_t checkedValue = 1,
+                  std::int64_t uncheckedValue = 0);
 
 // A drop-down list editing a numeric field: entry i (`captions[i]`) stands
 // for `values[i]`; both lists have the same length.

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "ui/windows.h"
+
 #include "ui_frmAbout.h"
 
 namespace vorkan::offline {

@@ -1,7 +1,8 @@
 #include "frmAideExportItem.h"
 
-#include "ui_frmAideExportItem.h"
 #include "ui/windows.h"
+
+#include "ui_frmAideExportItem.h"
 
 namespace vorkan::offline {
 

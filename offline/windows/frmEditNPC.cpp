@@ -3,19 +3,20 @@
 #include <QCloseEvent>
 
 #include "field_controls.h"
+#include "npc_sprite_preview.h"
 #include "offline/ini_number.h"
 #include "offline/npc_editing.h"
-#include "npc_sprite_preview.h"
-#include "offline/records/record_names.h"
-#include "offline_context.h"
 #include "offline/offline_data.h"
 #include "offline/record_kinds.h"
 #include "offline/record_saving.h"
+#include "offline/records/record_names.h"
+#include "offline_context.h"
 #include "ui/message_service.h"
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
-#include "ui_frmEditNPC.h"
 #include "ui/windows.h"
+
+#include "ui_frmEditNPC.h"
 
 namespace vorkan::offline {
 namespace {
@@ -225,8 +226,9 @@ void frmEditNPC::finish() {
 void frmEditNPC::closeEvent(QCloseEvent* event) {
     const bool unsaved = edit_.anyTouched() || edit_.refusal() != nullptr;
     if (!finishing_ && unsaved &&
-        !ui::askYesNo(this, QStringLiteral("Les modifications de ce NPC ne sont pas sauvegardées. Fermer l'éditeur "
-                                           "sans les sauvegarder ?"),
+        !ui::askYesNo(this,
+                      QStringLiteral("Les modifications de ce NPC ne sont pas sauvegardées. Fermer l'éditeur "
+                                     "sans les sauvegarder ?"),
                       {}, ui::MessageIcon::Question, ui::Answer::No)) {
         event->ignore();
         return;

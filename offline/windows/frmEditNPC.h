@@ -5,6 +5,7 @@
 // record file and only then the memory. Only the fields the user changed
 // are written: a value that the controls cannot show survives a save.
 #include <QWidget>
+
 #include <cstdint>
 #include <memory>
 

@@ -3,17 +3,18 @@
 #include <QCloseEvent>
 
 #include "field_controls.h"
-#include "offline_context.h"
 #include "offline/offline_data.h"
 #include "offline/record_saving.h"
+#include "offline/spell_values.h"
+#include "offline_context.h"
 #include "spell_preview.h"
 #include "spell_sound_playing.h"
-#include "offline/spell_values.h"
 #include "ui/message_service.h"
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
-#include "ui_frmEditSort.h"
 #include "ui/windows.h"
+
+#include "ui_frmEditSort.h"
 
 namespace vorkan::offline {
 namespace {

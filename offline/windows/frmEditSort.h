@@ -4,6 +4,7 @@
 // written (and the two reserves, always 0); a spell with a blank name opens
 // with the values of a new spell. The preview plays the spell as stored.
 #include <QWidget>
+
 #include <cstdint>
 #include <memory>
 

@@ -7,8 +7,9 @@
 #include "offline_context.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
-#include "ui_frmExporterItemHTML.h"
 #include "ui/windows.h"
+
+#include "ui_frmExporterItemHTML.h"
 
 namespace vorkan::offline {
 
@@ -40,8 +41,7 @@ void frmExporterItemHTML::exportSelected() {
                       windowTitle());
         return;
     }
-    ui::inform(this,
-               QStringLiteral("Le fichier %1 a été créé.").arg(ui::fromUtf8(pageFileName(written.value()))),
+    ui::inform(this, QStringLiteral("Le fichier %1 a été créé.").arg(ui::fromUtf8(pageFileName(written.value()))),
                QStringLiteral("Information"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QPointer>
+
 #include <memory>
 
 #include "offline/record_rows.h"

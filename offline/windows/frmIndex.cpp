@@ -3,9 +3,10 @@
 #include <QCloseEvent>
 
 #include "field_controls.h"
-#include "offline_context.h"
 #include "offline/offline_data.h"
+#include "offline_context.h"
 #include "ui/windows.h"
+
 #include "ui_frmIndex.h"
 
 namespace vorkan::offline {
@@ -31,7 +32,8 @@ void frmIndex::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     const auto kind = chosenKind();
     if (!kind) return;
-    withKind(*kind, [this](auto traits) { setWindowTitle(ui::fromUtf8(std::string(decltype(traits)::chooserCaption))); });
+    withKind(*kind,
+             [this](auto traits) { setWindowTitle(ui::fromUtf8(std::string(decltype(traits)::chooserCaption))); });
     rows_ = recordRowsOf(context_.data(), *kind);
     showRows(ui_->lstIndex, rows_);
 }

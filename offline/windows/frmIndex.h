@@ -2,6 +2,7 @@
 // The record chooser: lists the NPCs or the spells, for the kind the main
 // window asked for, and hands the chosen record to its editor.
 #include <QWidget>
+
 #include <memory>
 #include <optional>
 

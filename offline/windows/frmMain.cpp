@@ -13,15 +13,16 @@
 #include "frmMainNPC.h"
 #include "frmMainShop.h"
 #include "frmMainSort.h"
-#include "offline_context.h"
 #include "offline/offline_data.h"
 #include "offline/settings.h"
-#include "ui/message_service.h"
+#include "offline_context.h"
 #include "store/web_links.h"
 #include "ui/fonts.h"
+#include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui/web_links.h"
 #include "ui/windows.h"
+
 #include "ui_frmMain.h"
 
 namespace vorkan::offline {
@@ -38,10 +39,10 @@ std::size_t indexOf(RecordKind kind) {
 // The window class of each kind's browser.
 RecordBrowser* createBrowser(OfflineContext& context, RecordKind kind) {
     switch (kind) {
-        case RecordKind::Items: return new frmMainItem(context);
-        case RecordKind::Npcs: return new frmMainNPC(context);
-        case RecordKind::Spells: return new frmMainSort(context);
-        case RecordKind::Shops: break;
+    case RecordKind::Items: return new frmMainItem(context);
+    case RecordKind::Npcs: return new frmMainNPC(context);
+    case RecordKind::Spells: return new frmMainSort(context);
+    case RecordKind::Shops: break;
     }
     return new frmMainShop(context);
 }
@@ -96,8 +97,8 @@ frmMain::frmMain(OfflineContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context), ui_(std::make_unique<Ui::frmMain>()) {
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
-    ui::shrinkButtonFontsToFit({ui_->cmdLookItem, ui_->cmdLookNPC, ui_->cmdLookSort, ui_->cmdLookShop,
-                                ui_->cmdEditItem, ui_->cmdEditNPC, ui_->cmdEditSort, ui_->cmdEditShop});
+    ui::shrinkButtonFontsToFit({ui_->cmdLookItem, ui_->cmdLookNPC, ui_->cmdLookSort, ui_->cmdLookShop, ui_->cmdEditItem,
+                                ui_->cmdEditNPC, ui_->cmdEditSort, ui_->cmdEditShop});
     ui_->prgChargement->hide();
 
     connect(&context_, &OfflineContext::statusShown, this, &frmMain::showStatus);
@@ -214,7 +215,8 @@ void frmMain::showSpellBrowser(std::int64_t spell) {
     auto* spells = look(RecordKind::Spells);
     if (!spells || spells->selectRecord(spell)) return;
     const auto count = countOf(context_.data(), RecordKind::Spells);
-    context_.showStatus(QStringLiteral("Le sort %1 n'existe pas : la liste des sorts va de 1 à %2").arg(spell).arg(count));
+    context_.showStatus(
+        QStringLiteral("Le sort %1 n'existe pas : la liste des sorts va de 1 à %2").arg(spell).arg(count));
 }
 
 LoadReport frmMain::load(RecordKind kind) {

@@ -3,10 +3,11 @@
 #include <QLabel>
 
 #include "field_controls.h"
+#include "offline/projectile_names.h"
 #include "offline/records/record_names.h"
 #include "offline_context.h"
-#include "offline/projectile_names.h"
 #include "sheet_drawing.h"
+
 #include "ui_frmMainItem.h"
 
 namespace vorkan::offline {

@@ -1,15 +1,17 @@
 #include "frmMainNPC.h"
 
 #include <QSignalBlocker>
+
 #include <array>
 
 #include "npc_sprite_preview.h"
 #include "offline/npc_texts.h"
+#include "offline/offline_data.h"
 #include "offline/records/record_names.h"
 #include "offline_context.h"
-#include "offline/offline_data.h"
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
+
 #include "ui_frmMainNPC.h"
 
 namespace vorkan::offline {

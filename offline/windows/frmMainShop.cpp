@@ -5,9 +5,10 @@
 #include <QMouseEvent>
 
 #include "field_controls.h"
-#include "offline_context.h"
 #include "offline/sheet_cells.h"
+#include "offline_context.h"
 #include "ui/pictures.h"
+
 #include "ui_frmMainShop.h"
 
 namespace vorkan::offline {
@@ -78,8 +79,9 @@ void frmMainShop::showRecord(std::int32_t number) {
     shop_ = number;
     redrawGrid();
     const auto& shop = recordOrBlank(context().data().shops, number);
-    for (auto [label, text] : {std::pair{ui_->lblNom, shop.Nom.view()}, std::pair{ui_->lblBienvenue, shop.Bienvenue.view()},
-                               std::pair{ui_->lblSortie, shop.Sortie.view()}}) {
+    for (auto [label, text] :
+         {std::pair{ui_->lblNom, shop.Nom.view()}, std::pair{ui_->lblBienvenue, shop.Bienvenue.view()},
+          std::pair{ui_->lblSortie, shop.Sortie.view()}}) {
         setFittedText(label, shownText(text));
     }
     clearGiven();

@@ -2,12 +2,13 @@
 #include <QHash>
 #include <QPixmap>
 #include <QTimer>
+
 #include <array>
 #include <memory>
 #include <optional>
 
-#include "record_browser.h"
 #include "offline/shop_grid.h"
+#include "record_browser.h"
 
 class QFrame;
 class QLabel;

@@ -2,12 +2,13 @@
 
 #include <array>
 
-#include "offline/records/record_names.h"
-#include "offline_context.h"
 #include "offline/offline_data.h"
+#include "offline/records/record_names.h"
+#include "offline/spell_values.h"
+#include "offline_context.h"
 #include "spell_preview.h"
 #include "spell_sound_playing.h"
-#include "offline/spell_values.h"
+
 #include "ui_frmMainSort.h"
 
 namespace vorkan::offline {
@@ -17,14 +18,10 @@ using records::SpellRecord;
 
 // The labels that show a field as it is stored.
 constexpr std::array kSpellLabels{
-    bind<&SpellRecord::Nom>("lblNom"),
-    bind<&SpellRecord::NivReq>("lblNivReq"),
-    bind<&SpellRecord::CoutMP>("lblCoutMP"),
-    bind<&SpellRecord::Portee>("lblPortee"),
-    bind<&SpellRecord::Nombre>("lblEffetVal"),
-    bind<&SpellRecord::Anim>("lblNumAnim"),
-    bind<&SpellRecord::Temps>("lblDureeAnim"),
-    bind<&SpellRecord::Cycle>("lblCycleAnim"),
+    bind<&SpellRecord::Nom>("lblNom"),         bind<&SpellRecord::NivReq>("lblNivReq"),
+    bind<&SpellRecord::CoutMP>("lblCoutMP"),   bind<&SpellRecord::Portee>("lblPortee"),
+    bind<&SpellRecord::Nombre>("lblEffetVal"), bind<&SpellRecord::Anim>("lblNumAnim"),
+    bind<&SpellRecord::Temps>("lblDureeAnim"), bind<&SpellRecord::Cycle>("lblCycleAnim"),
 };
 
 QString utf8(std::string_view text) {
@@ -78,8 +75,8 @@ void frmMainSort::showBlank() {
                         ui_->lblFichierSon}) {
         label->clear();
     }
-    for (auto* label : {ui_->lblNivReq, ui_->lblCoutMP, ui_->lblPortee, ui_->lblNumAnim, ui_->lblDureeAnim,
-                        ui_->lblCycleAnim}) {
+    for (auto* label :
+         {ui_->lblNivReq, ui_->lblCoutMP, ui_->lblPortee, ui_->lblNumAnim, ui_->lblDureeAnim, ui_->lblCycleAnim}) {
         label->setText(QStringLiteral("0"));
     }
     ui_->cmdJouerSon->setEnabled(false);

@@ -2,8 +2,8 @@
 #include <QTimer>
 
 #include "frmMain.h"
-#include "offline_context.h"
 #include "offline/offline_data.h"
+#include "offline_context.h"
 #include "store/server_store.h"
 #include "ui/frame_style.h"
 #include "ui/french.h"

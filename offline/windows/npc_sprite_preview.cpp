@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QTimer>
+
 #include <cmath>
 
 #include "offline_context.h"
@@ -26,9 +27,9 @@ void NpcSpritePreview::draw(const NpcSpriteView& view) {
     box_->setGeometry(static_cast<int>(std::floor(view.place.left)), static_cast<int>(std::floor(view.place.top)),
                       static_cast<int>(view.cell.width), static_cast<int>(view.cell.height));
     switch (view.sheet) {
-        case NpcSheet::None: box_->clear(); return;
-        case NpcSheet::Character: showCell(box_, context_.sheet(SheetFile::Sprites), view.cell); return;
-        case NpcSheet::Big: showCell(box_, context_.sheet(SheetFile::BigSprites), view.cell); return;
+    case NpcSheet::None: box_->clear(); return;
+    case NpcSheet::Character: showCell(box_, context_.sheet(SheetFile::Sprites), view.cell); return;
+    case NpcSheet::Big: showCell(box_, context_.sheet(SheetFile::BigSprites), view.cell); return;
     }
 }
 

@@ -4,6 +4,7 @@
 // character or big sprite sheet. The window says what to show; the box is
 // placed, sized and drawn only when that changes.
 #include <QObject>
+
 #include <functional>
 
 #include "offline/npc_sprite.h"

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+
 #include <array>
 #include <cstdint>
 

@@ -9,8 +9,8 @@
 #include <QStatusBar>
 
 #include "field_controls.h"
-#include "offline_context.h"
 #include "offline/record_loading.h"
+#include "offline_context.h"
 #include "ui/windows.h"
 
 namespace vorkan::offline {
@@ -21,7 +21,8 @@ RecordBrowser::RecordBrowser(OfflineContext& context, RecordKind kind, QWidget* 
     // browser is shown: the browser shows the same line, so that what its
     // commands report (a reload's progress, a sound that is missing) is seen.
     statusBar()->setSizeGripEnabled(false);
-    connect(&context_, &OfflineContext::statusShown, this, [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(&context_, &OfflineContext::statusShown, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
 }
 
 void RecordBrowser::attachList(QListWidget* list, QLineEdit* filter, QAction* reload, QAction* back, QAction* quit) {
@@ -103,11 +104,9 @@ bool RecordBrowser::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && event->type() == QEvent::KeyPress && list_->selectedItems().isEmpty() &&
         list_->count() > 0) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
-            case Qt::Key_Down:
-            case Qt::Key_Up:
-                selectRow(std::max(list_->currentRow(), 0));
-                return true;
-            default: break;
+        case Qt::Key_Down:
+        case Qt::Key_Up: selectRow(std::max(list_->currentRow(), 0)); return true;
+        default: break;
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -8,6 +8,7 @@
 // with its close box is discarded, so that its load step runs again at its
 // next opening.
 #include <QMainWindow>
+
 #include <cstdint>
 
 #include "offline/record_kinds.h"

@@ -2,6 +2,7 @@
 // Copies of sprite sheet cells into the windows' picture boxes. What lies
 // outside the sheet is drawn black.
 #include <QImage>
+
 #include <cstdint>
 
 #include "offline/sheet_cells.h"

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QTimer>
+
 #include <chrono>
 
 #include "sheet_drawing.h"

@@ -4,6 +4,7 @@
 // animation state machine. The spell is asked afresh at every tick, so the
 // browser follows its selection and the editor its stored record.
 #include <QObject>
+
 #include <cstdint>
 #include <functional>
 

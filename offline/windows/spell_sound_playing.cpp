@@ -1,7 +1,7 @@
 #include "spell_sound_playing.h"
 
-#include "offline_context.h"
 #include "offline/spell_sound.h"
+#include "offline_context.h"
 #include "ui/sound_service.h"
 #include "ui/text.h"
 

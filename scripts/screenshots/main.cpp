@@ -11,14 +11,15 @@
 #include <QProcess>
 #include <QTextStream>
 #include <QWindow>
+
 #include <memory>
 
 #include "launcher/windows/Form1.h"
+#include "scripts/screenshots/windows.h"
 #include "store/server_store.h"
 #include "ui/frame_style.h"
 #include "ui/french.h"
 #include "ui/message_service.h"
-#include "scripts/screenshots/windows.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ constexpr int kStartTimeoutMs = 5000;
 // Time for late painting: pictures loaded after the first show, timers.
 constexpr int kSettleMs = 800;
 
-void waitFor(int milliseconds, const std::function<bool()>& done = [] { return false; }) {
+void waitFor(
+    int milliseconds, const std::function<bool()>& done = [] { return false; }) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < milliseconds && !done()) {
@@ -48,8 +50,7 @@ void showAsTheProgramDoes(QWidget& window) {
 // The part of the X screen that the window and its frame cover, as another
 // program sees it. The frame is asked from the X server by that program too.
 bool captureScreen(const QWidget& window, const QString& captureScript, const QString& file) {
-    return QProcess::execute(QStringLiteral("bash"),
-                             {captureScript, QString::number(window.winId()), file}) == 0;
+    return QProcess::execute(QStringLiteral("bash"), {captureScript, QString::number(window.winId()), file}) == 0;
 }
 
 }  // namespace

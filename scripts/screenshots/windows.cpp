@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "launcher/windows/Form1.h"
 #include "launcher/accounts/windows/Compte.h"
 #include "launcher/accounts/windows/EditAccounte.h"
 #include "launcher/backup/windows/save.h"
@@ -23,9 +22,10 @@
 #include "launcher/settings/windows/frmDataEditor.h"
 #include "launcher/settings/windows/frmEditClass.h"
 #include "launcher/settings/windows/frmhpedit.h"
+#include "launcher/windows/Form1.h"
+#include "offline/offline_data.h"
 #include "offline/windows/frmMain.h"
 #include "offline/windows/offline_context.h"
-#include "offline/offline_data.h"
 #include "offline/windows/record_browser.h"
 
 namespace vorkan::screenshots {
@@ -121,7 +121,8 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"EditAccounte", [](ServerStore& store) -> QWidget* { return new EditAccounte(store); }},
         {"Compte", [](ServerStore& store) -> QWidget* { return new Compte(store); }},
         {"save", [](ServerStore& store) -> QWidget* { return new save(store); }},
-        {"frmscript", [](ServerStore& store) -> QWidget* {
+        {"frmscript",
+         [](ServerStore& store) -> QWidget* {
              static GeneratorWindows generators;
              return new frmscript(store, generators);
          }},
@@ -138,7 +139,8 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"frmMainItem-potion", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 10); }},
         {"frmMainItem-sort", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 14); }},
         {"frmMainNPC", [](ServerStore& s) { return browserOn(s, "cmdLookNPC", "frmMainNPC", kDemoDragon); }},
-        {"frmMainSort", [](ServerStore& s) { return browserOn(s, "cmdLookSort", "frmMainSort", kDemoSpellOfTwoCycles); }},
+        {"frmMainSort",
+         [](ServerStore& s) { return browserOn(s, "cmdLookSort", "frmMainSort", kDemoSpellOfTwoCycles); }},
         {"frmMainShop", [](ServerStore& s) { return shopOn(s, 1, 0, 1); }},
         {"frmMainShop-autres", [](ServerStore& s) { return shopOn(s, 4, 5, 2); }},
         {"frmIndex", [](ServerStore& s) { return openedFromOfflineEditor(s, "cmdEditNPC", "frmIndex"); }},
@@ -147,7 +149,8 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"frmExporterItemHTML",
          [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuExportObjetHTML", "frmExporterItemHTML"); }},
         {"frmAideExportItem", exportHelp},
-        {"frmEditSort", [](ServerStore& s) { return editorOn(s, "cmdEditSort", "frmEditSort", kDemoSpellOfTwoCycles); }},
+        {"frmEditSort",
+         [](ServerStore& s) { return editorOn(s, "cmdEditSort", "frmEditSort", kDemoSpellOfTwoCycles); }},
     };
     return windows;
 }

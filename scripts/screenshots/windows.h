@@ -2,6 +2,7 @@
 // Every window of both programs, one entry each: the screenshot tool
 // photographs them and the window tests check their frames and layouts.
 #include <QString>
+
 #include <functional>
 #include <vector>
 

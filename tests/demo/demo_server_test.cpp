@@ -16,7 +16,8 @@ TEST(DemoServer, LaysOutWhatTheEditorsRead) {
     // The web addresses are the administrator's to fill in.
     EXPECT_NE(server.read("VorkanEditeur.ini").find("[Liens]\r\nSite=\r\nForum=\r\n"), std::string::npos);
     EXPECT_EQ(store.readIni("\\Classes\\class1.ini", "CLASS", "Name"), "Mage");
-    for (const char* sheet : {"\\GFX\\Items.bmp", "GFX\\sprites.bmp", "GFX\\BigSprites.bmp", "GFX/Spells.bmp", "GFX\\Arrows.bmp"}) {
+    for (const char* sheet :
+         {"\\GFX\\Items.bmp", "GFX\\sprites.bmp", "GFX\\BigSprites.bmp", "GFX/Spells.bmp", "GFX\\Arrows.bmp"}) {
         EXPECT_TRUE(store.fileExists(sheet)) << sheet;
     }
     for (const char* marker : {"'##########BALISE LCASE########", "'##########BALISE TEXTSAY########"}) {

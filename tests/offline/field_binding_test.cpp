@@ -14,8 +14,8 @@ using records::SpellRecord;
 NpcRecord storedNpc() {
     NpcRecord npc;
     npc.Nom.assign("Garde");
-    npc.Sprite = 900;   // beyond a 0..500 scroll bar
-    npc.Vision = 200;   // beyond 0..30
+    npc.Sprite = 900;      // beyond a 0..500 scroll bar
+    npc.Vision = 200;      // beyond 0..30
     npc.Comportement = 9;  // no entry in the behaviour list
     npc.Vie = -5;
     npc.Objets[2].Numero = 7;
@@ -51,7 +51,8 @@ TEST(FieldBinding, TablesNameTheControlOfEachField) {
     spell.Nom.assign("Soin");
     spell.CoutMP = 12;
     std::vector<std::string> shown;
-    for (const auto& binding : table) shown.push_back(std::string(binding.control) + "=" + fieldText(binding.field, spell));
+    for (const auto& binding : table)
+        shown.push_back(std::string(binding.control) + "=" + fieldText(binding.field, spell));
     EXPECT_EQ(shown, (std::vector<std::string>{"lblNom=Soin                ", "lblCoutMP=12"}));
 }
 

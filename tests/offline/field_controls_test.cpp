@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "offline/records/records.h"
 #include "offline/windows/field_controls.h"
 #include "support/controls.h"
-#include "offline/records/records.h"
 #include "ui/scroll_bars.h"
 
 namespace vorkan::offline {
@@ -37,12 +37,11 @@ TEST_F(FieldControls, AScrollBarShowsTheStoredValueAndWritesOnlyTheUsersMoves) {
     QScrollBar bar(Qt::Horizontal);
     QLabel label;
     ui::setUpStepScrollBar(&bar, 0, 500);
-    bindScrollBar(&bar, &label, edit, fieldRef<&NpcRecord::Sprite>(), [](std::int64_t v) {
-        return QStringLiteral("n° %1").arg(v);
-    });
-    EXPECT_EQ(bar.value(), 500);  // the bar clamps
+    bindScrollBar(&bar, &label, edit, fieldRef<&NpcRecord::Sprite>(),
+                  [](std::int64_t v) { return QStringLiteral("n° %1").arg(v); });
+    EXPECT_EQ(bar.value(), 500);     // the bar clamps
     EXPECT_EQ(label.text(), "900");  // the label shows what is stored
-    bar.setValue(20);                 // the window's own fill
+    bar.setValue(20);                // the window's own fill
     EXPECT_FALSE(edit.anyTouched());
 
     bar.triggerAction(QAbstractSlider::SliderPageStepAdd);  // a click on the track: one step

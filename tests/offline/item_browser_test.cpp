@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "offline/windows/frmMainItem.h"
 #include "offline/sheet_cells.h"
+#include "offline/windows/frmMainItem.h"
 #include "offline_fixture.h"
-#include "ui/pictures.h"
 #include "support/controls.h"
 #include "support/top_windows.h"
+#include "ui/pictures.h"
 
 namespace vorkan::offline {
 namespace {
@@ -67,8 +67,8 @@ protected:
     }
     QStringList visibleGroups() const {
         QStringList shown;
-        for (const char* name : {"frameReq", "frameAjout", "frameAutre", "frameScript", "framePotion", "frameSort",
-                                 "frameCostume"}) {
+        for (const char* name :
+             {"frameReq", "frameAjout", "frameAutre", "frameScript", "framePotion", "frameSort", "frameCostume"}) {
             if (vorkan::test::control<QGroupBox>(browser, name)->isVisible()) shown.append(name);
         }
         return shown;
@@ -104,7 +104,9 @@ TEST_F(ItemBrowser, AWeaponShowsItsEquipmentGroups) {
     EXPECT_EQ(colour("lblAddHP"), kGreen);
     // The icon comes from the item sheet.
     const auto expected = ui::cellOf(context.sheet(SheetFile::Items), itemIconCell(7));
-    EXPECT_EQ(vorkan::test::control<QLabel>(browser, "picSelect")->pixmap().toImage().convertToFormat(expected.format()), expected);
+    EXPECT_EQ(
+        vorkan::test::control<QLabel>(browser, "picSelect")->pixmap().toImage().convertToFormat(expected.format()),
+        expected);
 }
 
 TEST_F(ItemBrowser, LegArmourNamesItsDefenceClassProjectileAndAccess) {

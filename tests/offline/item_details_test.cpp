@@ -10,7 +10,11 @@ using records::ItemRecord;
 
 const ItemNames kNames{
     [](std::int32_t n) { return "Classe " + std::to_string(n); },
-    [](std::int32_t n) { return "Fl\xE8" "che " + std::to_string(n); },
+    [](std::int32_t n) {
+        return "Fl\xE8"
+               "che " +
+               std::to_string(n);
+    },
 };
 
 ItemRecord namedItem(std::uint8_t type) {
@@ -52,13 +56,26 @@ TEST_P(ItemGroups, DependOnTheTypeAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Types, ItemGroups,
     ::testing::Values(GroupsCase{"unknown 0", 0, "", ""}, GroupsCase{"weapon", 1, "RBO", "Dommages : "},
-                      GroupsCase{"two handed", 2, "RBO", "Dommages : "}, GroupsCase{"armour", 3, "RBO", "D\xE9" "fense : "},
-                      GroupsCase{"helmet", 4, "RBO", "D\xE9" "fense : "}, GroupsCase{"shield", 5, "RBO", "D\xE9" "fense : "},
+                      GroupsCase{"two handed", 2, "RBO", "Dommages : "},
+                      GroupsCase{"armour", 3, "RBO",
+                                 "D\xE9"
+                                 "fense : "},
+                      GroupsCase{"helmet", 4, "RBO",
+                                 "D\xE9"
+                                 "fense : "},
+                      GroupsCase{"shield", 5, "RBO",
+                                 "D\xE9"
+                                 "fense : "},
                       GroupsCase{"potion plus hp", 6, "P", ""}, GroupsCase{"potion minus sp", 11, "P", ""},
                       GroupsCase{"key", 12, "", ""}, GroupsCase{"currency", 13, "", ""},
                       GroupsCase{"spell", 14, "L", ""}, GroupsCase{"costume", 15, "C", ""},
                       GroupsCase{"scripted", 16, "S", ""}, GroupsCase{"injectable", 17, "", ""},
-                      GroupsCase{"legs", 18, "RBO", "D\xE9" "fense : "}, GroupsCase{"boots", 19, "RBO", "D\xE9" "fense : "},
+                      GroupsCase{"legs", 18, "RBO",
+                                 "D\xE9"
+                                 "fense : "},
+                      GroupsCase{"boots", 19, "RBO",
+                                 "D\xE9"
+                                 "fense : "},
                       GroupsCase{"beyond the table", 20, "", ""}, GroupsCase{"last byte", 255, "", ""}),
     test::CaseName{});
 
@@ -83,7 +100,9 @@ TEST(ItemDetails, ClassAndProjectileAreNamedByTheirNumbers) {
     item.Data1 = 150;
     const auto details = itemDetails(item, kNames);
     EXPECT_EQ(details.values.at("lblClassReq").text, "Classe 0");
-    EXPECT_EQ(details.values.at("lblNomProjectile").text, "Fl\xE8" "che 2");
+    EXPECT_EQ(details.values.at("lblNomProjectile").text,
+              "Fl\xE8"
+              "che 2");
     EXPECT_EQ(details.values.at("lblDurabilite").text, "150");
 }
 

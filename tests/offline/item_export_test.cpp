@@ -40,9 +40,9 @@ TEST(ItemPage, WeaponOfTypeTwoGivesItsFiveLinesUnderArmes) {
     const std::vector<ItemRecord> chosen{item};
     const std::string name = "Grande lame" + std::string(9, ' ');
     const std::string description = "Lourde." + std::string(143, ' ');
-    EXPECT_EQ(rowsAfterCaption(offline::itemPage(chosen), "Armes"),
-              "<tr>\r\n<td>" + name + "</td>\r\n<td>Epee a deux mains</td>\r\n<td>" + description +
-                  "</td>\r\n</tr>\r\n");
+    EXPECT_EQ(
+        rowsAfterCaption(offline::itemPage(chosen), "Armes"),
+        "<tr>\r\n<td>" + name + "</td>\r\n<td>Epee a deux mains</td>\r\n<td>" + description + "</td>\r\n</tr>\r\n");
 }
 
 // Each type's table and the text of its type column (empty: two columns).
@@ -54,17 +54,28 @@ struct TypeCase {
 
 TEST(ItemPage, EachTypeLandsInItsGroupWithItsTypeName) {
     const TypeCase cases[] = {
-        {1, "Armes", "Arme"},       {2, "Armes", "Epee a deux mains"},
-        {3, "Armures", ""},         {4, "Casques", ""},
-        {5, "Boucliers", ""},       {6, "Potions", "Potion +HP"},
-        {7, "Potions", "Potion +MP"}, {8, "Potions", "Potion +SP"},
-        {9, "Potions", "Potion -HP"}, {10, "Potions", "Potion -MP"},
-        {11, "Potions", "Potion -SP"}, {12, "Clés", ""},
-        {13, "Argent", ""},         {14, "Sorts", ""},
-        {15, "", ""},               {16, "Scripts", ""},
-        {17, "Injectables", ""},    {18, "Jambières", ""},
-        {19, "Chaussures", ""},     {0, "", ""},
-        {20, "", ""},               {255, "", ""},
+        {1, "Armes", "Arme"},
+        {2, "Armes", "Epee a deux mains"},
+        {3, "Armures", ""},
+        {4, "Casques", ""},
+        {5, "Boucliers", ""},
+        {6, "Potions", "Potion +HP"},
+        {7, "Potions", "Potion +MP"},
+        {8, "Potions", "Potion +SP"},
+        {9, "Potions", "Potion -HP"},
+        {10, "Potions", "Potion -MP"},
+        {11, "Potions", "Potion -SP"},
+        {12, "Clés", ""},
+        {13, "Argent", ""},
+        {14, "Sorts", ""},
+        {15, "", ""},
+        {16, "Scripts", ""},
+        {17, "Injectables", ""},
+        {18, "Jambières", ""},
+        {19, "Chaussures", ""},
+        {0, "", ""},
+        {20, "", ""},
+        {255, "", ""},
     };
     const auto emptyPage = offline::itemPage({});
     for (const auto& c : cases) {
@@ -75,9 +86,8 @@ TEST(ItemPage, EachTypeLandsInItsGroupWithItsTypeName) {
             continue;
         }
         const std::string typeLine = c.typeCell.empty() ? "" : "<td>" + std::string(c.typeCell) + "</td>\r\n";
-        EXPECT_EQ(rowsAfterCaption(page, c.caption),
-                  "<tr>\r\n<td>X" + std::string(19, ' ') + "</td>\r\n" + typeLine + "<td>D" +
-                      std::string(149, ' ') + "</td>\r\n</tr>\r\n")
+        EXPECT_EQ(rowsAfterCaption(page, c.caption), "<tr>\r\n<td>X" + std::string(19, ' ') + "</td>\r\n" + typeLine +
+                                                         "<td>D" + std::string(149, ' ') + "</td>\r\n</tr>\r\n")
             << int(c.type);
         EXPECT_EQ(count(page, "<td>"), c.typeCell.empty() ? 2u : 3u) << int(c.type);
     }

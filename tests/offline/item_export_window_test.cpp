@@ -9,10 +9,10 @@
 #include <QTest>
 
 #include "export_samples.h"
-#include "offline/windows/frmExporterItemHTML.h"
 #include "offline/item_page.h"
-#include "offline/windows/offline_context.h"
 #include "offline/offline_data.h"
+#include "offline/windows/frmExporterItemHTML.h"
+#include "offline/windows/offline_context.h"
 #include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"

@@ -35,10 +35,12 @@ std::string browserDocument(const fs::path& page, const fs::path& scratch) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const auto profile = scratch / ("profile-" + std::to_string(attempt));
         const std::string command =
-            "\"" + kChromium + "\" --headless --no-sandbox --disable-gpu --no-first-run --no-default-browser-check"
+            "\"" + kChromium +
+            "\" --headless --no-sandbox --disable-gpu --no-first-run --no-default-browser-check"
             " --disable-background-networking --disable-component-update --disable-sync --disable-dev-shm-usage"
-            " --disable-crash-reporter --user-data-dir=\"" + profile.string() + "\" --dump-dom \"file://" +
-            page.generic_string() + "\" > \"" + document.string() + "\" 2> \"" + log.string() + "\"";
+            " --disable-crash-reporter --user-data-dir=\"" +
+            profile.string() + "\" --dump-dom \"file://" + page.generic_string() + "\" > \"" + document.string() +
+            "\" 2> \"" + log.string() + "\"";
         const int status = std::system(command.c_str());
         auto text = readText(document);
         if (status == 0 && text.find("</html>") != std::string::npos) return text;
@@ -81,10 +83,10 @@ TEST(ItemPageInBrowser, ShowsTwelveTablesWithAccentedAndEscapedNames) {
     EXPECT_EQ(count(document, "<td>"), 26u);
 
     const auto names = matches(document, std::regex("<tr>\\s*<td>([^<]*?) *</td>"));
-    EXPECT_EQ(names, (std::vector<std::string>{"Epée de Frêne", "Dague &lt;i&gt;&amp;&lt;/i&gt; \"A\"",
-                                               "Cotte de mailles", "Jambières de cuir", "Bottes", "Poison",
-                                               "Potion de vie", "Clé du donjon", "Pièce d'or", "Levier",
-                                               "Parchemin de soin"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Epée de Frêne", "Dague &lt;i&gt;&amp;&lt;/i&gt; \"A\"", "Cotte de mailles",
+                                        "Jambières de cuir", "Bottes", "Poison", "Potion de vie", "Clé du donjon",
+                                        "Pièce d'or", "Levier", "Parchemin de soin"}));
     EXPECT_NE(document.find("<td>Epee a deux mains</td>"), std::string::npos);
     EXPECT_NE(document.find("<td>Potion -HP</td>"), std::string::npos);
     EXPECT_NE(document.find("<td>Tranche &lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);

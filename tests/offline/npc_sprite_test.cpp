@@ -22,7 +22,8 @@ TEST(NpcSprite, AnyBigOtherThanZeroTakesTheBigSheet) {
 }
 
 TEST(NpcSprite, CharacterSpritesFollowTheCellHeight) {
-    EXPECT_EQ(npcSpriteView(named(5, 0), 32, 32), (NpcSpriteView{NpcSheet::Character, {96, 160, 32, 32}, {20.5, 20.5}}));
+    EXPECT_EQ(npcSpriteView(named(5, 0), 32, 32),
+              (NpcSpriteView{NpcSheet::Character, {96, 160, 32, 32}, {20.5, 20.5}}));
     EXPECT_EQ(npcSpriteView(named(5, 0), 32, 64), (NpcSpriteView{NpcSheet::Character, {96, 288, 32, 64}, {20.5, 4.5}}));
     EXPECT_EQ(npcSpriteView(false, 0, 32, 64).cell, (SheetCell{96, -32, 32, 64}));
     // An unknown sprite-size setting draws nothing.

@@ -10,16 +10,17 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
 #include <filesystem>
 #include <ostream>
 #include <string>
 
-#include "offline/windows/frmMain.h"
-#include "offline/windows/offline_context.h"
 #include "offline/offline_data.h"
-#include "offline/windows/record_browser.h"
 #include "offline/records/record_layout.h"
 #include "offline/records/records.h"
+#include "offline/windows/frmMain.h"
+#include "offline/windows/offline_context.h"
+#include "offline/windows/record_browser.h"
 #include "sheets.h"
 #include "support/case_name.h"
 #include "support/controls.h"
@@ -69,8 +70,9 @@ NpcRecord wolf() {
 class NpcWindows : public ::testing::Test {
 protected:
     NpcWindows() {
-        server.write("Data.ini", "[MAX]\r\nMAX_LEVEL=50\r\nMAX_ITEMS=3\r\nMAX_NPCS=6\r\nMAX_SPELLS=1\r\nMAX_SHOPS=1\r\n"
-                                 "[AJOUT]\r\nTaillePersos=0\r\n");
+        server.write("Data.ini",
+                     "[MAX]\r\nMAX_LEVEL=50\r\nMAX_ITEMS=3\r\nMAX_NPCS=6\r\nMAX_SPELLS=1\r\nMAX_SHOPS=1\r\n"
+                     "[AJOUT]\r\nTaillePersos=0\r\n");
         server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=1\r\n");
         server.write("GFX/Sprites.bmp", art::drawCharacterSheet(4, 32).bmpBytes());
         server.write("GFX/BigSprites.bmp", art::drawBigSpriteSheet(4).bmpBytes());
@@ -94,7 +96,8 @@ protected:
     std::string npcFile(int number) const { return server.read("npcs/npc" + std::to_string(number) + ".dat"); }
 
     void start() {
-        QObject::connect(&context, &OfflineContext::statusShown, [this](const QString& text) { statuses.append(text); });
+        QObject::connect(&context, &OfflineContext::statusShown,
+                         [this](const QString& text) { statuses.append(text); });
         ASSERT_TRUE(window.startUp());
     }
 
@@ -200,8 +203,10 @@ class NpcPreview : public NpcWindows, public ::testing::WithParamInterface<Previ
 
 TEST_P(NpcPreview, TakesItsSheetPlaceAndSizeFromOneRule) {
     const auto& c = GetParam();
-    server.write("Data.ini", "[MAX]\r\nMAX_ITEMS=3\r\nMAX_NPCS=6\r\nMAX_SPELLS=1\r\nMAX_SHOPS=1\r\n"
-                                         "[AJOUT]\r\nTaillePersos=" + std::string(c.tall ? "1" : "0") + "\r\n");
+    server.write("Data.ini",
+                 "[MAX]\r\nMAX_ITEMS=3\r\nMAX_NPCS=6\r\nMAX_SPELLS=1\r\nMAX_SHOPS=1\r\n"
+                 "[AJOUT]\r\nTaillePersos=" +
+                     std::string(c.tall ? "1" : "0") + "\r\n");
     auto npc = named<NpcRecord>(c.name);
     npc.Big = c.big;
     npc.Sprite = 2;
@@ -283,7 +288,9 @@ TEST_F(NpcWindows, ModifierWritesTheUsersChangesThenReturnsToTheMainWindow) {
     click(edit, "cmdOK");
 
     auto expected = wolf();
-    expected.Nom.assign("Loup g\xE9" "ant");
+    expected.Nom.assign(
+        "Loup g\xE9"
+        "ant");
     expected.Vie = 83;
     expected.Big = 1;
     expected.Apparition = 90;
@@ -403,33 +410,32 @@ TEST_P(NpcOpenAndSave, KeepsEveryByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, NpcOpenAndSave,
-    ::testing::Values(
-        StoredCase{"sprite above 500", [](NpcRecord& n) { n.Sprite = 900; }},
-        StoredCase{"negative sprite", [](NpcRecord& n) { n.Sprite = -4; }},
-        StoredCase{"vision above 30", [](NpcRecord& n) { n.Vision = 200; }},
-        StoredCase{"force and defence", [](NpcRecord& n) { n.Force = 5000, n.Defense = -3; }},
-        StoredCase{"speed and magic", [](NpcRecord& n) { n.Vitesse = 1001, n.Magie = -1; }},
-        StoredCase{"life and experience", [](NpcRecord& n) { n.Vie = 50000, n.ExpDonne = -7; }},
-        StoredCase{"script", [](NpcRecord& n) { n.Script = 99999; }},
-        StoredCase{"negative script", [](NpcRecord& n) { n.Script = -2; }},
-        StoredCase{"weapon", [](NpcRecord& n) { n.ArmeRequise = 40000; }},
-        StoredCase{"behaviour without entry", [](NpcRecord& n) { n.Comportement = 9; }},
-        StoredCase{"big two", [](NpcRecord& n) { n.Big = 2; }},
-        StoredCase{"big minus one", [](NpcRecord& n) { n.Big = -1; }},
-        StoredCase{"day and night seven", [](NpcRecord& n) { n.JourNuit = 7; }},
-        StoredCase{"respawn", [](NpcRecord& n) { n.Apparition = -60; }},
-        StoredCase{"drops",
-                   [](NpcRecord& n) {
-                       n.Objets[0] = {99, 5000, -1};
-                       n.Objets[4] = {-3, -3, 2147483647};
-                       n.Objets[9] = {4, 1001, 0};
-                   }},
-        StoredCase{"texts with NUL and undefined bytes",
-                   [](NpcRecord& n) {
-                       n.Nom.assign(std::string("Lo\0up\x81", 6));
-                       n.Dire.assign(std::string("\x9D\0\xFF", 3));
-                   }},
-        StoredCase{"texts never written", [](NpcRecord& n) { n.Nom = {}, n.Dire = {}; }}),
+    ::testing::Values(StoredCase{"sprite above 500", [](NpcRecord& n) { n.Sprite = 900; }},
+                      StoredCase{"negative sprite", [](NpcRecord& n) { n.Sprite = -4; }},
+                      StoredCase{"vision above 30", [](NpcRecord& n) { n.Vision = 200; }},
+                      StoredCase{"force and defence", [](NpcRecord& n) { n.Force = 5000, n.Defense = -3; }},
+                      StoredCase{"speed and magic", [](NpcRecord& n) { n.Vitesse = 1001, n.Magie = -1; }},
+                      StoredCase{"life and experience", [](NpcRecord& n) { n.Vie = 50000, n.ExpDonne = -7; }},
+                      StoredCase{"script", [](NpcRecord& n) { n.Script = 99999; }},
+                      StoredCase{"negative script", [](NpcRecord& n) { n.Script = -2; }},
+                      StoredCase{"weapon", [](NpcRecord& n) { n.ArmeRequise = 40000; }},
+                      StoredCase{"behaviour without entry", [](NpcRecord& n) { n.Comportement = 9; }},
+                      StoredCase{"big two", [](NpcRecord& n) { n.Big = 2; }},
+                      StoredCase{"big minus one", [](NpcRecord& n) { n.Big = -1; }},
+                      StoredCase{"day and night seven", [](NpcRecord& n) { n.JourNuit = 7; }},
+                      StoredCase{"respawn", [](NpcRecord& n) { n.Apparition = -60; }},
+                      StoredCase{"drops",
+                                 [](NpcRecord& n) {
+                                     n.Objets[0] = {99, 5000, -1};
+                                     n.Objets[4] = {-3, -3, 2147483647};
+                                     n.Objets[9] = {4, 1001, 0};
+                                 }},
+                      StoredCase{"texts with NUL and undefined bytes",
+                                 [](NpcRecord& n) {
+                                     n.Nom.assign(std::string("Lo\0up\x81", 6));
+                                     n.Dire.assign(std::string("\x9D\0\xFF", 3));
+                                 }},
+                      StoredCase{"texts never written", [](NpcRecord& n) { n.Nom = {}, n.Dire = {}; }}),
     test::CaseName{});
 
 TEST_F(NpcWindows, ARefusedSaveLeavesTheFileAndTheMemoryAndTheEditorOpen) {

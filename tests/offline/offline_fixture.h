@@ -8,15 +8,16 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPushButton>
+
 #include <string>
 
 #include "bitmap.h"
-#include "offline/windows/frmMain.h"
-#include "offline/windows/offline_context.h"
 #include "offline/offline_data.h"
-#include "offline/windows/record_browser.h"
 #include "offline/records/record_file.h"
 #include "offline/records/record_layout.h"
+#include "offline/windows/frmMain.h"
+#include "offline/windows/offline_context.h"
+#include "offline/windows/record_browser.h"
 #include "sheets.h"
 #include "support/controls.h"
 #include "support/recording_messages.h"
@@ -28,11 +29,14 @@ namespace vorkan::offline::test {
 class OfflineBrowserTest : public ::testing::Test {
 protected:
     OfflineBrowserTest() {
-        server.write("Data.ini", "[MAX]\r\nMAX_LEVEL=50\r\nMAX_ITEMS=12\r\nMAX_NPCS=1\r\nMAX_SPELLS=3\r\nMAX_SHOPS=2\r\n"
-                                 "[AJOUT]\r\nTaillePersos=0\r\n");
+        server.write("Data.ini",
+                     "[MAX]\r\nMAX_LEVEL=50\r\nMAX_ITEMS=12\r\nMAX_NPCS=1\r\nMAX_SPELLS=3\r\nMAX_SHOPS=2\r\n"
+                     "[AJOUT]\r\nTaillePersos=0\r\n");
         server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=1\r\n");
         server.write("Classes/Class1.ini", "[CLASS]\r\nName=Mage\r\n");
-        server.write("Arrows.ini", "[Arrow2]\r\nArrowName=Fl\xE8" "che de feu\r\n");
+        server.write("Arrows.ini",
+                     "[Arrow2]\r\nArrowName=Fl\xE8"
+                     "che de feu\r\n");
         server.write("GFX/Sprites.bmp", art::drawCharacterSheet(2, 32).bmpBytes());
         server.write("GFX/BigSprites.bmp", art::drawBigSpriteSheet(1).bmpBytes());
         server.write("GFX/Items.bmp", art::drawItemSheet(2).bmpBytes());

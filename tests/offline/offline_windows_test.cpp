@@ -13,11 +13,11 @@
 #include <QUrl>
 
 #include "bitmap.h"
+#include "offline/offline_data.h"
+#include "offline/records/record_layout.h"
 #include "offline/windows/frmMain.h"
 #include "offline/windows/offline_context.h"
-#include "offline/offline_data.h"
 #include "offline/windows/record_browser.h"
-#include "offline/records/record_layout.h"
 #include "sheets.h"
 #include "support/case_name.h"
 #include "support/controls.h"
@@ -50,8 +50,9 @@ QStringList rowsOf(QListWidget* list) {
 class OfflineWindows : public ::testing::Test {
 protected:
     OfflineWindows() {
-        server.write("Data.ini", "[MAX]\r\nMAX_LEVEL=50\r\nMAX_ITEMS=2\r\nMAX_NPCS=2\r\nMAX_SPELLS=2\r\nMAX_SHOPS=1\r\n"
-                                 "[AJOUT]\r\nTaillePersos=0\r\n");
+        server.write("Data.ini",
+                     "[MAX]\r\nMAX_LEVEL=50\r\nMAX_ITEMS=2\r\nMAX_NPCS=2\r\nMAX_SPELLS=2\r\nMAX_SHOPS=1\r\n"
+                     "[AJOUT]\r\nTaillePersos=0\r\n");
         server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=2\r\n");
         server.write("GFX/Sprites.bmp", art::drawCharacterSheet(2, 32).bmpBytes());
         server.write("GFX/BigSprites.bmp", art::drawBigSpriteSheet(1).bmpBytes());
@@ -63,7 +64,8 @@ protected:
         server.write("spells/spells1.dat", namedRecord<records::SpellRecord>("Soin"));
         server.write("spells/spells2.dat", namedRecord<records::SpellRecord>("Feu"));
         server.write("shops/shop1.dat", namedRecord<records::ShopRecord>("Forge"));
-        QObject::connect(&context, &OfflineContext::statusShown, [this](const QString& text) { statuses.append(text); });
+        QObject::connect(&context, &OfflineContext::statusShown,
+                         [this](const QString& text) { statuses.append(text); });
     }
 
     template <class Widget>
@@ -88,12 +90,12 @@ protected:
 
 TEST_F(OfflineWindows, StartUpLoadsEveryKindInOrderWithProgress) {
     ASSERT_TRUE(window.startUp());
-    EXPECT_EQ(statuses, (QStringList{"Lecture du nombre d'objet", "Chargement des objets : 1/2",
-                                     "Chargement des objets : 2/2", "Objets chargés", "Lecture du nombre de Npc",
-                                     "Chargement des NPC : 1/2", "Chargement des NPC : 2/2", "Npc chargés",
-                                     "Lecture du nombre de sorts", "Chargement des sorts : 1/2",
-                                     "Chargement des sorts : 2/2", "Sorts chargés", "Lecture du nombre de magasins",
-                                     "Chargement des magasins : 1/1", "Magasins chargés"}));
+    EXPECT_EQ(statuses,
+              (QStringList{"Lecture du nombre d'objet", "Chargement des objets : 1/2", "Chargement des objets : 2/2",
+                           "Objets chargés", "Lecture du nombre de Npc", "Chargement des NPC : 1/2",
+                           "Chargement des NPC : 2/2", "Npc chargés", "Lecture du nombre de sorts",
+                           "Chargement des sorts : 1/2", "Chargement des sorts : 2/2", "Sorts chargés",
+                           "Lecture du nombre de magasins", "Chargement des magasins : 1/1", "Magasins chargés"}));
     EXPECT_EQ(status(), "Magasins chargés");
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(child<QWidget>("prgChargement")->isVisible());
@@ -178,7 +180,8 @@ TEST_F(OfflineWindows, ASheetThatIsNotAPictureIsWarnedAboutLikeAMissingOne) {
     server.write("GFX/Spells.bmp", "pas une image");
     EXPECT_FALSE(window.startUp());
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_TRUE(messages.shown()[0].text.startsWith("Le fichier Spells.bmp n'existe pas")) << messages.shown()[0].text.toStdString();
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("Le fichier Spells.bmp n'existe pas"))
+        << messages.shown()[0].text.toStdString();
     EXPECT_EQ(ends, 1);
 }
 

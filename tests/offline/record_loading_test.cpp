@@ -46,13 +46,11 @@ TEST(LoadRecords, MissingItemsAreNamedAndEveryRecordShowsProgress) {
     const auto report = loadRecords(server.store(), items, 3, observer);
 
     EXPECT_TRUE(report.notices.empty());
-    EXPECT_EQ(observer.statuses, (std::vector<std::string>{"Chargement des objets : 1/3",
-                                                           "Chargement des objets : 2/3",
+    EXPECT_EQ(observer.statuses, (std::vector<std::string>{"Chargement des objets : 1/3", "Chargement des objets : 2/3",
                                                            "Chargement des objets : 3/3"}));
     EXPECT_EQ(observer.pauses, (std::vector<int>{103, 203, 303}));
     EXPECT_EQ(items[2], item);
-    EXPECT_EQ(listLines(items, 3), (std::vector<std::string>{"1 : Item inexistant     ",
-                                                             "2 : Epee courte         ",
+    EXPECT_EQ(listLines(items, 3), (std::vector<std::string>{"1 : Item inexistant     ", "2 : Epee courte         ",
                                                              "3 : Item inexistant     "}));
     EXPECT_EQ(items[0], ItemRecord{});  // entry 0 is never read
 }
@@ -68,10 +66,8 @@ TEST(LoadRecords, EachKindNamesItsMissingRecordsAndFindsFilesInAnyCase) {
     loadRecords(server.store(), npcs, 2, observer);
     loadRecords(server.store(), spells, 2, observer);
 
-    EXPECT_EQ(listLines(npcs, 2), (std::vector<std::string>{"1 : Garde               ",
-                                                            "2 : NPC inexistant      "}));
-    EXPECT_EQ(listLines(spells, 2), (std::vector<std::string>{"1 : Sort inexistant     ",
-                                                              "2 : Boule de feu        "}));
+    EXPECT_EQ(listLines(npcs, 2), (std::vector<std::string>{"1 : Garde               ", "2 : NPC inexistant      "}));
+    EXPECT_EQ(listLines(spells, 2), (std::vector<std::string>{"1 : Sort inexistant     ", "2 : Boule de feu        "}));
     EXPECT_EQ(observer.statuses[2], "Chargement des sorts : 1/2");
 }
 
@@ -96,8 +92,8 @@ TEST(LoadRecords, MissingShopsAreLeftAsTheyAreAndNothingIsCreated) {
     EXPECT_TRUE(std::filesystem::is_empty(server.root() / "shops"));
     EXPECT_EQ(observer.statuses.back(), "Chargement des magasins : 2/2");
     // A name of NUL bytes is not blank: it is listed as it is.
-    EXPECT_EQ(listLines(shops, 2), (std::vector<std::string>{"1 : " + std::string(20, '\0'),
-                                                             "2 : " + std::string(20, '\0')}));
+    EXPECT_EQ(listLines(shops, 2),
+              (std::vector<std::string>{"1 : " + std::string(20, '\0'), "2 : " + std::string(20, '\0')}));
 }
 
 TEST(LoadRecords, AShortFileReadsAsZerosAndIsReported) {

@@ -21,21 +21,20 @@ TEST_P(RecordFilter, KeepsRecordsByNumberOrName) {
     EXPECT_EQ(matchesFilter(c.number, c.name, c.filter), c.kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RecordFilter,
-    ::testing::Values(FilterCase{"empty filter", 7, "Epee", "", true},
-                      FilterCase{"spaces only", 7, "Epee", "   ", true},
-                      FilterCase{"number start", 12, "Bouclier", "1", true},
-                      FilterCase{"whole number", 12, "Bouclier", "12", true},
-                      FilterCase{"number elsewhere", 21, "Bouclier", "1", false},
-                      FilterCase{"digits in the name", 3, "Potion 10", "10", true},
-                      FilterCase{"part of the name", 3, "Epee courte", "cour", true},
-                      FilterCase{"letter case", 3, "Epee courte", "EPEE", true},
-                      // Windows-1252 accented letters fold too (É / é).
-                      FilterCase{"accented case", 3, "\xC9p\xE9\x65", "\xE9P", true},
-                      FilterCase{"around spaces", 3, "Epee courte", " courte ", true},
-                      FilterCase{"no match", 3, "Epee courte", "hache", false}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, RecordFilter,
+                         ::testing::Values(FilterCase{"empty filter", 7, "Epee", "", true},
+                                           FilterCase{"spaces only", 7, "Epee", "   ", true},
+                                           FilterCase{"number start", 12, "Bouclier", "1", true},
+                                           FilterCase{"whole number", 12, "Bouclier", "12", true},
+                                           FilterCase{"number elsewhere", 21, "Bouclier", "1", false},
+                                           FilterCase{"digits in the name", 3, "Potion 10", "10", true},
+                                           FilterCase{"part of the name", 3, "Epee courte", "cour", true},
+                                           FilterCase{"letter case", 3, "Epee courte", "EPEE", true},
+                                           // Windows-1252 accented letters fold too (É / é).
+                                           FilterCase{"accented case", 3, "\xC9p\xE9\x65", "\xE9P", true},
+                                           FilterCase{"around spaces", 3, "Epee courte", " courte ", true},
+                                           FilterCase{"no match", 3, "Epee courte", "hache", false}),
+                         test::CaseName{});
 
 TEST(RecordRows, RowsKeepTheirRecordNumbersUnderAFilter) {
     const std::vector<std::string> lines{"1 : Epee", "2 : Hache", "3 : Epee longue"};

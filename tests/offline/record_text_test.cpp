@@ -16,7 +16,10 @@ TEST(RecordText, ShownUpToTheFirstNul) {
 TEST(RecordText, TypedTextIsConvertedThenCutOrPadded) {
     const auto name = typedText<20>("Épée", "Nom");
     ASSERT_TRUE(name.ok());
-    EXPECT_EQ(name.value().view(), "\xC9p\xE9" "e" + std::string(16, ' '));
+    EXPECT_EQ(name.value().view(),
+              "\xC9p\xE9"
+              "e" +
+                  std::string(16, ' '));
 
     // Twenty-two characters, each one byte once converted: cut after twenty.
     const auto longName = typedText<20>("ééééééééééééééééééééàà", "Nom");

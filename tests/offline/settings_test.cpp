@@ -52,8 +52,8 @@ TEST(Settings, SpriteHeightFollowsTheSpriteSizeSetting) {
     struct Case {
         std::int32_t setting, current, expected;
     };
-    for (const auto& c : {Case{0, 0, 32}, Case{1, 0, 64}, Case{2, 0, 32}, Case{2, 64, 32}, Case{3, 0, 0},
-                          Case{-1, 64, 64}}) {
+    for (const auto& c :
+         {Case{0, 0, 32}, Case{1, 0, 64}, Case{2, 0, 32}, Case{2, 64, 32}, Case{3, 0, 0}, Case{-1, 64, 64}}) {
         EXPECT_EQ(spriteHeightFor(c.setting, c.current), c.expected) << c.setting << " from " << c.current;
     }
 }

@@ -15,14 +15,17 @@ QImage sheetOfCells(int columns, int rows) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             for (int y = 0; y < 32; ++y) {
-                for (int x = 0; x < 32; ++x) sheet.setPixel(column * 32 + x, row * 32 + y, qRgb(column * 20 + 10, row * 20 + 10, 200));
+                for (int x = 0; x < 32; ++x)
+                    sheet.setPixel(column * 32 + x, row * 32 + y, qRgb(column * 20 + 10, row * 20 + 10, 200));
             }
         }
     }
     return sheet;
 }
 
-QRgb pixelOf(const QLabel& box, int x, int y) { return box.pixmap().toImage().pixel(x, y); }
+QRgb pixelOf(const QLabel& box, int x, int y) {
+    return box.pixmap().toImage().pixel(x, y);
+}
 
 TEST(SheetDrawing, ItemIconsComeFromTheirCellAndBlackBeyondTheSheet) {
     const auto sheet = sheetOfCells(6, 2);

@@ -4,11 +4,11 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "offline/windows/frmMainShop.h"
 #include "offline/sheet_cells.h"
+#include "offline/windows/frmMainShop.h"
 #include "offline_fixture.h"
-#include "ui/pictures.h"
 #include "support/controls.h"
+#include "ui/pictures.h"
 
 namespace vorkan::offline {
 namespace {
@@ -49,15 +49,15 @@ protected:
 
     QLabel* cell(int i) const { return vorkan::test::control<QLabel>(browser, QStringLiteral("picItem_%1").arg(i)); }
     QString text(const QString& label) const { return vorkan::test::control<QLabel>(browser, label)->text(); }
-    QImage icon(std::int32_t pic) const {
-        return ui::cellOf(context.sheet(SheetFile::Items), itemIconCell(pic));
-    }
+    QImage icon(std::int32_t pic) const { return ui::cellOf(context.sheet(SheetFile::Items), itemIconCell(pic)); }
     QImage shown(int i) const {
         const auto image = cell(i)->pixmap().toImage();
         return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
     }
     void click(int i) const { QTest::mouseClick(cell(i), Qt::LeftButton); }
-    QFrame* frame(int tab) const { return vorkan::test::control<QFrame>(browser, QStringLiteral("shpSelect_%1").arg(tab)); }
+    QFrame* frame(int tab) const {
+        return vorkan::test::control<QFrame>(browser, QStringLiteral("shpSelect_%1").arg(tab));
+    }
 
     frmMainShop* browser = nullptr;
 };

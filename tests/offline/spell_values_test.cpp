@@ -25,7 +25,7 @@ void writeClass(test::TempServer& server, int number, const std::string& name) {
 TEST(SpellTypes, EntryIStandsForTheRecordsTypeIPlusOne) {
     const auto types = spellTypeEntries();
     EXPECT_EQ(captionsOf(types), (std::vector<std::string>{"Soin (+HP)", "Mana (+MP)", "Boost (+SP)", "Blessure (-HP)",
-                                                         "Psycho (-MP)", "Ralenti (-SP)", "Script"}));
+                                                           "Psycho (-MP)", "Ralenti (-SP)", "Script"}));
     EXPECT_EQ(valuesOf(types), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7}));
 }
 
@@ -65,9 +65,9 @@ TEST(SpellBrowserTexts, EffectCaptionByType) {
         std::int32_t type;
         std::optional<std::string_view> caption;
     };
-    for (const auto& c : {Case{1, "Ajout : "}, Case{3, "Ajout : "}, Case{4, "Retrait : "}, Case{5, "Retrait : "},
-                          Case{6, "Retrait : "}, Case{7, "Script : "}, Case{9, "Script : "}, Case{0, std::nullopt},
-                          Case{-2, std::nullopt}}) {
+    for (const auto& c :
+         {Case{1, "Ajout : "}, Case{3, "Ajout : "}, Case{4, "Retrait : "}, Case{5, "Retrait : "}, Case{6, "Retrait : "},
+          Case{7, "Script : "}, Case{9, "Script : "}, Case{0, std::nullopt}, Case{-2, std::nullopt}}) {
         EXPECT_EQ(effectCaption(c.type), c.caption) << c.type;
     }
     EXPECT_EQ(zoneText(1), "Oui");

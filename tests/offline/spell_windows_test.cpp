@@ -12,13 +12,13 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "offline/offline_data.h"
+#include "offline/records/record_layout.h"
+#include "offline/settings.h"
 #include "offline/windows/frmEditSort.h"
 #include "offline/windows/frmMain.h"
 #include "offline/windows/offline_context.h"
-#include "offline/offline_data.h"
 #include "offline/windows/record_browser.h"
-#include "offline/records/record_layout.h"
-#include "offline/settings.h"
 #include "offline/windows/spell_preview.h"
 #include "sheets.h"
 #include "support/case_name.h"
@@ -95,7 +95,8 @@ protected:
         stored[3] = spell("", 0, 0);
         stored[4] = spell("Etrange", 9, 1);
         for (int n = 1; n <= 4; ++n) writeSpell(n, stored[n]);
-        QObject::connect(&context, &OfflineContext::statusShown, [this](const QString& text) { statuses.append(text); });
+        QObject::connect(&context, &OfflineContext::statusShown,
+                         [this](const QString& text) { statuses.append(text); });
     }
 
     ~SpellWindows() override {
@@ -178,7 +179,8 @@ TEST_F(SpellWindows, ABlankSpellEmptiesTheDetailsAndStopsThePreview) {
     EXPECT_TRUE(preview->running());
 
     browseSpell(3);
-    for (const char* empty : {"lblNom", "lblClassReq", "lblArene", "lblType", "lblEffet", "lblEffetVal", "lblFichierSon"}) {
+    for (const char* empty :
+         {"lblNom", "lblClassReq", "lblArene", "lblType", "lblEffet", "lblEffetVal", "lblFichierSon"}) {
         EXPECT_EQ(shown(empty), "") << empty;
     }
     for (const char* zero : {"lblNivReq", "lblCoutMP", "lblPortee", "lblNumAnim", "lblDureeAnim", "lblCycleAnim"}) {
@@ -286,7 +288,9 @@ TEST_F(SpellWindows, ABlankSpellOpensAsANewSpellAndSavesItsDefaults) {
     clickModifier();
 
     SpellRecord expected;
-    expected.Nom.assign("\xC9" "clair");
+    expected.Nom.assign(
+        "\xC9"
+        "clair");
     expected.Type = 1;
     expected.Anim = 1;
     expected.Temps = 40;
@@ -334,8 +338,8 @@ TEST_F(SpellWindows, MissingOrNegativeMaxLevelKeepsTheLevelBarsRange) {
 struct OutOfRange {
     const char* what;
     void (*change)(SpellRecord&);
-    const char* label;     // a label showing the stored value
-    const char* text;      // what it shows
+    const char* label;  // a label showing the stored value
+    const char* text;   // what it shows
 };
 
 class SpellOutOfRange : public SpellWindows, public ::testing::WithParamInterface<OutOfRange> {};
@@ -363,29 +367,32 @@ TEST_P(SpellOutOfRange, OpensAndSavesByteForByteReservesAside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spells, SpellOutOfRange,
-    ::testing::Values(
-        OutOfRange{"level above MaxLevel", [](SpellRecord& r) { r.NivReq = 80; }, "lblNivReq", "80"},
-        OutOfRange{"negative level", [](SpellRecord& r) { r.NivReq = -2; }, "lblNivReq", "-2"},
-        OutOfRange{"cost above 1000", [](SpellRecord& r) { r.CoutMP = 5000; }, "lblCoutMP", "5000"},
-        OutOfRange{"negative cost", [](SpellRecord& r) { r.CoutMP = -3; }, "lblCoutMP", "-3"},
-        OutOfRange{"amount above 1000", [](SpellRecord& r) { r.Nombre = 2000; }, "lblNombre", "2000"},
-        OutOfRange{"negative amount", [](SpellRecord& r) { r.Nombre = -40; }, "lblNombre", "-40"},
-        OutOfRange{"range above 30", [](SpellRecord& r) { r.Portee = 200; }, "lblPortee", "200"},
-        OutOfRange{"animation above 2000", [](SpellRecord& r) { r.Anim = 3000; }, "lblAnim", "3000"},
-        OutOfRange{"frame time above 500", [](SpellRecord& r) { r.Temps = 900; }, "lblTemps", "900"},
-        OutOfRange{"no cycle", [](SpellRecord& r) { r.Cycle = 0; }, "lblCycle", "0"},
-        OutOfRange{"cycles above 10", [](SpellRecord& r) { r.Cycle = 25; }, "lblCycle", "25"},
-        OutOfRange{"sound above 100", [](SpellRecord& r) { r.Son = 300; }, "lblSon", "300"},
-        OutOfRange{"type 0", [](SpellRecord& r) { r.Type = 0; }, nullptr, nullptr},
-        OutOfRange{"type above 7", [](SpellRecord& r) { r.Type = 12; }, nullptr, nullptr},
-        OutOfRange{"negative type", [](SpellRecord& r) { r.Type = -1; }, nullptr, nullptr},
-        OutOfRange{"class beyond MaxClasses", [](SpellRecord& r) { r.ClassReq = 9; }, nullptr, nullptr},
-        OutOfRange{"negative class", [](SpellRecord& r) { r.ClassReq = -2; }, nullptr, nullptr},
-        OutOfRange{"zone other than 0 and 1", [](SpellRecord& r) { r.Zone = 2; }, nullptr, nullptr},
-        OutOfRange{"name with NUL bytes", [](SpellRecord& r) { r.Nom.bytes()[3] = '\0'; }, nullptr, nullptr},
-        OutOfRange{"name holding every high byte", [](SpellRecord& r) {
-            for (std::size_t i = 0; i < 20; ++i) r.Nom.bytes()[i] = static_cast<char>(0x81 + i * 6);
-        }, nullptr, nullptr}),
+    ::testing::Values(OutOfRange{"level above MaxLevel", [](SpellRecord& r) { r.NivReq = 80; }, "lblNivReq", "80"},
+                      OutOfRange{"negative level", [](SpellRecord& r) { r.NivReq = -2; }, "lblNivReq", "-2"},
+                      OutOfRange{"cost above 1000", [](SpellRecord& r) { r.CoutMP = 5000; }, "lblCoutMP", "5000"},
+                      OutOfRange{"negative cost", [](SpellRecord& r) { r.CoutMP = -3; }, "lblCoutMP", "-3"},
+                      OutOfRange{"amount above 1000", [](SpellRecord& r) { r.Nombre = 2000; }, "lblNombre", "2000"},
+                      OutOfRange{"negative amount", [](SpellRecord& r) { r.Nombre = -40; }, "lblNombre", "-40"},
+                      OutOfRange{"range above 30", [](SpellRecord& r) { r.Portee = 200; }, "lblPortee", "200"},
+                      OutOfRange{"animation above 2000", [](SpellRecord& r) { r.Anim = 3000; }, "lblAnim", "3000"},
+                      OutOfRange{"frame time above 500", [](SpellRecord& r) { r.Temps = 900; }, "lblTemps", "900"},
+                      OutOfRange{"no cycle", [](SpellRecord& r) { r.Cycle = 0; }, "lblCycle", "0"},
+                      OutOfRange{"cycles above 10", [](SpellRecord& r) { r.Cycle = 25; }, "lblCycle", "25"},
+                      OutOfRange{"sound above 100", [](SpellRecord& r) { r.Son = 300; }, "lblSon", "300"},
+                      OutOfRange{"type 0", [](SpellRecord& r) { r.Type = 0; }, nullptr, nullptr},
+                      OutOfRange{"type above 7", [](SpellRecord& r) { r.Type = 12; }, nullptr, nullptr},
+                      OutOfRange{"negative type", [](SpellRecord& r) { r.Type = -1; }, nullptr, nullptr},
+                      OutOfRange{"class beyond MaxClasses", [](SpellRecord& r) { r.ClassReq = 9; }, nullptr, nullptr},
+                      OutOfRange{"negative class", [](SpellRecord& r) { r.ClassReq = -2; }, nullptr, nullptr},
+                      OutOfRange{"zone other than 0 and 1", [](SpellRecord& r) { r.Zone = 2; }, nullptr, nullptr},
+                      OutOfRange{"name with NUL bytes", [](SpellRecord& r) { r.Nom.bytes()[3] = '\0'; }, nullptr,
+                                 nullptr},
+                      OutOfRange{"name holding every high byte",
+                                 [](SpellRecord& r) {
+                                     for (std::size_t i = 0; i < 20; ++i)
+                                         r.Nom.bytes()[i] = static_cast<char>(0x81 + i * 6);
+                                 },
+                                 nullptr, nullptr}),
     test::CaseName{});
 
 TEST_F(SpellWindows, AValueWithoutEntryIsShownAsSuchAndKeptUnlessAnotherIsPicked) {
@@ -460,10 +467,9 @@ private:
 TEST_F(SpellWindows, ACloseRequestActsAsAnnuler) {
     ASSERT_TRUE(window.startUp());
     using Leave = void (*)(frmEditSort*);
-    const Leave ways[] = {[](frmEditSort* e) { e->close(); },
-                          [](frmEditSort* e) {
-                              QTest::mouseClick(vorkan::test::control<QPushButton>(e, "cmdAnnuler"), Qt::LeftButton);
-                          }};
+    const Leave ways[] = {
+        [](frmEditSort* e) { e->close(); },
+        [](frmEditSort* e) { QTest::mouseClick(vorkan::test::control<QPushButton>(e, "cmdAnnuler"), Qt::LeftButton); }};
     for (const auto leave : ways) {
         window.hide();
         edit(1);
@@ -533,7 +539,8 @@ TEST_F(SpellWindows, SoundButtonsPlayTheFileFoundOrSayWhyNot) {
     browseSpell(2);  // sound 7: no file
     QTest::mouseClick(listen, Qt::LeftButton);
     EXPECT_EQ(sounds.played().size(), 1);
-    EXPECT_EQ(spells->statusBar()->currentMessage(), "Magic7.wav introuvable dans le dossier du serveur et ses dossiers");
+    EXPECT_EQ(spells->statusBar()->currentMessage(),
+              "Magic7.wav introuvable dans le dossier du serveur et ses dossiers");
 
     // The editor plays the sound its bar names, and says so in its own window.
     edit(2);

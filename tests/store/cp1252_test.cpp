@@ -16,13 +16,17 @@ TEST(Cp1252, MapsTheFrenchAndWindowsCharacters) {
     EXPECT_EQ(cp1252ToUtf8("\xE9t\xE9"), "été");
     EXPECT_EQ(cp1252ToUtf8("\x80\x9C\x8C"), "€œŒ");
     EXPECT_EQ(cp1252ToUtf8("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
-    EXPECT_EQ(utf8ToCp1252("Créé ça €"), "Cr\xE9\xE9 \xE7" "a \x80");
+    EXPECT_EQ(utf8ToCp1252("Créé ça €"),
+              "Cr\xE9\xE9 \xE7"
+              "a \x80");
 }
 
 TEST(Cp1252, UnrepresentableOrBrokenTextBecomesQuestionMarks) {
     EXPECT_EQ(utf8ToCp1252("日本"), "??");
     EXPECT_EQ(utf8ToCp1252("a\xC3"), "a?");
-    EXPECT_EQ(utf8ToCp1252("\xFF" "b"), "?b");
+    EXPECT_EQ(utf8ToCp1252("\xFF"
+                           "b"),
+              "?b");
 }
 
 TEST(Cp1252, NamesTheFirstCharacterItCannotHold) {
@@ -43,13 +47,17 @@ TEST(Cp1252, Utf16ConvertsLikeTheProfileServices) {
 
 TEST(Cp1252, OverlongAndSurrogateSequencesAreRefused) {
     // Overlong NUL and '/' must not slip past checks made on the UTF-8 text.
-    EXPECT_EQ(utf8ToCp1252("a\xC0\x80" "b"), "a?b");
-    EXPECT_EQ(utf8ToCp1252("..\xC0\xAF" "x"), "..?x");
-    EXPECT_EQ(utf8ToCp1252("\xE0\x80\xAF"), "?");        // '/' in three bytes
-    EXPECT_EQ(utf8ToCp1252("\xF0\x80\x80\xAF"), "?");    // and in four
-    EXPECT_EQ(utf8ToCp1252("\xED\xA0\x80"), "?");        // lone high surrogate
-    EXPECT_EQ(utf8ToCp1252("\xED\xBF\xBF"), "?");        // lone low surrogate
-    EXPECT_EQ(utf8ToCp1252("\xF4\x90\x80\x80"), "?");    // past U+10FFFF
+    EXPECT_EQ(utf8ToCp1252("a\xC0\x80"
+                           "b"),
+              "a?b");
+    EXPECT_EQ(utf8ToCp1252("..\xC0\xAF"
+                           "x"),
+              "..?x");
+    EXPECT_EQ(utf8ToCp1252("\xE0\x80\xAF"), "?");      // '/' in three bytes
+    EXPECT_EQ(utf8ToCp1252("\xF0\x80\x80\xAF"), "?");  // and in four
+    EXPECT_EQ(utf8ToCp1252("\xED\xA0\x80"), "?");      // lone high surrogate
+    EXPECT_EQ(utf8ToCp1252("\xED\xBF\xBF"), "?");      // lone low surrogate
+    EXPECT_EQ(utf8ToCp1252("\xF4\x90\x80\x80"), "?");  // past U+10FFFF
     // The smallest sequences of each length stay valid.
     EXPECT_EQ(utf8ToCp1252("\xC2\xA0\xE0\xA0\x80\xF0\x90\x80\x80"), "\xA0??");
     EXPECT_EQ(utf8ToCp1252("\xE2\x82\xAC"), "\x80");

@@ -92,7 +92,8 @@ TEST(ServerPaths, FileSearchesLeaveHiddenFilesOut) {
 TEST(ServerIni, ReadsThroughTheStoreWithEachProgramsLimit) {
     TempServer server;
     const std::string exact(4999, 'a'), longer = std::string(5000, 'b');
-    server.write("data.ini", "[A]\r\nexact=" + exact + "\r\nlonger=" + longer + "\r\nshort=" + std::string(255, 'c') + "\r\n");
+    server.write("data.ini",
+                 "[A]\r\nexact=" + exact + "\r\nlonger=" + longer + "\r\nshort=" + std::string(255, 'c') + "\r\n");
     auto& store = server.store();
     EXPECT_EQ(store.readIni("\\Data.ini", "a", "exact"), exact);
     EXPECT_EQ(store.readIni("\\Data.ini", "a", "longer"), longer.substr(0, 4999));
@@ -148,10 +149,16 @@ TEST(ServerIni, BatchGivesTheBytesOfSingleWrites) {
     const std::string start = "[CONFIG]\r\nGameName=Jeu\r\nOther=keep\r\n\r\n[MAX]\r\nMAX_PLAYERS=50\r\n";
     batchServer.write("Data.ini", start);
     singleServer.write("Data.ini", start);
-    struct Step { const char *section, *key, *value; bool entry; };
-    const Step steps[] = {{"CONFIG", "GameName", "Nouveau", false}, {"MAX", "Max_Players", "60", false},
-                          {"AJOUT", "NiveauMineMax", "30", false}, {"CONFIG", "Other", "", true},
-                          {"niveau", "PK", "", false}, {"AJOUT", "Gone", "", true}};
+    struct Step {
+        const char *section, *key, *value;
+        bool entry;
+    };
+    const Step steps[] = {{"CONFIG", "GameName", "Nouveau", false},
+                          {"MAX", "Max_Players", "60", false},
+                          {"AJOUT", "NiveauMineMax", "30", false},
+                          {"CONFIG", "Other", "", true},
+                          {"niveau", "PK", "", false},
+                          {"AJOUT", "Gone", "", true}};
     IniEdit edit(batchServer.store(), "\\Data.ini");
     for (const auto& s : steps) {
         if (s.entry) {

@@ -25,13 +25,12 @@ TEST_P(WebLinks, AreReadFromTheSettingsFileBesideThePrograms) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, WebLinks,
-    ::testing::Values(
-        LinksCase{"both set", "[Liens]\r\nSite=https://site.test/\r\nForum=https://forum.test/\r\n",
-                  "https://site.test/", "https://forum.test/"},
-        LinksCase{"no file", "", "", ""},
-        LinksCase{"keys empty", "; r\xE9glages\r\n[Liens]\r\nSite=\r\nForum=\r\n", "", ""},
-        LinksCase{"spaces and quotes", "[liens]\r\nsite =  \"www.site.test\"  \r\n", "www.site.test", ""},
-        LinksCase{"other section", "[Autres]\r\nSite=https://site.test/\r\n", "", ""}),
+    ::testing::Values(LinksCase{"both set", "[Liens]\r\nSite=https://site.test/\r\nForum=https://forum.test/\r\n",
+                                "https://site.test/", "https://forum.test/"},
+                      LinksCase{"no file", "", "", ""},
+                      LinksCase{"keys empty", "; r\xE9glages\r\n[Liens]\r\nSite=\r\nForum=\r\n", "", ""},
+                      LinksCase{"spaces and quotes", "[liens]\r\nsite =  \"www.site.test\"  \r\n", "www.site.test", ""},
+                      LinksCase{"other section", "[Autres]\r\nSite=https://site.test/\r\n", "", ""}),
     test::CaseName{});
 
 TEST(WebLinks, FileNameIsFoundInAnyLetterCase) {

@@ -1,9 +1,10 @@
 #pragma once
 // Window tests find controls by their object name, as the forms name them.
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace vorkan::test {
 

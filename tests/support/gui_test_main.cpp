@@ -1,8 +1,9 @@
 // Window tests run without a display; the platform must be chosen before the
 // application exists, and test discovery runs this binary at build time.
 // The windows get the programs' own style.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "ui/frame_style.h"
 

@@ -2,8 +2,12 @@
 
 namespace vorkan::test {
 
-RecordingMessages::RecordingMessages() { ui::setMessageService(this); }
-RecordingMessages::~RecordingMessages() { ui::setMessageService(nullptr); }
+RecordingMessages::RecordingMessages() {
+    ui::setMessageService(this);
+}
+RecordingMessages::~RecordingMessages() {
+    ui::setMessageService(nullptr);
+}
 
 ui::Answer RecordingMessages::show(QWidget*, const ui::MessageRequest& request) {
     shown_.push_back(request);

@@ -2,8 +2,12 @@
 
 namespace vorkan::test {
 
-RecordingSounds::RecordingSounds() { ui::setSoundService(this); }
-RecordingSounds::~RecordingSounds() { ui::setSoundService(nullptr); }
+RecordingSounds::RecordingSounds() {
+    ui::setSoundService(this);
+}
+RecordingSounds::~RecordingSounds() {
+    ui::setSoundService(nullptr);
+}
 
 void RecordingSounds::play(const QString& file, std::function<void(const QString& reason)> failed) {
     played_.append(file);

@@ -13,8 +13,8 @@ namespace {
 fs::path freshFolder() {
     static std::atomic<int> counter{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    auto folder = fs::temp_directory_path() /
-                  ("vorkan-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+    auto folder =
+        fs::temp_directory_path() / ("vorkan-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
     fs::create_directories(folder);
     return folder;
 }

@@ -15,6 +15,8 @@ inline std::string utf16Units(std::u16string_view text) {
     return bytes;
 }
 
-inline std::string utf16File(std::u16string_view text) { return "\xFF\xFE" + utf16Units(text); }
+inline std::string utf16File(std::u16string_view text) {
+    return "\xFF\xFE" + utf16Units(text);
+}
 
 }  // namespace vorkan::test

@@ -1,6 +1,8 @@
-#include <QColor>
-#include <fstream>
 #include <gtest/gtest.h>
+
+#include <QColor>
+
+#include <fstream>
 #include <iterator>
 
 #include "support/temp_server.h"

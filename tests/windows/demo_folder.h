@@ -30,6 +30,8 @@ struct WindowName {
 
 namespace vorkan::screenshots {
 
-inline void PrintTo(const ScreenshotWindow& window, std::ostream* out) { *out << window.file.toStdString(); }
+inline void PrintTo(const ScreenshotWindow& window, std::ostream* out) {
+    *out << window.file.toStdString();
+}
 
 }  // namespace vorkan::screenshots

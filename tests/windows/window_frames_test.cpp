@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+
 #include <memory>
 
 #include "demo_folder.h"

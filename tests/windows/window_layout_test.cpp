@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+
 #include <algorithm>
 #include <memory>
 
@@ -66,8 +67,8 @@ QSize captionNeeds(const QWidget* control) {
     if (auto* box = qobject_cast<const QAbstractButton*>(control);
         qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
         // The hint's height holds a focus margin that the control may do without.
-        const auto indicator = qobject_cast<const QCheckBox*>(control) ? QStyle::PM_IndicatorHeight
-                                                                       : QStyle::PM_ExclusiveIndicatorHeight;
+        const auto indicator =
+            qobject_cast<const QCheckBox*>(control) ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight;
         return {box->sizeHint().width(),
                 std::max(box->fontMetrics().height(), box->style()->pixelMetric(indicator, nullptr, box))};
     }
@@ -137,10 +138,9 @@ void checkContainer(const QWidget* container) {
         }
         if (!clippedPicture(control)) {
             EXPECT_TRUE(area.contains(control->geometry()))
-                << nameOf(control) << " crosses the border of " << nameOf(container) << ": "
-                << control->geometry().x() << "," << control->geometry().y() << " " << control->width() << "x"
-                << control->height() << " in " << area.x() << "," << area.y() << " " << area.width() << "x"
-                << area.height();
+                << nameOf(control) << " crosses the border of " << nameOf(container) << ": " << control->geometry().x()
+                << "," << control->geometry().y() << " " << control->width() << "x" << control->height() << " in "
+                << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
         }
         const QSize needs = captionNeeds(control);
         EXPECT_TRUE(needs.width() <= control->width() && needs.height() <= control->height())

@@ -1,12 +1,13 @@
 #include "Compte.h"
 
 #include "launcher/accounts/account_name.h"
-#include "launcher/accounts/windows/account_window_style.h"
 #include "launcher/accounts/administrator_account.h"
+#include "launcher/accounts/windows/account_window_style.h"
 #include "ui/fonts.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui/windows.h"
+
 #include "ui_Compte.h"
 
 namespace vorkan {

@@ -9,6 +9,7 @@
 #include "ui/pictures.h"
 #include "ui/text.h"
 #include "ui/windows.h"
+
 #include "ui_EditAccounte.h"
 
 namespace vorkan {
@@ -40,15 +41,15 @@ EditAccounte::EditAccounte(ServerStore& store, QWidget* parent)
     ui_->Label16->setFont(ui::fontOfFamilies(credit.families(), credit.pointSize(), credit.bold()));
 
     slots_ = {{
-        {ui_->NomChar1, ui_->ClasseChar1, ui_->NiveauChar1, ui_->AccessChar1, ui_->GuildeChar1,
-         ui_->AccessGuildeChar1, ui_->NombreHPChar1, ui_->NombreMPChar1, ui_->NombreSPChar1, ui_->SexeHChar1,
-         ui_->SexeFChar1, ui_->ScrollSpriteChar1, ui_->nSpriteChar1, ui_->Picture1, ui_->Command2, "0"},
-        {ui_->NomChar2, ui_->ClasseChar2, ui_->NiveauChar2, ui_->AccessChar2, ui_->GuildeChar2,
-         ui_->AccessGuildeChar2, ui_->NombreHPChar2, ui_->NombreMPChar2, ui_->NombreSPChar2, ui_->SexeHChar2,
-         ui_->SexeFChar2, ui_->ScrollSpriteChar2, ui_->nSpriteChar2, ui_->Picture2, ui_->Command3, "0"},
-        {ui_->NomChar3, ui_->ClasseChar3, ui_->NiveauChar3, ui_->AccessChar3, ui_->GuildeChar3,
-         ui_->AccessGuildeChar3, ui_->NombreHPChar3, ui_->NombreMPChar3, ui_->NombreSPChar3, ui_->SexeHChar3,
-         ui_->SexeFChar3, ui_->ScrollSpriteChar3, ui_->nSpriteChar3, ui_->Picture4, ui_->Command4, "0"},
+        {ui_->NomChar1, ui_->ClasseChar1, ui_->NiveauChar1, ui_->AccessChar1, ui_->GuildeChar1, ui_->AccessGuildeChar1,
+         ui_->NombreHPChar1, ui_->NombreMPChar1, ui_->NombreSPChar1, ui_->SexeHChar1, ui_->SexeFChar1,
+         ui_->ScrollSpriteChar1, ui_->nSpriteChar1, ui_->Picture1, ui_->Command2, "0"},
+        {ui_->NomChar2, ui_->ClasseChar2, ui_->NiveauChar2, ui_->AccessChar2, ui_->GuildeChar2, ui_->AccessGuildeChar2,
+         ui_->NombreHPChar2, ui_->NombreMPChar2, ui_->NombreSPChar2, ui_->SexeHChar2, ui_->SexeFChar2,
+         ui_->ScrollSpriteChar2, ui_->nSpriteChar2, ui_->Picture2, ui_->Command3, "0"},
+        {ui_->NomChar3, ui_->ClasseChar3, ui_->NiveauChar3, ui_->AccessChar3, ui_->GuildeChar3, ui_->AccessGuildeChar3,
+         ui_->NombreHPChar3, ui_->NombreMPChar3, ui_->NombreSPChar3, ui_->SexeHChar3, ui_->SexeFChar3,
+         ui_->ScrollSpriteChar3, ui_->nSpriteChar3, ui_->Picture4, ui_->Command4, "0"},
     }};
 
     connect(ui_->OuvrirCompte, &QPushButton::clicked, this, &EditAccounte::openAccount);
@@ -142,9 +143,9 @@ void EditAccounte::deleteAccount() {
     if (!account_) return;
     const auto title = QStringLiteral("Supression de Compte");
     const auto fileName = ui::toQString(account_->fileName());
-    if (!ui::askOkCancel(this, QStringLiteral("Voulez-vous réellement supprimer le compte ") + fileName +
-                                   QStringLiteral(" ?"),
-                         title, ui::MessageIcon::Information)) {
+    if (!ui::askOkCancel(
+            this, QStringLiteral("Voulez-vous réellement supprimer le compte ") + fileName + QStringLiteral(" ?"),
+            title, ui::MessageIcon::Information)) {
         return;
     }
     const auto deleted = accounts::deleteAccount(store_, account_->fileName());
@@ -278,8 +279,8 @@ void EditAccounte::animate() {
 void EditAccounte::showPreview(int slot, int cellHeight) {
     auto* picture = slots_[static_cast<std::size_t>(slot)].picture;
     picture->resize(launcher::kCharacterCellWidth, cellHeight);
-    const auto cell = accounts::spriteCell(slots_[static_cast<std::size_t>(slot)].spriteValue,
-                                           alternation_.cellX(), cellHeight);
+    const auto cell =
+        accounts::spriteCell(slots_[static_cast<std::size_t>(slot)].spriteValue, alternation_.cellX(), cellHeight);
     if (sheet_.isNull() || !cell) {
         picture->clear();
         return;

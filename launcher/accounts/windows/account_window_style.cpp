@@ -19,9 +19,8 @@ void makeFixedToolWindow(QWidget* window) {
 void makeSecretField(QLineEdit* field, QAbstractButton* toggle) {
     field->setEchoMode(QLineEdit::Password);
     toggle->setCheckable(true);
-    QObject::connect(toggle, &QAbstractButton::toggled, field, [field](bool shown) {
-        field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    });
+    QObject::connect(toggle, &QAbstractButton::toggled, field,
+                     [field](bool shown) { field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
 }
 
 void concealAgain(QAbstractButton* toggle) {

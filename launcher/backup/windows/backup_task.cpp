@@ -11,13 +11,17 @@ BackupTask::BackupTask(const ServerStore& store, std::vector<const BackupFolder*
     control_.overwrite = overwrite;
 }
 
-BackupTask::~BackupTask() { cancelAndWait(); }
+BackupTask::~BackupTask() {
+    cancelAndWait();
+}
 
 void BackupTask::start() {
     thread_ = std::thread([this] { run(); });
 }
 
-void BackupTask::setOverwrite(bool overwrite) { control_.overwrite = overwrite; }
+void BackupTask::setOverwrite(bool overwrite) {
+    control_.overwrite = overwrite;
+}
 
 void BackupTask::cancelAndWait() {
     control_.cancel = true;

@@ -3,6 +3,7 @@
 // signals reach the window on the window's thread.
 #include <QObject>
 #include <QString>
+
 #include <thread>
 #include <vector>
 

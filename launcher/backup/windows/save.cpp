@@ -6,6 +6,7 @@
 #include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui/windows.h"
+
 #include "ui_save.h"
 
 namespace vorkan {
@@ -14,8 +15,9 @@ namespace {
 QString destinationOf(const backup::BackupFolder& folder) {
     const auto backupName = QString::fromLatin1(folder.backup.data(), folder.backup.size());
     if (folder.ownFilesOnly) {
-        return QStringLiteral("Copie les fichiers du dossier du serveur (sans ses sous-dossiers ni les programmes "
-                              "de Vorkan Editeur) dans « %1 »")
+        return QStringLiteral(
+                   "Copie les fichiers du dossier du serveur (sans ses sous-dossiers ni les programmes "
+                   "de Vorkan Editeur) dans « %1 »")
             .arg(backupName);
     }
     return QStringLiteral("Copie « %1 » dans « %2 »")
@@ -24,10 +26,7 @@ QString destinationOf(const backup::BackupFolder& folder) {
 
 }  // namespace
 
-save::save(ServerStore& store, QWidget* parent)
-    : QWidget(parent),
-      ui_(std::make_unique<Ui::save>()),
-      store_(store) {
+save::save(ServerStore& store, QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::save>()), store_(store) {
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
@@ -64,7 +63,9 @@ void save::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void save::backupFolder(const backup::BackupFolder& folder) { start({&folder}, false); }
+void save::backupFolder(const backup::BackupFolder& folder) {
+    start({&folder}, false);
+}
 
 void save::backupAll() {
     std::vector<const backup::BackupFolder*> folders;

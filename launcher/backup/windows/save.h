@@ -3,6 +3,7 @@
 // folder's own files, "TOUT" for all of them, and "Ecraser?" deciding whether
 // files already in a backup are replaced.
 #include <QWidget>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -19,7 +20,7 @@ namespace vorkan {
 namespace backup {
 class BackupTask;
 struct RunOutcome;
-}
+}  // namespace backup
 
 class save : public QWidget {
     Q_OBJECT

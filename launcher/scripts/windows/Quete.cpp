@@ -1,9 +1,10 @@
 #include "launcher/scripts/windows/Quete.h"
 
 #include "launcher/scripts/generators.h"
-#include "ui/windows.h"
 #include "launcher/scripts/windows/script_view.h"
 #include "ui/text.h"
+#include "ui/windows.h"
+
 #include "ui_Quete.h"
 
 namespace vorkan {

@@ -2,6 +2,7 @@
 // The quest generator: two Case branches of a two-step quest, built from the
 // form for the user to copy into scripted tiles or NPCs. Writes no file.
 #include <QWidget>
+
 #include <memory>
 
 namespace Ui {

@@ -4,16 +4,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui/windows.h"
 #include "launcher/scripts/windows/script_view.h"
 #include "ui/text.h"
+#include "ui/windows.h"
 
 namespace vorkan {
 
 BlockGeneratorWindow::BlockGeneratorWindow(Code code, QWidget* parent) : QWidget(parent), code_(code) {}
 
-void BlockGeneratorWindow::bind(QLineEdit* caseNumber, QLineEdit* condition, QLineEdit* message,
-                                QPushButton* generate, QPlainTextEdit* output) {
+void BlockGeneratorWindow::bind(QLineEdit* caseNumber, QLineEdit* condition, QLineEdit* message, QPushButton* generate,
+                                QPlainTextEdit* output) {
     caseNumber_ = caseNumber;
     condition_ = condition;
     message_ = message;

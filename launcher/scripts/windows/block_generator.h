@@ -2,6 +2,7 @@
 // What the two tile block windows share: three inputs, a button that
 // rebuilds the branch, an output box.
 #include <QWidget>
+
 #include <string>
 
 #include "launcher/scripts/generators.h"

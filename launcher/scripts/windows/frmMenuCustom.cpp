@@ -1,8 +1,9 @@
 #include "launcher/scripts/windows/frmMenuCustom.h"
 
-#include "ui/windows.h"
 #include "launcher/scripts/windows/script_view.h"
 #include "ui/text.h"
+#include "ui/windows.h"
+
 #include "ui_frmMenuCustom.h"
 
 namespace vorkan {

@@ -3,6 +3,7 @@
 // one at a time, and the script that shows that menu in the game. Writes no
 // file; what was added lives as long as the window.
 #include <QWidget>
+
 #include <memory>
 
 #include "launcher/scripts/custom_menu.h"

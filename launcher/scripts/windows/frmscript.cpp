@@ -2,12 +2,13 @@
 
 #include <QEvent>
 
-#include "launcher/scripts/windows/generator_windows.h"
 #include "launcher/scripts/script_insertion.h"
+#include "launcher/scripts/windows/generator_windows.h"
 #include "store/web_links.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui/windows.h"
+
 #include "ui_frmscript.h"
 
 namespace vorkan {

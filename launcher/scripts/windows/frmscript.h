@@ -3,6 +3,7 @@
 // Script" installs it into the server's scripts. "Editer" opens the quest
 // and tile block generators.
 #include <QMainWindow>
+
 #include <memory>
 
 #include "launcher/scripts/routine_library.h"

@@ -26,10 +26,16 @@ GeneratorWindows::~GeneratorWindows() {
     delete levelBlock_.data();
 }
 
-Quete* GeneratorWindows::openQuestGenerator() { return openGenerator(questGenerator_); }
+Quete* GeneratorWindows::openQuestGenerator() {
+    return openGenerator(questGenerator_);
+}
 
-gldblock* GeneratorWindows::openGuildBlock() { return openGenerator(guildBlock_); }
+gldblock* GeneratorWindows::openGuildBlock() {
+    return openGenerator(guildBlock_);
+}
 
-frmlvlblock* GeneratorWindows::openLevelBlock() { return openGenerator(levelBlock_); }
+frmlvlblock* GeneratorWindows::openLevelBlock() {
+    return openGenerator(levelBlock_);
+}
 
 }  // namespace vorkan

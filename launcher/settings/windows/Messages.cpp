@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include "launcher/settings/server_messages.h"
+
 #include "ui_Messages.h"
 
 namespace vorkan {

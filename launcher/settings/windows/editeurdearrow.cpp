@@ -8,6 +8,7 @@
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
 #include "ui/windows.h"
+
 #include "ui_editeurdearrow.h"
 
 namespace vorkan {
@@ -68,8 +69,7 @@ void editeurdearrow::write() {
 // The form never shows what the file holds: an OK on a number in use asks
 // before that projectile is lost.
 bool editeurdearrow::confirmReplacing(int number, const settings::StoredProjectile& stored) {
-    const auto name = stored.name.empty() ? QStringLiteral("sans nom")
-                                          : ui::fromUtf8(inQuotes(stored.name));
+    const auto name = stored.name.empty() ? QStringLiteral("sans nom") : ui::fromUtf8(inQuotes(stored.name));
     return ui::askYesNo(this,
                         QStringLiteral("Le projectile n°%1 existe déjà : %2 (image %3, portée %4).\n\n"
                                        "Le remplacer par ce que vous avez saisi ?")

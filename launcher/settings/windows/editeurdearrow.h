@@ -2,6 +2,7 @@
 // The projectile editor: writes one Arrows.ini entry at a time, with a
 // preview of the chosen picture of the projectile sheet.
 #include <QWidget>
+
 #include <memory>
 
 namespace Ui {

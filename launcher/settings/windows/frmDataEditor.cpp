@@ -3,6 +3,7 @@
 #include "ui/message_service.h"
 #include "ui/text.h"
 #include "ui/windows.h"
+
 #include "ui_frmDataEditor.h"
 
 namespace vorkan {
@@ -19,15 +20,24 @@ struct Field {
 
 std::array<Field<QLineEdit>, 19> textFields(Ui::frmDataEditor& ui) {
     return {{
-        {DataSetting::GameName, ui.Text1},         {DataSetting::WebSite, ui.Text15},
-        {DataSetting::Port, ui.Text16},            {DataSetting::MaxPlayers, ui.Text2},
-        {DataSetting::MaxItems, ui.Text3},         {DataSetting::MaxNpcs, ui.Text4},
-        {DataSetting::MaxShops, ui.Text5},         {DataSetting::MaxSpells, ui.Text6},
-        {DataSetting::MaxMaps, ui.Text7},          {DataSetting::MaxMapItems, ui.Text8},
-        {DataSetting::MaxGuilds, ui.Text9},        {DataSetting::MaxGuildMembers, ui.Text10},
-        {DataSetting::MaxEmoticons, ui.Text11},    {DataSetting::MaxLevel, ui.Text12},
-        {DataSetting::MaxPartyMembers, ui.Text14}, {DataSetting::PkLevel, ui.Text13},
-        {DataSetting::BePkedLevel, ui.Text17},     {DataSetting::PartyRangeLevel, ui.Text18},
+        {DataSetting::GameName, ui.Text1},
+        {DataSetting::WebSite, ui.Text15},
+        {DataSetting::Port, ui.Text16},
+        {DataSetting::MaxPlayers, ui.Text2},
+        {DataSetting::MaxItems, ui.Text3},
+        {DataSetting::MaxNpcs, ui.Text4},
+        {DataSetting::MaxShops, ui.Text5},
+        {DataSetting::MaxSpells, ui.Text6},
+        {DataSetting::MaxMaps, ui.Text7},
+        {DataSetting::MaxMapItems, ui.Text8},
+        {DataSetting::MaxGuilds, ui.Text9},
+        {DataSetting::MaxGuildMembers, ui.Text10},
+        {DataSetting::MaxEmoticons, ui.Text11},
+        {DataSetting::MaxLevel, ui.Text12},
+        {DataSetting::MaxPartyMembers, ui.Text14},
+        {DataSetting::PkLevel, ui.Text13},
+        {DataSetting::BePkedLevel, ui.Text17},
+        {DataSetting::PartyRangeLevel, ui.Text18},
         {DataSetting::MineMaxLevel, ui.Text19},
     }};
 }
@@ -44,9 +54,7 @@ std::array<Field<QComboBox>, 4> switchFields(Ui::frmDataEditor& ui) {
 }  // namespace
 
 frmDataEditor::frmDataEditor(ServerStore& store, QWidget* parent)
-    : QWidget(parent),
-      store_(store),
-      ui_(std::make_unique<Ui::frmDataEditor>()) {
+    : QWidget(parent), store_(store), ui_(std::make_unique<Ui::frmDataEditor>()) {
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
@@ -63,7 +71,6 @@ frmDataEditor::frmDataEditor(ServerStore& store, QWidget* parent)
 }
 
 frmDataEditor::~frmDataEditor() = default;
-
 
 void frmDataEditor::display(const settings::DataValues& values) {
     for (const auto& field : textFields(*ui_)) {

@@ -3,6 +3,7 @@
 // them. "Annuler" only hides the window, keeping what was typed; its close
 // box closes it for good.
 #include <QWidget>
+
 #include <memory>
 
 #include "launcher/settings/data_config.h"

@@ -9,6 +9,7 @@
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
 #include "ui/windows.h"
+
 #include "ui_frmEditClass.h"
 
 namespace vorkan {
@@ -101,13 +102,15 @@ void frmEditClass::announceClass(int number) {
         ui::inform(this, made, title);
         return;
     }
-    const auto unseen = highest ? QStringLiteral("MaxClasses vaut %1 dans Classes\\info.ini : le jeu et l'éditeur "
-                                                 "hors ligne ne voient que les classes 0 à %1.")
+    const auto unseen = highest ? QStringLiteral(
+                                      "MaxClasses vaut %1 dans Classes\\info.ini : le jeu et l'éditeur "
+                                      "hors ligne ne voient que les classes 0 à %1.")
                                       .arg(*highest)
-                                : QStringLiteral("Classes\\info.ini n'indique pas de MaxClasses : le jeu et l'éditeur "
-                                                 "hors ligne ne verront pas cette classe.");
-    const auto question = made + QStringLiteral("\n\n") + unseen +
-                          QStringLiteral("\n\nPorter MaxClasses à %1 ?").arg(number);
+                                : QStringLiteral(
+                                      "Classes\\info.ini n'indique pas de MaxClasses : le jeu et l'éditeur "
+                                      "hors ligne ne verront pas cette classe.");
+    const auto question =
+        made + QStringLiteral("\n\n") + unseen + QStringLiteral("\n\nPorter MaxClasses à %1 ?").arg(number);
     if (!ui::askYesNo(this, question, title)) return;
     if (auto raised = settings::setMaxClasses(store_, number); !raised) {
         ui::showError(this, ui::fromUtf8(raised.message()), title);

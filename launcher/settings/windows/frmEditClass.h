@@ -2,6 +2,7 @@
 // The class editor: creates a new character class file under the first free
 // number, with previews of the male and female sprites.
 #include <QWidget>
+
 #include <memory>
 
 class QLabel;

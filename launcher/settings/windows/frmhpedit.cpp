@@ -1,6 +1,7 @@
 #include "frmhpedit.h"
 
 #include "launcher/settings/stat_gains.h"
+
 #include "ui_frmhpedit.h"
 
 namespace vorkan {

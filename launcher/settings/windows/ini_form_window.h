@@ -5,6 +5,7 @@
 // keeps what was typed for the next opening; its close box discards the
 // window, so the next opening reads the file again.
 #include <QWidget>
+
 #include <string>
 #include <vector>
 

@@ -6,7 +6,7 @@ class QLabel;
 namespace vorkan {
 class ServerStore;
 struct SheetCell;
-}
+}  // namespace vorkan
 
 namespace vorkan::settings {
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
+
 #include <functional>
 
 namespace {
@@ -19,7 +20,9 @@ const QColor kKey(0xE0, 0xE0, 0xE0);  // the menu's transparent colour, never us
 
 using Symbol = std::function<void(QPainter&)>;
 
-QPen whitePen(qreal width) { return QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen whitePen(qreal width) {
+    return QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 QImage drawIcon(int size, const QColor& tile, const Symbol& symbol) {
     QImage image(size, size, QImage::Format_ARGB32);
@@ -106,7 +109,9 @@ void textSymbol(QPainter& p, const QString& text, int pixels) {
     p.drawText(QRectF(0, 0, kSize, kSize - 1), Qt::AlignCenter, text);
 }
 
-void code(QPainter& p) { textSymbol(p, QStringLiteral("{}"), 15); }
+void code(QPainter& p) {
+    textSymbol(p, QStringLiteral("{}"), 15);
+}
 
 void floppy(QPainter& p) {
     p.setPen(Qt::NoPen);
@@ -215,18 +220,12 @@ int main(int argc, char* argv[]) {
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
     const Icon icons[] = {
-        {"classes", QColor(52, 104, 180), person},
-        {"accounts", QColor(30, 128, 128), key},
-        {"projectiles", QColor(176, 110, 40), arrow},
-        {"data", QColor(80, 96, 128), gear},
-        {"messages", QColor(50, 150, 70), bubble},
-        {"scripts", QColor(120, 70, 160), code},
-        {"backup", QColor(40, 70, 130), floppy},
-        {"regen", QColor(190, 40, 50), heart},
-        {"menus", QColor(200, 140, 20), menuList},
-        {"offline", QColor(60, 150, 90), potion},
-        {"quit", QColor(200, 45, 40), cross},
-        {"web", QColor(40, 130, 200), globe},
+        {"classes", QColor(52, 104, 180), person},    {"accounts", QColor(30, 128, 128), key},
+        {"projectiles", QColor(176, 110, 40), arrow}, {"data", QColor(80, 96, 128), gear},
+        {"messages", QColor(50, 150, 70), bubble},    {"scripts", QColor(120, 70, 160), code},
+        {"backup", QColor(40, 70, 130), floppy},      {"regen", QColor(190, 40, 50), heart},
+        {"menus", QColor(200, 140, 20), menuList},    {"offline", QColor(60, 150, 90), potion},
+        {"quit", QColor(200, 45, 40), cross},         {"web", QColor(40, 130, 200), globe},
         {"window", QColor(200, 140, 40), emblem, 64},
     };
     for (const auto& icon : icons) {

@@ -13,14 +13,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-
 #include "account_text.h"
 #include "bitmap.h"
 #include "demo_server.h"
 #include "launcher/accounts/windows/Compte.h"
-#include "launcher/windows/Form1.h"
 #include "launcher/accounts/windows/EditAccounte.h"
 #include "launcher/accounts/windows/account_windows.h"
+#include "launcher/windows/Form1.h"
 #include "support/controls.h"
 #include "support/messy_ini.h"
 #include "support/recording_messages.h"
@@ -63,11 +62,10 @@ QRgb rgbOf(const art::Rgb& colour) {
 }
 
 const std::string kBob = crlf({
-    "[GENERAL]", "Login=Bob", "Password=secret", "LastIP=10.0.0.1",
-    "[CHAR1]", "Name=Bobby", "Class=2", "Sex=1", "Sprite=3", "Level=7", "Access=1", "Guild=Les Veilleurs",
-    "Guildaccess=1", "HP=170", "MP=55", "SP=78", "Exp=900",
-    "[CHAR2]", "Name=Zed", "Sex=0", "Sprite=2000",
-    "[CHAR3]", "Sex=7", "Sprite=abc",
+    "[GENERAL]",     "Login=Bob", "Password=secret", "LastIP=10.0.0.1", "[CHAR1]",  "Name=Bobby",
+    "Class=2",       "Sex=1",     "Sprite=3",        "Level=7",         "Access=1", "Guild=Les Veilleurs",
+    "Guildaccess=1", "HP=170",    "MP=55",           "SP=78",           "Exp=900",  "[CHAR2]",
+    "Name=Zed",      "Sex=0",     "Sprite=2000",     "[CHAR3]",         "Sex=7",    "Sprite=abc",
 });
 
 class AccountEditor : public ::testing::Test {
@@ -226,9 +224,9 @@ TEST_F(AccountEditor, CloseClearsEveryFieldAndDisablesSave) {
     auto* window = openEditor();
     openAccount("bob.ini");
     click(window, "FermerCompte");
-    for (const char* box : {"NomCompte", "PassCompte", "NomChar1", "ClasseChar1", "NiveauChar1", "AccessChar1",
-                            "GuildeChar1", "AccessGuildeChar1", "NombreHPChar1", "NombreMPChar1", "NombreSPChar1",
-                            "NomChar2"}) {
+    for (const char* box :
+         {"NomCompte", "PassCompte", "NomChar1", "ClasseChar1", "NiveauChar1", "AccessChar1", "GuildeChar1",
+          "AccessGuildeChar1", "NombreHPChar1", "NombreMPChar1", "NombreSPChar1", "NomChar2"}) {
         EXPECT_TRUE(text(window, box).isEmpty()) << box;
     }
     for (const char* option : {"SexeFChar1", "SexeHChar1", "SexeHChar2"}) {
@@ -293,7 +291,8 @@ TEST_F(AccountEditor, PreviewShowsTheSpritesRowAndAlternates) {
     auto* picture = control<QLabel>(window, "Picture1");
     EXPECT_EQ(picture->size(), QSize(32, 32));
     EXPECT_EQ(pixelOf(picture, 16, 16), rgbOf(sheet.pixel(96 + 16, 3 * 32 + 16)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pixelOf(picture, 16, 16) == rgbOf(sheet.pixel(128 + 16, 3 * 32 + 16)); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pixelOf(picture, 16, 16) == rgbOf(sheet.pixel(128 + 16, 3 * 32 + 16)); }, 3000));
 
     // The sprite size is read at each use: rows of 64 pixels from now on.
     server.write("Data.ini", crlf({"[AJOUT]", "TaillePersos=1"}));
@@ -509,7 +508,9 @@ TEST(AccountWindows, KeepTheLauncherRunningWhenTheMainMenuCloses) {
     EXPECT_FALSE(closingTheMenuEndsTheLauncher(new Compte(server.store())));
 }
 
-std::vector<EditAccounte*> accountEditors() { return test::topLevelWindows<EditAccounte>(); }
+std::vector<EditAccounte*> accountEditors() {
+    return test::topLevelWindows<EditAccounte>();
+}
 
 TEST(AccountEditorFromTheMenu, StaysOneWindowWhicheverWayItComesBack) {
     test::TempServer server;

@@ -15,13 +15,19 @@ using vorkan::test::TempServer;
 // The character section a new administrator gets, key by key.
 std::vector<std::string> administratorCharacter(const std::string& name) {
     std::vector<std::string> lines = {
-        "Name=" + name, "Class=0", "Sex=0", "Sprite=1", "Level=1", "Exp=1", "Access=4", "PK=0",
-        "Guild=Administration", "Guildaccess=0", "HP=130", "MP=10", "SP=70", "STR=12", "DEF=5",
-        "SPEED=3", "MAGI=0", "POINTS=0", "ArmorSlot=0", "WeaponSlot=0", "HelmetSlot=0",
-        "ShieldSlot=0", "Map=1", "X=15", "Y=15", "Dir=2",
+        "Name=" + name,  "Class=0",      "Sex=0",
+        "Sprite=1",      "Level=1",      "Exp=1",
+        "Access=4",      "PK=0",         "Guild=Administration",
+        "Guildaccess=0", "HP=130",       "MP=10",
+        "SP=70",         "STR=12",       "DEF=5",
+        "SPEED=3",       "MAGI=0",       "POINTS=0",
+        "ArmorSlot=0",   "WeaponSlot=0", "HelmetSlot=0",
+        "ShieldSlot=0",  "Map=1",        "X=15",
+        "Y=15",          "Dir=2",
     };
     for (int i = 1; i <= 24; ++i) {
-        for (const char* kind : {"Num", "Val", "Dur"}) lines.push_back("InvItem" + std::string(kind) + std::to_string(i) + "=0");
+        for (const char* kind : {"Num", "Val", "Dur"})
+            lines.push_back("InvItem" + std::string(kind) + std::to_string(i) + "=0");
     }
     for (int i = 1; i <= 20; ++i) lines.push_back("Spell" + std::to_string(i) + "=0");
     return lines;
@@ -110,28 +116,20 @@ TEST_P(AccountNames, OnlyPlainFileNamesAreWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AccountNames, ::testing::Values(
-    NameCase{"plain", "Chef", true},
-    NameCase{"accents and spaces", "Ma\xEEtre du jeu", true},
-    NameCase{"inner dot", "chef.admin", true},
-    NameCase{"reserved word inside a longer name", "console", true},
-    NameCase{"empty", "", false},
-    NameCase{"only spaces", "   ", false},
-    NameCase{"backslash", "..\\Data", false},
-    NameCase{"slash", "sub/chef", false},
-    NameCase{"parent folder", "..", false},
-    NameCase{"double dot inside", "a..b", false},
-    NameCase{"colon", "C:chef", false},
-    NameCase{"star", "chef*", false},
-    NameCase{"question mark", "chef?", false},
-    NameCase{"quote", "le \"chef\"", false},
-    NameCase{"angle brackets", "<chef>", false},
-    NameCase{"pipe", "a|b", false},
-    NameCase{"tab", "a\tb", false},
-    NameCase{"device name", "con", false},
-    NameCase{"device name with extension", "Nul.txt", false},
-    NameCase{"numbered device name", "LPT1", false}
-), vorkan::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AccountNames,
+    ::testing::Values(NameCase{"plain", "Chef", true}, NameCase{"accents and spaces", "Ma\xEEtre du jeu", true},
+                      NameCase{"inner dot", "chef.admin", true},
+                      NameCase{"reserved word inside a longer name", "console", true}, NameCase{"empty", "", false},
+                      NameCase{"only spaces", "   ", false}, NameCase{"backslash", "..\\Data", false},
+                      NameCase{"slash", "sub/chef", false}, NameCase{"parent folder", "..", false},
+                      NameCase{"double dot inside", "a..b", false}, NameCase{"colon", "C:chef", false},
+                      NameCase{"star", "chef*", false}, NameCase{"question mark", "chef?", false},
+                      NameCase{"quote", "le \"chef\"", false}, NameCase{"angle brackets", "<chef>", false},
+                      NameCase{"pipe", "a|b", false}, NameCase{"tab", "a\tb", false},
+                      NameCase{"device name", "con", false}, NameCase{"device name with extension", "Nul.txt", false},
+                      NameCase{"numbered device name", "LPT1", false}),
+    vorkan::test::CaseName());
 
 }  // namespace
 }  // namespace vorkan::accounts

@@ -21,16 +21,44 @@ OpenAccount openOrFail(const ServerStore& store, std::string_view fileName) {
 TEST(OpenAccount, ReadsTheEditorKeysOfEachSlot) {
     TempServer server;
     server.write("accounts/lea.ini", crlf({
-        "[general]", "login = Lea ", "Password=\"mot de passe\"",
-        "[CHAR1]", "Name=L\xE9" "a", "Class=1", "Sex=1", "Sprite=3", "Level=12", "Access=0", "Guild=Les Veilleurs",
-        "Guildaccess=2", "HP=220", "MP=80", "SP=98",
-        "[CHAR2]", "Name=Nox", "Sex=0", "Sprite=4000",
-    }));
+                                         "[general]",
+                                         "login = Lea ",
+                                         "Password=\"mot de passe\"",
+                                         "[CHAR1]",
+                                         "Name=L\xE9"
+                                         "a",
+                                         "Class=1",
+                                         "Sex=1",
+                                         "Sprite=3",
+                                         "Level=12",
+                                         "Access=0",
+                                         "Guild=Les Veilleurs",
+                                         "Guildaccess=2",
+                                         "HP=220",
+                                         "MP=80",
+                                         "SP=98",
+                                         "[CHAR2]",
+                                         "Name=Nox",
+                                         "Sex=0",
+                                         "Sprite=4000",
+                                     }));
     const auto account = openOrFail(server.store(), "LEA.INI");
     const auto& fields = account.fields();
     EXPECT_EQ(fields.login, "Lea");
     EXPECT_EQ(fields.password, "mot de passe");
-    const CharacterFields first{"L\xE9" "a", "1", Sex::Female, "3", "12", "0", "Les Veilleurs", "2", "220", "80", "98"};
+    const CharacterFields first{
+        "L\xE9"
+        "a",
+        "1",
+        Sex::Female,
+        "3",
+        "12",
+        "0",
+        "Les Veilleurs",
+        "2",
+        "220",
+        "80",
+        "98"};
     EXPECT_EQ(fields.characters[0], first);
     EXPECT_EQ(fields.characters[1].sex, Sex::Male);
     EXPECT_EQ(fields.characters[1].sprite, "4000");
@@ -53,29 +81,27 @@ TEST_P(SexValues, OnlyZeroAndOneChooseAnOption) {
     EXPECT_EQ(sexFromText(GetParam().stored), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SexValues, ::testing::Values(
-    SexCase{"zero is Homme", "0", Sex::Male},
-    SexCase{"one is Femme", "1", Sex::Female},
-    SexCase{"leading zero", "01", Sex::Female},
-    SexCase{"other number", "7", Sex::Unchosen},
-    SexCase{"negative", "-1", Sex::Unchosen},
-    SexCase{"missing", "", Sex::Unchosen},
-    SexCase{"text", "femme", Sex::Unchosen}
-), vorkan::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SexValues,
+    ::testing::Values(SexCase{"zero is Homme", "0", Sex::Male}, SexCase{"one is Femme", "1", Sex::Female},
+                      SexCase{"leading zero", "01", Sex::Female}, SexCase{"other number", "7", Sex::Unchosen},
+                      SexCase{"negative", "-1", Sex::Unchosen}, SexCase{"missing", "", Sex::Unchosen},
+                      SexCase{"text", "femme", Sex::Unchosen}),
+    vorkan::test::CaseName());
 
 TEST(SaveAccount, UnchangedFieldsLeaveTheFileByteForByte) {
     TempServer server;
     // Values a rewrite would alter: quotes, spaces, a sprite outside the
     // scroll bar's range or not a number, an unknown Sex, lower-case keys.
     const auto original = crlf({
-        "; server notes", "[GENERAL]", "Login = Bob ", "Password='a b'", "LastIP=1.2.3.4",
-        "[CHAR1]", "name=Bob", "Class=0", "Sex=7", "Sprite=2000", "Level=5", "Access=0", "Guild=",
-        "Guildaccess=0", "HP=1", "MP=2", "SP=3", "Bank=9",
-        "[CHAR2]", "Name=B", "Class=x", "Sex=01", "Sprite=abc", "Level=1", "Access=0", "Guild=G",
-        "Guildaccess=0", "HP=1", "MP=2", "SP=3",
-        "[CHAR3]", "Name=C", "Class=0", "Sex=0", "Sprite=-4", "Level=1", "Access=0", "Guild=G",
-        "Guildaccess=0", "HP=1", "MP=2", "SP=3",
-        "[Quests]", "Q1=done",
+        "; server notes", "[GENERAL]",     "Login = Bob ",  "Password='a b'", "LastIP=1.2.3.4", "[CHAR1]",
+        "name=Bob",       "Class=0",       "Sex=7",         "Sprite=2000",    "Level=5",        "Access=0",
+        "Guild=",         "Guildaccess=0", "HP=1",          "MP=2",           "SP=3",           "Bank=9",
+        "[CHAR2]",        "Name=B",        "Class=x",       "Sex=01",         "Sprite=abc",     "Level=1",
+        "Access=0",       "Guild=G",       "Guildaccess=0", "HP=1",           "MP=2",           "SP=3",
+        "[CHAR3]",        "Name=C",        "Class=0",       "Sex=0",          "Sprite=-4",      "Level=1",
+        "Access=0",       "Guild=G",       "Guildaccess=0", "HP=1",           "MP=2",           "SP=3",
+        "[Quests]",       "Q1=done",
     });
     server.write("accounts/Bob.ini", original);
     auto account = openOrFail(server.store(), "Bob.ini");
@@ -106,7 +132,8 @@ TEST(SaveAccount, ChangingOneFieldChangesOnlyItsKeyInPlace) {
 
 TEST(SaveAccount, MissingKeysAreAddedAtTheEndOfTheirSection) {
     TempServer server;
-    server.write("accounts/new.ini", crlf({"[GENERAL]", "Login=n", "[CHAR1]", "Name=x", "Bank=1", "", "[Other]", "z=1"}));
+    server.write("accounts/new.ini",
+                 crlf({"[GENERAL]", "Login=n", "[CHAR1]", "Name=x", "Bank=1", "", "[Other]", "z=1"}));
     auto account = openOrFail(server.store(), "new.ini");
     auto edited = account.fields();
     edited.characters[2].sex = Sex::Female;
@@ -118,8 +145,8 @@ TEST(SaveAccount, MissingKeysAreAddedAtTheEndOfTheirSection) {
         return lines + "Sprite=0\r\nLevel=\r\nAccess=\r\nGuild=\r\nGuildaccess=\r\nHP=\r\nMP=\r\nSP=\r\n";
     };
     const auto expected = crlf({"[GENERAL]", "Login=n", "Password=", "[CHAR1]", "Name=x", "Bank=1"}) +
-                          character("", "").substr(7) + crlf({"", "[Other]", "z=1"}) +
-                          "[CHAR2]\r\n" + character("", "") + "[CHAR3]\r\n" + character("", "Sex=1\r\n");
+                          character("", "").substr(7) + crlf({"", "[Other]", "z=1"}) + "[CHAR2]\r\n" +
+                          character("", "") + "[CHAR3]\r\n" + character("", "Sex=1\r\n");
     EXPECT_EQ(server.read("accounts/new.ini"), expected);
 }
 

@@ -46,9 +46,14 @@ TEST(BackupRun, AllFoldersGoToTheirBackupsInOrder) {
     // Last, the server folder's own files.
     EXPECT_EQ(order, (std::vector<std::string>{"accounts", "Classes", "Items", "maps", "npcs", "Scripts", "shops",
                                                "spells", server.root().filename().string()}));
-    for (const auto& [backup, source] : std::map<std::string, std::string>{
-             {"SaveComptes", "accounts"}, {"SaveClasses", "Classes"}, {"SaveItems", "Items"}, {"SaveMaps", "maps"},
-             {"SaveNpc", "npcs"}, {"SaveScripts", "Scripts"}, {"SaveShops", "shops"}, {"SaveSpell", "spells"}}) {
+    for (const auto& [backup, source] : std::map<std::string, std::string>{{"SaveComptes", "accounts"},
+                                                                           {"SaveClasses", "Classes"},
+                                                                           {"SaveItems", "Items"},
+                                                                           {"SaveMaps", "maps"},
+                                                                           {"SaveNpc", "npcs"},
+                                                                           {"SaveScripts", "Scripts"},
+                                                                           {"SaveShops", "shops"},
+                                                                           {"SaveSpell", "spells"}}) {
         EXPECT_EQ(server.read(backup + "/data.txt"), source) << backup;
     }
 }
@@ -71,9 +76,8 @@ TEST(BackupRun, OverwriteIsReadAnewForEachFolder) {
     server.write("SaveClasses/data.txt", "ancien");
     RunControl control;
     // The box is unticked while the first folder is copied.
-    const auto outcome = runBackup(server.store(), allFolders(), control, [&](const RunProgress&) {
-        control.overwrite = false;
-    });
+    const auto outcome =
+        runBackup(server.store(), allFolders(), control, [&](const RunProgress&) { control.overwrite = false; });
     EXPECT_EQ(server.read("SaveComptes/data.txt"), "accounts");
     EXPECT_EQ(server.read("SaveClasses/data.txt"), "ancien");
     EXPECT_EQ(outcome.folders[1].report.keptFiles, std::vector<std::string>{"data.txt"});
@@ -117,8 +121,11 @@ TEST(BackupRun, ProgressTextNamesTheFolderAndItsBytes) {
 TEST(BackupRun, ConfigCopiesTheServerFilesButNotItsFoldersOrPrograms) {
     TempServer server;
     writeEveryFolder(server);
-    const Tree own = {{"Data.ini", "[MAX]\r\nMAX_ITEMS=24\r\n"}, {"Messages.ini", "[Messages]"},
-                      {"Stats.ini", "[HP]"}, {"Arrows.ini", "[Arrow1]"}, {"serveur.exe", "MZ"}};
+    const Tree own = {{"Data.ini", "[MAX]\r\nMAX_ITEMS=24\r\n"},
+                      {"Messages.ini", "[Messages]"},
+                      {"Stats.ini", "[HP]"},
+                      {"Arrows.ini", "[Arrow1]"},
+                      {"serveur.exe", "MZ"}};
     for (const auto& [name, content] : own) server.write(name, content);
     server.write("VorkanEditeur.dat", "offline");
     server.write("vorkanediteur", "launcher");
@@ -188,23 +195,29 @@ std::vector<FolderResult> everyFolderWith(std::size_t failing, std::vector<std::
 
 INSTANTIATE_TEST_SUITE_P(
     BackupRun, EndOfRun,
-    ::testing::Values(
-        MessageCase{"one folder saved", {resultOf("bkupNPC")}, false, MessageKind::Plain,
-                    "Les NPC's ont bien été sauvegardés!", ""},
-        MessageCase{"everything saved", everyFolderWith(99, {}), true, MessageKind::Information,
-                    "Tout a bien été sauvegardé", "Succés!"},
-        MessageCase{"one folder failed", {resultOf("bkupShops", {"le dossier « Shops » est introuvable"})}, false,
-                    MessageKind::Warning,
-                    "La sauvegarde de « Shops » dans « SaveShops » n'est pas complète :\n"
-                    "- le dossier « Shops » est introuvable",
-                    ""},
-        MessageCase{"everything but one folder saved", everyFolderWith(6, {"le dossier « Shops » est introuvable"}),
-                    true, MessageKind::Warning,
-                    "Tout n'a pas pu être sauvegardé.\n\n"
-                    "La sauvegarde de « Shops » dans « SaveShops » n'est pas complète :\n"
-                    "- le dossier « Shops » est introuvable\n\n"
-                    "Les autres dossiers ont bien été sauvegardés.",
-                    ""}),
+    ::testing::Values(MessageCase{"one folder saved",
+                                  {resultOf("bkupNPC")},
+                                  false,
+                                  MessageKind::Plain,
+                                  "Les NPC's ont bien été sauvegardés!",
+                                  ""},
+                      MessageCase{"everything saved", everyFolderWith(99, {}), true, MessageKind::Information,
+                                  "Tout a bien été sauvegardé", "Succés!"},
+                      MessageCase{"one folder failed",
+                                  {resultOf("bkupShops", {"le dossier « Shops » est introuvable"})},
+                                  false,
+                                  MessageKind::Warning,
+                                  "La sauvegarde de « Shops » dans « SaveShops » n'est pas complète :\n"
+                                  "- le dossier « Shops » est introuvable",
+                                  ""},
+                      MessageCase{"everything but one folder saved",
+                                  everyFolderWith(6, {"le dossier « Shops » est introuvable"}), true,
+                                  MessageKind::Warning,
+                                  "Tout n'a pas pu être sauvegardé.\n\n"
+                                  "La sauvegarde de « Shops » dans « SaveShops » n'est pas complète :\n"
+                                  "- le dossier « Shops » est introuvable\n\n"
+                                  "Les autres dossiers ont bien été sauvegardés.",
+                                  ""}),
     test::CaseName());
 
 }  // namespace

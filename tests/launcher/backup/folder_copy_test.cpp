@@ -9,8 +9,8 @@ namespace vorkan::backup {
 namespace {
 
 using test::readTree;
-using test::Tree;
 using test::TempServer;
+using test::Tree;
 using test::writeTree;
 
 const Tree kClasses = {
@@ -110,8 +110,10 @@ TEST(FolderCopy, WithoutOverwriteExistingFilesAreKeptAndReportedAndNewOnesCopied
     EXPECT_FALSE(report.complete());
     EXPECT_EQ(report.filesCopied, 1u);
     EXPECT_EQ(report.keptFiles, (std::vector<std::string>{"item1.dat", "sub\\item3.dat"}));
-    EXPECT_EQ(readTree(server.root() / "SaveItems"),
-              (Tree{{"item1.dat", "épée ancienne"}, {"item2.dat", "bouclier"}, {"sub/", ""}, {"sub/item3.dat", "arc ancien"}}));
+    EXPECT_EQ(
+        readTree(server.root() / "SaveItems"),
+        (Tree{
+            {"item1.dat", "épée ancienne"}, {"item2.dat", "bouclier"}, {"sub/", ""}, {"sub/item3.dat", "arc ancien"}}));
 }
 
 TEST(FolderCopy, MissingSourceIsReportedAndNothingIsCreated) {
@@ -131,8 +133,9 @@ TEST(FolderCopy, EntriesInTheWayAreReportedAndTheRestIsCopied) {
 
     const auto report = copyFolder(server.store(), "accounts", "SaveComptes", true);
     EXPECT_EQ(report.errors,
-              (std::vector<std::string>{"impossible de créer le dossier « SaveComptes\\bloque » : un fichier porte ce nom",
-                                        "impossible de copier « accounts\\tom.ini » : « SaveComptes\\tom.ini » est un dossier"}));
+              (std::vector<std::string>{
+                  "impossible de créer le dossier « SaveComptes\\bloque » : un fichier porte ce nom",
+                  "impossible de copier « accounts\\tom.ini » : « SaveComptes\\tom.ini » est un dossier"}));
     EXPECT_EQ(server.read("SaveComptes/Lea.ini"), "lea");
     EXPECT_EQ(server.read("SaveComptes/zed.ini"), "zed");
     EXPECT_EQ(server.read("SaveComptes/bloque"), "un fichier");
@@ -149,8 +152,9 @@ TEST(FolderCopy, ReadOnlyCopyInTheBackupIsReportedAndKept) {
 
     const auto report = copyFolder(server.store(), "Items", "SaveItems", true);
     std::filesystem::permissions(kept, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    EXPECT_EQ(report.errors, (std::vector<std::string>{
-                                 "impossible de copier « Items\\item1.dat » : le fichier est en lecture seule"}));
+    EXPECT_EQ(
+        report.errors,
+        (std::vector<std::string>{"impossible de copier « Items\\item1.dat » : le fichier est en lecture seule"}));
     EXPECT_EQ(readTree(server.root() / "SaveItems"), (Tree{{"item1.dat", "épée"}, {"item2.dat", "bouclier"}}));
 }
 
@@ -159,7 +163,8 @@ TEST(FolderCopy, BackupNameTakenByAFileIsReported) {
     server.write("Items/item1.dat", "épée");
     server.write("SaveItems", "pas un dossier");
     const auto report = copyFolder(server.store(), "Items", "SaveItems", true);
-    EXPECT_EQ(report.errors, (std::vector<std::string>{"impossible de créer le dossier « SaveItems » : un fichier porte ce nom"}));
+    EXPECT_EQ(report.errors,
+              (std::vector<std::string>{"impossible de créer le dossier « SaveItems » : un fichier porte ce nom"}));
     EXPECT_EQ(server.read("SaveItems"), "pas un dossier");
 }
 
@@ -204,7 +209,10 @@ TEST(FolderCopy, ProgressCountsBytesInsideBigFiles) {
     TempServer server;
     const std::string big(3 * kCopyChunkBytes + 10, 'b');
     writeTree(server, "maps", {{"a.dat", "aaaa"}, {"b.dat", big}, {"c.dat", ""}});
-    struct Seen { std::size_t files; std::uint64_t bytes; };
+    struct Seen {
+        std::size_t files;
+        std::uint64_t bytes;
+    };
     std::vector<Seen> seen;
     CopyControl control;
     control.progress = [&](const CopyProgress& progress) {
@@ -217,8 +225,13 @@ TEST(FolderCopy, ProgressCountsBytesInsideBigFiles) {
     // The count, a.dat, three whole pieces of b.dat, b.dat, c.dat.
     ASSERT_EQ(seen.size(), 7u);
     const std::uint64_t piece = kCopyChunkBytes;
-    const std::vector<std::pair<std::size_t, std::uint64_t>> expected = {
-        {0, 0}, {1, 4}, {1, 4 + piece}, {1, 4 + 2 * piece}, {1, 4 + 3 * piece}, {2, 4 + big.size()}, {3, 4 + big.size()}};
+    const std::vector<std::pair<std::size_t, std::uint64_t>> expected = {{0, 0},
+                                                                         {1, 4},
+                                                                         {1, 4 + piece},
+                                                                         {1, 4 + 2 * piece},
+                                                                         {1, 4 + 3 * piece},
+                                                                         {2, 4 + big.size()},
+                                                                         {3, 4 + big.size()}};
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].files, expected[i].first) << i;
         EXPECT_EQ(seen[i].bytes, expected[i].second) << i;
@@ -243,8 +256,12 @@ TEST(FolderCopy, CancelInsideABigFileLeavesNoPartOfIt) {
 
 TEST(FolderCopy, OwnFilesScopeLeavesSubfoldersAndNamedFilesOut) {
     TempServer server;
-    writeTree(server, "serveur", {{"Data.ini", "[MAX]"}, {"Stats.ini", "[HP]"}, {"vorkanediteur.DAT", "prog"},
-                                  {"maps/map1.dat", "carte"}, {"sub/VorkanEditeur.dat", "autre"}});
+    writeTree(server, "serveur",
+              {{"Data.ini", "[MAX]"},
+               {"Stats.ini", "[HP]"},
+               {"vorkanediteur.DAT", "prog"},
+               {"maps/map1.dat", "carte"},
+               {"sub/VorkanEditeur.dat", "autre"}});
     CopyScope scope{false, {"VorkanEditeur.dat"}};
     const auto report = copyFolder(server.store(), "serveur", "serveur/SaveConfig", true, {}, scope);
     ASSERT_TRUE(report.complete());
@@ -253,7 +270,8 @@ TEST(FolderCopy, OwnFilesScopeLeavesSubfoldersAndNamedFilesOut) {
 }
 
 TEST(FolderCopy, ProgressIsCountedInBytesThenFiles) {
-    const auto permille = [](std::size_t files, std::size_t filesToCopy, std::uint64_t bytes, std::uint64_t bytesToCopy) {
+    const auto permille = [](std::size_t files, std::size_t filesToCopy, std::uint64_t bytes,
+                             std::uint64_t bytesToCopy) {
         CopyProgress progress;
         progress.filesDone = files;
         progress.filesToCopy = filesToCopy;
@@ -268,9 +286,14 @@ TEST(FolderCopy, ProgressIsCountedInBytesThenFiles) {
 }
 
 TEST(FolderCopy, SizesAreSaidInFrench) {
-    const std::pair<std::uint64_t, const char*> cases[] = {
-        {0, "0 o"}, {512, "512 o"}, {1023, "1023 o"}, {1536, "1,5 Ko"}, {10 * 1024 - 52, "9,9 Ko"},
-        {300ull * 1024 * 1024, "300 Mo"}, {900ull * 1000 * 1000, "858 Mo"}, {3ull << 30, "3,0 Go"}};
+    const std::pair<std::uint64_t, const char*> cases[] = {{0, "0 o"},
+                                                           {512, "512 o"},
+                                                           {1023, "1023 o"},
+                                                           {1536, "1,5 Ko"},
+                                                           {10 * 1024 - 52, "9,9 Ko"},
+                                                           {300ull * 1024 * 1024, "300 Mo"},
+                                                           {900ull * 1000 * 1000, "858 Mo"},
+                                                           {3ull << 30, "3,0 Go"}};
     for (const auto& [bytes, text] : cases) EXPECT_EQ(sizeText(bytes), text) << bytes;
 }
 
@@ -307,10 +330,13 @@ INSTANTIATE_TEST_SUITE_P(
     FolderCopy, Problems,
     ::testing::Values(
         ProblemCase{"nothing", {}, false, {}},
-        ProblemCase{"one kept file", {"item1.dat"}, false,
+        ProblemCase{"one kept file",
+                    {"item1.dat"},
+                    false,
                     {"« Ecraser? » n'est pas coché : « item1.dat » existait déjà et n'a pas été remplacé"}},
         ProblemCase{"kept files beyond five are counted",
-                    {"a", "b", "c", "d", "e", "f", "g"}, false,
+                    {"a", "b", "c", "d", "e", "f", "g"},
+                    false,
                     {"« Ecraser? » n'est pas coché : 7 fichiers existaient déjà et n'ont pas été remplacés : "
                      "« a », « b », « c », « d », « e » et 2 autres"}},
         ProblemCase{"cancelled", {}, true, {"la copie a été interrompue"}}),

@@ -11,8 +11,8 @@
 #include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
-#include "tree.h"
 #include "support/top_windows.h"
+#include "tree.h"
 
 namespace vorkan {
 namespace {
@@ -37,7 +37,8 @@ protected:
     }
 
     bool allButtonsEnabled() {
-        return std::all_of(kButtonOrder.begin(), kButtonOrder.end(), [&](const QString& n) { return button(n)->isEnabled(); });
+        return std::all_of(kButtonOrder.begin(), kButtonOrder.end(),
+                           [&](const QString& n) { return button(n)->isEnabled(); });
     }
 
     test::TempServer server;
@@ -172,8 +173,9 @@ TEST_F(SaveWindow, ButtonsStayOffUntilTheCopyEndsAndChangeInOrder) {
 
 TEST_F(SaveWindow, ClosingDuringACopyAsksThenSaysWhatWasNotSaved) {
     Tree maps;
-    for (int i = 0; i < 400; ++i) maps["zone" + std::to_string(i % 4) + "/map" + std::to_string(i) + ".dat"] =
-                                      std::string(20000, static_cast<char>('a' + i % 26));
+    for (int i = 0; i < 400; ++i)
+        maps["zone" + std::to_string(i % 4) + "/map" + std::to_string(i) + ".dat"] =
+            std::string(20000, static_cast<char>('a' + i % 26));
     test::writeTree(server, "maps", maps);
     window->show();
 

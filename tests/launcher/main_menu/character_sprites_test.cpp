@@ -19,18 +19,14 @@ TEST_P(CharacterCellHeight, OnlyTheNumberOneGivesTallCells) {
     EXPECT_EQ(characterCellHeight(GetParam().setting), GetParam().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CharacterCellHeight, ::testing::Values(
-    HeightCase{"zero", "0", 32},
-    HeightCase{"one", "1", 64},
-    HeightCase{"leading zeros", "001", 64},
-    HeightCase{"two", "2", 32},
-    HeightCase{"missing", "", 32},
-    HeightCase{"letters after", "1a", 32},
-    HeightCase{"not a number", "grand", 32},
-    HeightCase{"negative", "-1", 32},
-    HeightCase{"decimal", "1.0", 32},
-    HeightCase{"out of byte range", "257", 32}
-), vorkan::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, CharacterCellHeight,
+                         ::testing::Values(HeightCase{"zero", "0", 32}, HeightCase{"one", "1", 64},
+                                           HeightCase{"leading zeros", "001", 64}, HeightCase{"two", "2", 32},
+                                           HeightCase{"missing", "", 32}, HeightCase{"letters after", "1a", 32},
+                                           HeightCase{"not a number", "grand", 32}, HeightCase{"negative", "-1", 32},
+                                           HeightCase{"decimal", "1.0", 32},
+                                           HeightCase{"out of byte range", "257", 32}),
+                         vorkan::test::CaseName());
 
 TEST(CharacterCellHeight, SettingIsReadAtEachUse) {
     test::TempServer server;

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QUrl>
 
-#include "launcher/windows/Form1.h"
 #include "launcher/backup/windows/save.h"
-#include "launcher/windows/colour_key.h"
 #include "launcher/offline_start.h"
 #include "launcher/settings/windows/frmDataEditor.h"
+#include "launcher/windows/Form1.h"
+#include "launcher/windows/colour_key.h"
 #include "support/case_name.h"
 #include "support/controls.h"
 #include "support/recording_browser.h"
@@ -87,10 +87,10 @@ TEST(MainMenuLayout, PictureButtonsStandWhereUsersKnowThem) {
         EXPECT_EQ(control->geometry(), place) << name;
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(toolTip)) << name;
     }
-    for (const char* inPanel : {"Picture2", "Picture9", "Picture6", "Picture7", "Picture10", "Picture12",
-                                "Picture11", "Picture4"}) {
-        EXPECT_EQ(test::control<QWidget>(menu, inPanel)->parentWidget()->objectName(),
-                  QStringLiteral("Picture1")) << inPanel;
+    for (const char* inPanel :
+         {"Picture2", "Picture9", "Picture6", "Picture7", "Picture10", "Picture12", "Picture11", "Picture4"}) {
+        EXPECT_EQ(test::control<QWidget>(menu, inPanel)->parentWidget()->objectName(), QStringLiteral("Picture1"))
+            << inPanel;
     }
 }
 
@@ -185,7 +185,8 @@ TEST_F(MainMenu, QuitAnsweredYesClosesEveryLauncherWindow) {
     click("Picture7");
     click("Picture8");
     EXPECT_FALSE(menu.isVisible());
-    for (QWidget* window : test::topLevelWindows(test::Shown::Visible)) ADD_FAILURE() << window->objectName().toStdString();
+    for (QWidget* window : test::topLevelWindows(test::Shown::Visible))
+        ADD_FAILURE() << window->objectName().toStdString();
 }
 
 struct MissingSheet {
@@ -340,12 +341,12 @@ TEST(MainMenuStart, FadesInToFullOpacityThenKeysOutTheBackground) {
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(menu.windowOpacity(), 1.0);
     const QRegion shown = menu.mask();
-    EXPECT_FALSE(shown.contains(QPoint(0, 0)));        // outside the rounded corner
-    EXPECT_FALSE(shown.contains(QPoint(335, 240)));    // right of the body
-    EXPECT_FALSE(shown.contains(QPoint(160, 478)));    // below the body
-    EXPECT_TRUE(shown.contains(QPoint(160, 240)));     // the body
-    EXPECT_TRUE(shown.contains(QPoint(28, 44)));       // a picture button
-    EXPECT_TRUE(shown.contains(QPoint(30, 4)));        // the body's top edge
+    EXPECT_FALSE(shown.contains(QPoint(0, 0)));      // outside the rounded corner
+    EXPECT_FALSE(shown.contains(QPoint(335, 240)));  // right of the body
+    EXPECT_FALSE(shown.contains(QPoint(160, 478)));  // below the body
+    EXPECT_TRUE(shown.contains(QPoint(160, 240)));   // the body
+    EXPECT_TRUE(shown.contains(QPoint(28, 44)));     // a picture button
+    EXPECT_TRUE(shown.contains(QPoint(30, 4)));      // the body's top edge
 }
 
 }  // namespace

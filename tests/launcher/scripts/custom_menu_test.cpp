@@ -38,9 +38,9 @@ TEST(CustomMenu, LeftComesBeforeTopAndRepeatsAreKept) {
     script.addPicture(picture);
 
     const std::string line = "Call CustomMenuLabel(Index, 3, \"Or\", 40, 20, 9, 255, 1, 60, 12)\r\n";
-    EXPECT_EQ(script.generate({}), "Call CustomMenuShow(index, \"\", \"\\GUI\\Menuperso.png\", 1)\r\n'Partie textes\r\n" +
-                                       line + line + "'Partie images\r\n" +
-                                       "Call CustomMenuPicture(Index, 2, \"\\GUI\\or.png\", 7, 5)\r\n");
+    EXPECT_EQ(script.generate({}),
+              "Call CustomMenuShow(index, \"\", \"\\GUI\\Menuperso.png\", 1)\r\n'Partie textes\r\n" + line + line +
+                  "'Partie images\r\n" + "Call CustomMenuPicture(Index, 2, \"\\GUI\\or.png\", 7, 5)\r\n");
 }
 
 }  // namespace

@@ -51,15 +51,17 @@ TEST(BlockWindows, GenerateTheirBranchFromTheThreeBoxes) {
     type(guild, "Text2", "Les Veilleurs");
     type(guild, "Text3", "Réservé");
     click(guild, "Command1");
-    EXPECT_EQ(output(guild, "Text4"), "Case 4\nIf GetPlayerGuild(index) = \"Les Veilleurs\" Then\nElse\n"
-                                      "Call BlockPlayer(index)\nCall PlayerMsg(index, \"Réservé\",12)\nEnd if");
+    EXPECT_EQ(output(guild, "Text4"),
+              "Case 4\nIf GetPlayerGuild(index) = \"Les Veilleurs\" Then\nElse\n"
+              "Call BlockPlayer(index)\nCall PlayerMsg(index, \"Réservé\",12)\nEnd if");
     EXPECT_EQ(guild.windowTitle(), "GuildeBlock");
 
     frmlvlblock level;
     type(level, "Text2", "10");
     click(level, "Command1");
-    EXPECT_EQ(output(level, "Text4"), "Case \nIf GetPlayerLevel(index) <  10 Then\n"
-                                      "Call BlockPlayer(index)\nCall PlayerMsg(index, \"\",12)\nEnd if");
+    EXPECT_EQ(output(level, "Text4"),
+              "Case \nIf GetPlayerLevel(index) <  10 Then\n"
+              "Call BlockPlayer(index)\nCall PlayerMsg(index, \"\",12)\nEnd if");
     EXPECT_EQ(level.windowTitle(), "LevelBlock");
 }
 
@@ -91,7 +93,8 @@ TEST(MenuWindow, SwitchesFramesAndBuildsTheExampleMenu) {
 
     control<QRadioButton>(window, "optFermableNon")->setChecked(true);
     click(window, "Command1");
-    EXPECT_TRUE(output(window, "txtCodeFinal").startsWith("Call CustomMenuShow(index, \"Menu\", \"\\GUI\\Menuperso.png\", 0)\n"));
+    EXPECT_TRUE(output(window, "txtCodeFinal")
+                    .startsWith("Call CustomMenuShow(index, \"Menu\", \"\\GUI\\Menuperso.png\", 0)\n"));
 }
 
 TEST(MenuWindow, EnterAddsTheTypedPictureNumberToItsList) {

@@ -28,7 +28,8 @@ TEST(QuestCode, FillsBothBranchesFromTheForm) {
               "Call Quest(Index,7,12, 2)\r\n"
               "Call PanneauMsg(Index, \"Merci !\")\r\n"
               "'placer un script ici pour recuper l'ancien item\r\n"
-              "Call PlayerMsg(Index, \"Tu re\xE7ois une r\xE9" "compense!\", 14)\r\n"
+              "Call PlayerMsg(Index, \"Tu re\xE7ois une r\xE9"
+              "compense!\", 14)\r\n"
               "End If\r\n"
               "Else\r\n"
               "Call PlayerMsg(index, \"Ce n'est pas l'heure de faire cela\", 12)\r\n"
@@ -83,16 +84,24 @@ TEST_P(BlockCode, BuildsTheBranchAsTyped) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, BlockCode,
     ::testing::Values(
-        BlockCase{"guild", true, {"4", "Les Veilleurs", "R\xE9serv\xE9 \xE0 la guilde"},
+        BlockCase{"guild",
+                  true,
+                  {"4", "Les Veilleurs", "R\xE9serv\xE9 \xE0 la guilde"},
                   "Case 4\r\nIf GetPlayerGuild(index) = \"Les Veilleurs\" Then\r\nElse\r\n"
                   "Call BlockPlayer(index)\r\nCall PlayerMsg(index, \"R\xE9serv\xE9 \xE0 la guilde\",12)\r\nEnd if"},
-        BlockCase{"guild empty", true, {},
+        BlockCase{"guild empty",
+                  true,
+                  {},
                   "Case \r\nIf GetPlayerGuild(index) = \"\" Then\r\nElse\r\n"
                   "Call BlockPlayer(index)\r\nCall PlayerMsg(index, \"\",12)\r\nEnd if"},
-        BlockCase{"level", false, {"2", "10", "Trop faible"},
+        BlockCase{"level",
+                  false,
+                  {"2", "10", "Trop faible"},
                   "Case 2\r\nIf GetPlayerLevel(index) <  10 Then\r\n"
                   "Call BlockPlayer(index)\r\nCall PlayerMsg(index, \"Trop faible\",12)\r\nEnd if"},
-        BlockCase{"level empty", false, {},
+        BlockCase{"level empty",
+                  false,
+                  {},
                   "Case \r\nIf GetPlayerLevel(index) <   Then\r\n"
                   "Call BlockPlayer(index)\r\nCall PlayerMsg(index, \"\",12)\r\nEnd if"}),
     test::CaseName());

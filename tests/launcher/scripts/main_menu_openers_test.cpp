@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "launcher/windows/Form1.h"
 #include "launcher/scripts/windows/Quete.h"
-#include "launcher/scripts/windows/frmlvlblock.h"
-#include "launcher/scripts/windows/gldblock.h"
 #include "launcher/scripts/windows/frmMenuCustom.h"
+#include "launcher/scripts/windows/frmlvlblock.h"
 #include "launcher/scripts/windows/frmscript.h"
+#include "launcher/scripts/windows/gldblock.h"
+#include "launcher/windows/Form1.h"
 #include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
@@ -23,9 +23,7 @@ namespace {
 class ScriptOpeners : public ::testing::Test {
 public:
     void SetUp() override { menu.show(); }
-    void click(const char* button) {
-        QTest::mouseClick(test::control<QAbstractButton>(menu, button), Qt::LeftButton);
-    }
+    void click(const char* button) { QTest::mouseClick(test::control<QAbstractButton>(menu, button), Qt::LeftButton); }
 
     test::TempServer server;
     test::RecordingMessages messages;

@@ -155,14 +155,16 @@ TEST_P(Transformation, InsertsThePanelValuesAsTyped) {
                                GetParam().values.commande);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, Transformation,
-    ::testing::Values(
-        TransformationCase{"initial values", {}, "Case \"/transfo1\"", "Call SetPlayerSTR(Index, GetPlayerSTR(Index) + 0)"},
-        TransformationCase{"empty force", withForce(""), "Case \"/transfo1\"", "Call SetPlayerSTR(Index, GetPlayerSTR(Index) + )"},
-        TransformationCase{"leading slash", withCommande("/loup"), "Case \"//loup\"",
-                           "Call SetPlayerSTR(Index, GetPlayerSTR(Index) + 0)"}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Scripts, Transformation,
+                         ::testing::Values(TransformationCase{"initial values",
+                                                              {},
+                                                              "Case \"/transfo1\"",
+                                                              "Call SetPlayerSTR(Index, GetPlayerSTR(Index) + 0)"},
+                                           TransformationCase{"empty force", withForce(""), "Case \"/transfo1\"",
+                                                              "Call SetPlayerSTR(Index, GetPlayerSTR(Index) + )"},
+                                           TransformationCase{"leading slash", withCommande("/loup"), "Case \"//loup\"",
+                                                              "Call SetPlayerSTR(Index, GetPlayerSTR(Index) + 0)"}),
+                         test::CaseName());
 
 TEST(Transformation, PutsEachValueInItsPlace) {
     TransformationValues v{"dragon", "1", "2", "3", "4", "5", "6", "7", "8", "9"};

@@ -2,8 +2,8 @@
 
 #include "demo_server.h"
 #include "launcher/scripts/routine_library.h"
-#include "script_files.h"
 #include "launcher/scripts/script_insertion.h"
+#include "script_files.h"
 #include "support/case_name.h"
 
 namespace vorkan::scripts {
@@ -50,10 +50,10 @@ TEST_P(EveryRoutine, LeavesExactlyTheExpectedScripts) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, EveryRoutine,
                          ::testing::Values(RoutineCase{"Questsub", "Questsub"}, RoutineCase{"spatio", "spatio"},
-                                           RoutineCase{"blkguildlvl", "blkguildlvl"},
-                                           RoutineCase{"probjet", "probjet"}, RoutineCase{"dnitem", "dnitem"},
-                                           RoutineCase{"rprbug", "rprbug"}, RoutineCase{"st", "st"},
-                                           RoutineCase{"désgam", "desgam"}, RoutineCase{"transfo", "transfo"}),
+                                           RoutineCase{"blkguildlvl", "blkguildlvl"}, RoutineCase{"probjet", "probjet"},
+                                           RoutineCase{"dnitem", "dnitem"}, RoutineCase{"rprbug", "rprbug"},
+                                           RoutineCase{"st", "st"}, RoutineCase{"désgam", "desgam"},
+                                           RoutineCase{"transfo", "transfo"}),
                          test::CaseName());
 
 TEST(AddScript, EveryRoutineInstallsIntoTheDemoServer) {
@@ -193,10 +193,10 @@ TEST(AddScript, ConfirmationNamesTheRoutine) {
 
 struct RefusedCase {
     std::string what;
-    std::string fichier;       // empty: the routine's own
-    std::string commandes;     // replaces Scripts/Commandes.txt; empty: removes it
+    std::string fichier;    // empty: the routine's own
+    std::string commandes;  // replaces Scripts/Commandes.txt; empty: removes it
     bool removeScriptsFolder;
-    std::string messagePart;   // UTF-8
+    std::string messagePart;  // UTF-8
 };
 
 class RefusedAdd : public ::testing::TestWithParam<RefusedCase> {};
@@ -229,17 +229,16 @@ const std::string kCommandesWithoutMarker = "Sub Commandes(Index)\r\n'##########
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, RefusedAdd,
-    ::testing::Values(
-        RefusedCase{"marker missing", "", kCommandesWithoutMarker, false, "ne contient pas la balise"},
-        RefusedCase{"target missing", "", "", false, "Commandes.txt » est introuvable"},
-        RefusedCase{"Scripts folder missing", "", "x", true, "dossier Scripts est introuvable"},
-        RefusedCase{"fichier going up", "..\\Commandes", "x", false, "n'est pas accepté"},
-        RefusedCase{"fichier with a slash", "Aide/Vorkan-Editeur", "x", false, "n'est pas accepté"},
-        RefusedCase{"fichier with a backslash", "Aide\\notes", "x", false, "n'est pas accepté"},
-        RefusedCase{"fichier with a drive", "C:Commandes", "x", false, "n'est pas accepté"},
-        RefusedCase{"fichier with a wildcard", "Comm*", "x", false, "n'est pas accepté"},
-        RefusedCase{"fichier with two dots", "..", "x", false, "n'est pas accepté"},
-        RefusedCase{"fichier naming no script", " ", "x", false, "introuvable"}),
+    ::testing::Values(RefusedCase{"marker missing", "", kCommandesWithoutMarker, false, "ne contient pas la balise"},
+                      RefusedCase{"target missing", "", "", false, "Commandes.txt » est introuvable"},
+                      RefusedCase{"Scripts folder missing", "", "x", true, "dossier Scripts est introuvable"},
+                      RefusedCase{"fichier going up", "..\\Commandes", "x", false, "n'est pas accepté"},
+                      RefusedCase{"fichier with a slash", "Aide/Vorkan-Editeur", "x", false, "n'est pas accepté"},
+                      RefusedCase{"fichier with a backslash", "Aide\\notes", "x", false, "n'est pas accepté"},
+                      RefusedCase{"fichier with a drive", "C:Commandes", "x", false, "n'est pas accepté"},
+                      RefusedCase{"fichier with a wildcard", "Comm*", "x", false, "n'est pas accepté"},
+                      RefusedCase{"fichier with two dots", "..", "x", false, "n'est pas accepté"},
+                      RefusedCase{"fichier naming no script", " ", "x", false, "introuvable"}),
     test::CaseName());
 
 TEST(AddScript, RefusesAnEmptyFichier) {

@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberingCase{"empty folder starts at zero", {}, 0, 1},
                     NumberingCase{"names match in any case", {"CLASS0.INI", "Class1.ini"}, 2, 3},
                     NumberingCase{"only plain decimal names count",
-                                  {"class01.ini", "class0.txt", "classX.ini", "info.ini", "class.ini"}, 0, 1}),
+                                  {"class01.ini", "class0.txt", "classX.ini", "info.ini", "class.ini"},
+                                  0,
+                                  1}),
     test::CaseName{});
 
 TEST(ClassFile, HoldsTheFortyFiveKeysInOrderAsTyped) {
@@ -57,7 +59,8 @@ TEST(ClassFile, HoldsTheFortyFiveKeysInOrderAsTyped) {
     ASSERT_TRUE(createClass(server.store(), draft));
     EXPECT_EQ(server.read("Classes/class0.ini"),
               "[CLASS]\r\nName= Paladin \r\nMaleSprite=7\r\nFemaleSprite=1000\r\nSTR=12\r\nDEF=dix\r\nSPEED=\r\n"
-              "MAGI=3\r\nMAP=1\r\nX=15\r\nY=-4\r\n" + fixedTail());
+              "MAGI=3\r\nMAP=1\r\nX=15\r\nY=-4\r\n" +
+                  fixedTail());
 }
 
 TEST(ClassFile, EmptyBoxesWriteEmptyKeysAndTheFixedZeros) {
@@ -66,7 +69,8 @@ TEST(ClassFile, EmptyBoxesWriteEmptyKeysAndTheFixedZeros) {
     ASSERT_TRUE(createClass(server.store(), {}));
     EXPECT_EQ(server.read("Classes/class0.ini"),
               "[CLASS]\r\nName=\r\nMaleSprite=0\r\nFemaleSprite=0\r\nSTR=\r\nDEF=\r\nSPEED=\r\nMAGI=\r\nMAP=\r\n"
-              "X=\r\nY=\r\n" + fixedTail());
+              "X=\r\nY=\r\n" +
+                  fixedTail());
 }
 
 TEST(ClassFile, LeavesTheClassInformationFileAlone) {
@@ -82,9 +86,13 @@ TEST(ClassFile, LeavesTheClassInformationFileAlone) {
 TEST(ClassInfo, MaxClassesIsReadAsAWholeNumberAndSetInPlace) {
     TempServer server;
     EXPECT_EQ(readMaxClasses(server.store()), std::nullopt);
-    for (const auto& [stored, expected] : std::initializer_list<std::pair<const char*, std::optional<int>>>{
-             {"4", 4}, {" 12 ", 12}, {"\"3\"", 3}, {"quatre", std::nullopt}, {"", std::nullopt},
-             {"99999999999", std::nullopt}}) {
+    for (const auto& [stored, expected] :
+         std::initializer_list<std::pair<const char*, std::optional<int>>>{{"4", 4},
+                                                                           {" 12 ", 12},
+                                                                           {"\"3\"", 3},
+                                                                           {"quatre", std::nullopt},
+                                                                           {"", std::nullopt},
+                                                                           {"99999999999", std::nullopt}}) {
         server.write("Classes/info.ini", std::string("[INFO]\r\nMaxClasses=") + stored + "\r\n");
         EXPECT_EQ(readMaxClasses(server.store()), expected) << stored;
     }

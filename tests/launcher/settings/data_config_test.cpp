@@ -56,12 +56,28 @@ TEST(DataConfig, LoadsEveryKnownKey) {
     server.write("Data.ini", kFullDataIni);
     const auto values = loadDataConfig(server.store());
     const std::pair<S, const char*> expected[] = {
-        {S::GameName, "Royaume de Vorkan"}, {S::WebSite, "http://jeu.example"}, {S::Port, "4000"},
-        {S::HpRegen, "ON"}, {S::MpRegen, "OFF"}, {S::Scrolling, "ON"}, {S::Scripting, "OFF"},
-        {S::MaxPlayers, "50"}, {S::MaxItems, "24"}, {S::MaxNpcs, "12"}, {S::MaxShops, "6"},
-        {S::MaxSpells, "10"}, {S::MaxMaps, "30"}, {S::MaxMapItems, "20"}, {S::MaxGuilds, "10"},
-        {S::MaxGuildMembers, "15"}, {S::MaxEmoticons, "11"}, {S::MaxLevel, "100"},
-        {S::MaxPartyMembers, "4"}, {S::PkLevel, "10"}, {S::BePkedLevel, "5"}, {S::PartyRangeLevel, "8"},
+        {S::GameName, "Royaume de Vorkan"},
+        {S::WebSite, "http://jeu.example"},
+        {S::Port, "4000"},
+        {S::HpRegen, "ON"},
+        {S::MpRegen, "OFF"},
+        {S::Scrolling, "ON"},
+        {S::Scripting, "OFF"},
+        {S::MaxPlayers, "50"},
+        {S::MaxItems, "24"},
+        {S::MaxNpcs, "12"},
+        {S::MaxShops, "6"},
+        {S::MaxSpells, "10"},
+        {S::MaxMaps, "30"},
+        {S::MaxMapItems, "20"},
+        {S::MaxGuilds, "10"},
+        {S::MaxGuildMembers, "15"},
+        {S::MaxEmoticons, "11"},
+        {S::MaxLevel, "100"},
+        {S::MaxPartyMembers, "4"},
+        {S::PkLevel, "10"},
+        {S::BePkedLevel, "5"},
+        {S::PartyRangeLevel, "8"},
         {S::MineMaxLevel, "30"},
     };
     for (const auto& [setting, value] : expected) {
@@ -111,7 +127,8 @@ TEST(DataConfig, SavingWritesOnlyTheKeysTheUserChanged) {
 
 TEST(DataConfig, ANulByteEndsItsValueAndNoLongerStopsSaves) {
     test::TempServer server;
-    const std::string withNul = std::string(kFullDataIni).replace(kFullDataIni.find("Vorkan"), 6, std::string("Vor\0kan", 7));
+    const std::string withNul =
+        std::string(kFullDataIni).replace(kFullDataIni.find("Vorkan"), 6, std::string("Vor\0kan", 7));
     server.write("Data.ini", withNul);
     const auto shown = loadDataConfig(server.store());
     EXPECT_EQ(shown[S::GameName], "Royaume de Vor");
@@ -176,13 +193,14 @@ TEST(DataConfig, SavingWithoutAFileWritesEverySectionInOrder) {
     values[S::HpRegen] = "ON";
     values[S::MaxLevel] = "99";
     ASSERT_TRUE(saveDataConfig(server.store(), shown, values));
-    EXPECT_EQ(server.read("Data.ini"),
-              "[CONFIG]\r\nGameName=Jeu\r\nwebsite=\r\nport=\r\nHPRegen=1\r\nMPRegen=0\r\nScrolling=0\r\nScripting=0\r\n"
-              "[MAX]\r\nMax_Players=\r\nMax_Items=\r\nMax_NPCS=\r\nMAX_SHOPS=\r\nMAX_SPELLS=\r\nMAX_MAPS=\r\n"
-              "MAX_MAP_ITEMS=\r\nMAX_GUILDS=\r\nMAX_GUILD_MEMBERS=\r\nMAX_EMOTICONS=\r\nMAX_LEVEL=99\r\n"
-              "MAX_PARTY_MEMBERS=\r\n"
-              "[niveau]\r\nPK=\r\nBEPKED=\r\n"
-              "[AJOUT]\r\nPARTYRANGELVL=\r\nNiveauMineMax=\r\n");
+    EXPECT_EQ(
+        server.read("Data.ini"),
+        "[CONFIG]\r\nGameName=Jeu\r\nwebsite=\r\nport=\r\nHPRegen=1\r\nMPRegen=0\r\nScrolling=0\r\nScripting=0\r\n"
+        "[MAX]\r\nMax_Players=\r\nMax_Items=\r\nMax_NPCS=\r\nMAX_SHOPS=\r\nMAX_SPELLS=\r\nMAX_MAPS=\r\n"
+        "MAX_MAP_ITEMS=\r\nMAX_GUILDS=\r\nMAX_GUILD_MEMBERS=\r\nMAX_EMOTICONS=\r\nMAX_LEVEL=99\r\n"
+        "MAX_PARTY_MEMBERS=\r\n"
+        "[niveau]\r\nPK=\r\nBEPKED=\r\n"
+        "[AJOUT]\r\nPARTYRANGELVL=\r\nNiveauMineMax=\r\n");
 }
 
 TEST(DataConfig, AFailedSaveNamesTheFile) {
@@ -210,15 +228,13 @@ TEST_P(NumberCheck, RefusesChangedTextsThatAreNoWholeNumber) {
         EXPECT_EQ(checkDataNumbers(shown, edited).ok(), c.accepted) << static_cast<int>(setting);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Texts, NumberCheck,
-                         ::testing::Values(NumberCase{"digits", "", "20", true},
-                                           NumberCase{"negative", "5", "-3", true},
-                                           NumberCase{"words", "24", "vingt", false},
-                                           NumberCase{"emptied", "24", "", false},
-                                           NumberCase{"spaced", "24", " 24", false},
-                                           NumberCase{"decimal", "24", "2.5", false},
-                                           NumberCase{"untouched stored words", "abc", "abc", true}),
-                         test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberCheck,
+    ::testing::Values(NumberCase{"digits", "", "20", true}, NumberCase{"negative", "5", "-3", true},
+                      NumberCase{"words", "24", "vingt", false}, NumberCase{"emptied", "24", "", false},
+                      NumberCase{"spaced", "24", " 24", false}, NumberCase{"decimal", "24", "2.5", false},
+                      NumberCase{"untouched stored words", "abc", "abc", true}),
+    test::CaseName{});
 
 TEST(NumberCheck, NamesEveryRefusedFieldAndLeavesTextSettingsAlone) {
     DataValues shown, edited;

@@ -16,8 +16,9 @@ namespace {
 
 using test::TempServer;
 
-
-QLabel* label(QWidget& window, const char* name) { return test::control<QLabel>(window, name); }
+QLabel* label(QWidget& window, const char* name) {
+    return test::control<QLabel>(window, name);
+}
 
 TEST(editeurdearrow, EachBarShowsItsValueInItsOwnLabelOnly) {
     TempServer server;
@@ -48,7 +49,10 @@ TEST(editeurdearrow, PreviewShowsTheChosenRowAndBlackPastTheSheet) {
     const auto centre = [&] { return preview->grab().toImage().pixelColor(16, 16); };
     EXPECT_EQ(centre(), QColor(255, 0, 0)) << "row 0 before the first change";
 
-    struct Step { int picture; QColor shown; };
+    struct Step {
+        int picture;
+        QColor shown;
+    };
     for (const auto& step : {Step{2, QColor(0, 0, 255)}, Step{1, QColor(0, 255, 0)}, Step{500, QColor(0, 0, 0)}}) {
         test::stepTo(test::control<QScrollBar>(window, "scrlArrow"), step.picture);
         EXPECT_EQ(centre(), step.shown) << step.picture;
@@ -69,15 +73,19 @@ TEST(editeurdearrow, OkWritesTheEntryOfTheChosenNumber) {
     test::stepTo(test::control<QScrollBar>(window, "scrlArrow"), 12);
     test::stepTo(test::control<QScrollBar>(window, "scrlRange"), 30);
     test::control<QPushButton>(window, "cmdOk")->click();
-    EXPECT_EQ(server.read("Arrows.ini"), "[Arrow1]\r\nArrowName=\r\nArrowPic=1\r\nArrowRange=1\r\n"
-                                         "[Arrow3]\r\nArrowName=Fl\xE8" "che\r\nArrowPic=12\r\nArrowRange=30\r\n");
+    EXPECT_EQ(server.read("Arrows.ini"),
+              "[Arrow1]\r\nArrowName=\r\nArrowPic=1\r\nArrowRange=1\r\n"
+              "[Arrow3]\r\nArrowName=Fl\xE8"
+              "che\r\nArrowPic=12\r\nArrowRange=30\r\n");
     EXPECT_EQ(messages.shown().size(), 1u);
 }
 
 TEST(editeurdearrow, AsksBeforeReplacingAStoredProjectile) {
     TempServer server;
-    const std::string arrows = "[Arrow1]\r\nArrowName=Fl\xE8" "che de bois\r\nArrowPic=4\r\nArrowRange=5\r\n"
-                               "[Arrow2]\r\nArrowName=\r\nArrowPic=1\r\nArrowRange=1\r\n";
+    const std::string arrows =
+        "[Arrow1]\r\nArrowName=Fl\xE8"
+        "che de bois\r\nArrowPic=4\r\nArrowRange=5\r\n"
+        "[Arrow2]\r\nArrowName=\r\nArrowPic=1\r\nArrowRange=1\r\n";
     server.write("Arrows.ini", arrows);
     test::RecordingMessages messages;
     editeurdearrow window(server.store());
@@ -88,7 +96,8 @@ TEST(editeurdearrow, AsksBeforeReplacingAStoredProjectile) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].buttons, ui::MessageButtons::YesNo);
     EXPECT_EQ(messages.shown()[0].defaultAnswer, ui::Answer::No);
-    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("n°1 existe déjà : « Flèche de bois » (image 4, portée 5)")))
+    EXPECT_TRUE(
+        messages.shown()[0].text.contains(QStringLiteral("n°1 existe déjà : « Flèche de bois » (image 4, portée 5)")))
         << messages.shown()[0].text.toStdString();
     EXPECT_EQ(server.read("Arrows.ini"), arrows);
 

@@ -16,7 +16,9 @@ namespace {
 
 using test::control;
 
-void clickSave(QWidget& window) { QTest::mouseClick(control<QAbstractButton>(window, "Command1"), Qt::LeftButton); }
+void clickSave(QWidget& window) {
+    QTest::mouseClick(control<QAbstractButton>(window, "Command1"), Qt::LeftButton);
+}
 
 struct RegenCase {
     const char* what;
@@ -132,7 +134,8 @@ TEST(DataEditor, AFailedSaveSaysWhichFileAndWhy) {
     clickSave(editor);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].icon, ui::MessageIcon::Critical);
-    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Data.ini"))) << messages.shown()[0].text.toStdString();
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Data.ini")))
+        << messages.shown()[0].text.toStdString();
 }
 
 }  // namespace

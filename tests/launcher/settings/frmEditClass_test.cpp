@@ -19,7 +19,6 @@ namespace {
 
 using test::TempServer;
 
-
 void writeSprites(const TempServer& server) {
     server.write("GFX/sprites.BMP", test::rowColouredSheet(8, 12, 32).bmpBytes());
 }
@@ -168,7 +167,8 @@ TEST(frmEditClass, RefusedWriteIsReportedWithTheFileName) {
     test::control<QPushButton>(window, "cmdSend")->click();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].icon, ui::MessageIcon::Critical);
-    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("class0.ini"))) << messages.shown()[0].text.toStdString();
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("class0.ini")))
+        << messages.shown()[0].text.toStdString();
     EXPECT_FALSE(server.exists("Classes"));
 }
 

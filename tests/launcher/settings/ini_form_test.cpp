@@ -51,7 +51,8 @@ TEST(ServerMessages, MissingFileIsCreatedWithTheTwelveKeys) {
 
 TEST(StatGains, OnlyMpLoadsBoxesSixToTenAndSavingAddsHpAndSp) {
     TempServer server;
-    server.write("Stats.ini", "[MP]\r\nAddPerLevel=5\r\nAddPerStr=0\r\nAddPerDef=1\r\nAddPerMagi=3\r\nAddPerSpeed=2\r\n");
+    server.write("Stats.ini",
+                 "[MP]\r\nAddPerLevel=5\r\nAddPerStr=0\r\nAddPerDef=1\r\nAddPerMagi=3\r\nAddPerSpeed=2\r\n");
     auto gains = loadIniForm(server.store(), statGainsForm());
     EXPECT_EQ(gains, (Texts{"", "", "", "", "", "5", "0", "1", "3", "2", "", "", "", "", ""}));
 
@@ -82,7 +83,8 @@ TEST(ServerMessages, OpenThenSaveKeepsQuotesAndSpaces) {
     const std::string messages =
         "[Messages]\r\nsoin=\" a \xE9t\xE9 soign\xE9 \"\r\nkick = expuls\xE9  \r\nkill=\" a \xE9t\xE9 tu\xE9 par \"\r\n"
         "level='Niveau ! '\r\ninv=plein\r\ncasesoin=x\r\nmort=x\r\nporte=x\r\nudissoute=x\r\nmapoff=x\r\n"
-        "pasdejoueurs=x\r\nlangage=" + std::string(6000, 'l') + "\r\n";
+        "pasdejoueurs=x\r\nlangage=" +
+        std::string(6000, 'l') + "\r\n";
     server.write("Messages.ini", messages);
     const auto shown = loadIniForm(server.store(), serverMessagesForm());
     EXPECT_EQ(shown[2], "a \xE9t\xE9 tu\xE9 par");

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+
 #include <functional>
 
 #include "launcher/settings/windows/Messages.h"
@@ -12,9 +13,9 @@
 #include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
+#include "support/top_windows.h"
 #include "ui/windows.h"
 #include "window_test_support.h"
-#include "support/top_windows.h"
 
 namespace vorkan {
 namespace {
@@ -40,12 +41,8 @@ const FormWindowCase kCases[] = {
 
 class FormWindow : public testing::TestWithParam<FormWindowCase> {
 protected:
-    QLineEdit* box(QWidget* window, int n) {
-        return test::control<QLineEdit>(window, QStringLiteral("Text%1").arg(n));
-    }
-    QPushButton* button(QWidget* window, const char* name) {
-        return test::control<QPushButton>(window, name);
-    }
+    QLineEdit* box(QWidget* window, int n) { return test::control<QLineEdit>(window, QStringLiteral("Text%1").arg(n)); }
+    QPushButton* button(QWidget* window, const char* name) { return test::control<QPushButton>(window, name); }
     TempServer server;
     test::RecordingMessages messages;
 };

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+
 #include <functional>
 
 #include "launcher/settings/windows/editeurdearrow.h"
@@ -26,8 +27,12 @@ struct BarCase {
     QString shownAtSeven;
 };
 
-QWidget* classEditor(ServerStore& s) { return new frmEditClass(s); }
-QWidget* projectileEditor(ServerStore& s) { return new editeurdearrow(s); }
+QWidget* classEditor(ServerStore& s) {
+    return new frmEditClass(s);
+}
+QWidget* projectileEditor(ServerStore& s) {
+    return new editeurdearrow(s);
+}
 
 const BarCase kBars[] = {
     {"male sprite", classEditor, "scrlMS", 0, 1000, "lblMS", QStringLiteral("Sprite: 7")},

@@ -11,11 +11,14 @@ namespace vorkan::test {
 inline art::Bitmap rowColouredSheet(int columns, int rows, int cellHeight) {
     static const art::Rgb colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
     art::Bitmap sheet(columns * 32, rows * cellHeight);
-    for (int row = 0; row < rows; ++row) sheet.fillRect(0, row * cellHeight, columns * 32, cellHeight, colours[row % 4]);
+    for (int row = 0; row < rows; ++row)
+        sheet.fillRect(0, row * cellHeight, columns * 32, cellHeight, colours[row % 4]);
     return sheet;
 }
 
 // What a click on the track or an arrow does: the value changes at once.
-inline void stepTo(QScrollBar* bar, int value) { bar->setValue(value); }
+inline void stepTo(QScrollBar* bar, int value) {
+    bar->setValue(value);
+}
 
 }  // namespace vorkan::test

@@ -22,11 +22,10 @@ TEST_P(FixedTextAssign, CutsOrPadsWithSpaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FixedTextAssign,
-                         testing::Values(AssignCase{"empty", "", "     "},
-                                         AssignCase{"short", "Eau", "Eau  "},
-                                         AssignCase{"exact", "Garde", "Garde"},
-                                         AssignCase{"long", "Gardien", "Gardi"},
-                                         AssignCase{"keeps inner NUL", std::string("a\0b", 3), std::string("a\0b  ", 5)},
+                         testing::Values(AssignCase{"empty", "", "     "}, AssignCase{"short", "Eau", "Eau  "},
+                                         AssignCase{"exact", "Garde", "Garde"}, AssignCase{"long", "Gardien", "Gardi"},
+                                         AssignCase{"keeps inner NUL", std::string("a\0b", 3),
+                                                    std::string("a\0b  ", 5)},
                                          AssignCase{"high bytes", "\xE9t\xE9", "\xE9t\xE9  "}),
                          test::CaseName{});
 

@@ -141,8 +141,8 @@ TEST(RecordFileName, SpellsTheNumberInDecimal) {
 
 TEST(RecordFolder, ListsTheRecordFilesOnceInAnyLetterCase) {
     test::TempServer server;
-    for (const char* name : {"Item1.dat", "ITEM2.DAT", "item12.Dat", "Item07.dat", "Itemx.dat", "Item.dat",
-                             "Item3.bak", "Objet4.dat", "Item99999999999.dat"}) {
+    for (const char* name : {"Item1.dat", "ITEM2.DAT", "item12.Dat", "Item07.dat", "Itemx.dat", "Item.dat", "Item3.bak",
+                             "Objet4.dat", "Item99999999999.dat"}) {
         server.write(std::string("items/") + name, encodeRecord(ItemRecord{}));
     }
     const auto folder = RecordFolder::list<ItemRecord>(server.store());

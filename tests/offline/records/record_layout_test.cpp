@@ -25,7 +25,9 @@ std::string le16(std::int16_t value) {
     return {static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF)};
 }
 
-std::string byte(std::uint8_t value) { return std::string(1, static_cast<char>(value)); }
+std::string byte(std::uint8_t value) {
+    return std::string(1, static_cast<char>(value));
+}
 
 struct Expected {
     std::string field;
@@ -59,7 +61,9 @@ std::string savedBytes(const Record& record, std::int32_t number) {
 
 TEST(RecordLayout, ItemFieldsLieWhereTheServerReadsThem) {
     ItemRecord item;
-    item.Nom.assign("\xC9p\xE9" "e de fer");
+    item.Nom.assign(
+        "\xC9p\xE9"
+        "e de fer");
     item.Description.assign("Une lame solide");
     item.Pic = 17;
     item.Type = 2;
@@ -84,7 +88,10 @@ TEST(RecordLayout, ItemFieldsLieWhereTheServerReadsThem) {
     item.Rarete = 3;
 
     expectFileHolds(savedBytes(item, 4), 243,
-                    {{"Nom", 0, "\xC9p\xE9" "e de fer" + std::string(9, ' ')},
+                    {{"Nom", 0,
+                      "\xC9p\xE9"
+                      "e de fer" +
+                          std::string(9, ' ')},
                      {"Description", 20, "Une lame solide" + std::string(135, ' ')},
                      {"Pic", 170, le32(17)},
                      {"Type", 174, byte(2)},
@@ -146,8 +153,8 @@ TEST(RecordLayout, NpcFieldsLieWhereTheServerReadsThem) {
                                    {"Script", 282, le32(9)},
                                    {"ArmeRequise", 286, le32(21)}};
     for (std::int32_t s = 1; s <= 10; ++s) {
-        expected.push_back({"drop slot " + std::to_string(s), 162 + (s - 1) * 12u,
-                            le32(s) + le32(10 * s) + le32(100 + s)});
+        expected.push_back(
+            {"drop slot " + std::to_string(s), 162 + (s - 1) * 12u, le32(s) + le32(10 * s) + le32(100 + s)});
     }
     const auto file = savedBytes(npc, 7);
     expectFileHolds(file, 290, expected);
@@ -211,8 +218,7 @@ TEST(RecordLayout, ShopShelvesAndSlotsLieWhereTheServerReadsThem) {
         for (std::int32_t s = 1; s <= 66; ++s) {
             expected.push_back({"shelf " + std::to_string(k) + " slot " + std::to_string(s),
                                 221 + (k - 1) * 1056u + (s - 1) * 16u,
-                                le32(code(k, s, 1)) + le32(code(k, s, 2)) + le32(code(k, s, 3)) +
-                                    le32(code(k, s, 4))});
+                                le32(code(k, s, 1)) + le32(code(k, s, 2)) + le32(code(k, s, 3)) + le32(code(k, s, 4))});
         }
     }
     const auto file = savedBytes(shop, 2);
@@ -222,9 +228,9 @@ TEST(RecordLayout, ShopShelvesAndSlotsLieWhereTheServerReadsThem) {
 
 TEST(RecordLayout, NegativeAndHighValuesReadBackWithTheirSign) {
     std::string bytes(243, '\0');
-    bytes.replace(174, 1, byte(200));                   // Type: bytes are unsigned
-    bytes.replace(199, 4, "\xFF\xFF\xFF\xFF");          // ClassReq -1
-    bytes.replace(240, 2, "\xFE\xFF");                  // LevelReq -2
+    bytes.replace(174, 1, byte(200));                     // Type: bytes are unsigned
+    bytes.replace(199, 4, "\xFF\xFF\xFF\xFF");            // ClassReq -1
+    bytes.replace(240, 2, "\xFE\xFF");                    // LevelReq -2
     bytes.replace(232, 4, std::string("\0\0\0\x80", 4));  // AddExp, the lowest int32
     const auto item = decodeRecord<ItemRecord>(bytes);
     EXPECT_EQ(item.Type, 200);

@@ -34,18 +34,35 @@ TEST(RecordNames, ItemTypes) {
 }
 
 TEST(RecordNames, Rarities) {
-    expectNames(rarityName, {{0, "Commune"}, {1, "Rare"}, {2, "Super Rare"}, {3, "Unique"},
-                             {4, "Rareté inconnue"}, {-1, "Rareté inconnue"}});
+    expectNames(rarityName, {{0, "Commune"},
+                             {1, "Rare"},
+                             {2, "Super Rare"},
+                             {3, "Unique"},
+                             {4, "Rareté inconnue"},
+                             {-1, "Rareté inconnue"}});
 }
 
 TEST(RecordNames, AccessLevels) {
-    expectNames(accessName, {{0, "Joueur"}, {1, "Modérateur"}, {2, "Mappeur"}, {3, "Développeur"},
-                             {4, "Administrateur"}, {5, "VIP"}, {6, "Accès inconnu"}, {-1, "Accès inconnu"}});
+    expectNames(accessName, {{0, "Joueur"},
+                             {1, "Modérateur"},
+                             {2, "Mappeur"},
+                             {3, "Développeur"},
+                             {4, "Administrateur"},
+                             {5, "VIP"},
+                             {6, "Accès inconnu"},
+                             {-1, "Accès inconnu"}});
 }
 
 TEST(RecordNames, SpellTypes) {
-    expectNames(spellTypeName, {{0, ""}, {1, "Soin"}, {2, "Mana"}, {3, "Boost"}, {4, "Blessure"},
-                                {5, "Psycho"}, {6, "Ralenti"}, {7, "Script"}, {8, ""}});
+    expectNames(spellTypeName, {{0, ""},
+                                {1, "Soin"},
+                                {2, "Mana"},
+                                {3, "Boost"},
+                                {4, "Blessure"},
+                                {5, "Psycho"},
+                                {6, "Ralenti"},
+                                {7, "Script"},
+                                {8, ""}});
 }
 
 TEST(RecordNames, BehavioursInBothWordings) {
@@ -54,13 +71,10 @@ TEST(RecordNames, BehavioursInBothWordings) {
         std::string_view browser;
         std::string_view editor;
     };
-    for (const auto& c : {Case{0, "Attaque au premier signe", "Attaque à portée"},
-                          Case{1, "Attaque quand attaqué", "Attaque lorsue attaqué"},
-                          Case{2, "Amis", "Amis"},
-                          Case{3, "Magasin", "Commercant"},
-                          Case{4, "Garde", "Garde"},
-                          Case{5, "", ""},
-                          Case{255, "", ""}}) {
+    for (const auto& c :
+         {Case{0, "Attaque au premier signe", "Attaque à portée"},
+          Case{1, "Attaque quand attaqué", "Attaque lorsue attaqué"}, Case{2, "Amis", "Amis"},
+          Case{3, "Magasin", "Commercant"}, Case{4, "Garde", "Garde"}, Case{5, "", ""}, Case{255, "", ""}}) {
         EXPECT_EQ(behaviourName(c.value), c.browser) << c.value;
         EXPECT_EQ(behaviourName(c.value, BehaviourWording::Editor), c.editor) << c.value;
     }
