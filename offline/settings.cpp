@@ -9,13 +9,12 @@
 namespace vorkan::offline {
 namespace {
 
-std::int32_t readNumber(const ServerStore& store, std::string_view file, std::string_view section,
-                        std::string_view key) {
-    return iniNumber(store.readIni(file, section, key, kOfflineValueLimit));
+std::int32_t readNumber(const IniValues& file, std::string_view section, std::string_view key) {
+    return iniNumber(file.read(section, key, kOfflineValueLimit));
 }
 
-std::int32_t readCount(const ServerStore& store, std::string_view key, std::vector<std::string>& notices) {
-    const auto count = readNumber(store, "Data.ini", "MAX", key);
+std::int32_t readCount(const IniValues& data, std::string_view key, std::vector<std::string>& notices) {
+    const auto count = readNumber(data, "MAX", key);
     if (count > kMaxRecordCount) {
         notices.push_back(std::string(key) + " vaut " + std::to_string(count) + " : seuls les " +
                           std::to_string(kMaxRecordCount) +
@@ -25,7 +24,7 @@ std::int32_t readCount(const ServerStore& store, std::string_view key, std::vect
 }
 
 std::int32_t readMaxClasses(const ServerStore& store, std::vector<std::string>& notices) {
-    const auto maxClasses = readNumber(store, "Classes/info.ini", "INFO", "MaxClasses");
+    const auto maxClasses = readNumber(store.readIniFile("Classes/info.ini"), "INFO", "MaxClasses");
     if (maxClasses <= kMaxClassNumber) return maxClasses;
     notices.push_back("MaxClasses vaut " + std::to_string(maxClasses) + " : seules les classes 0 à " +
                       std::to_string(kMaxClassNumber) + " sont proposées");
@@ -36,15 +35,16 @@ std::int32_t readMaxClasses(const ServerStore& store, std::vector<std::string>& 
 
 Settings readSettings(const ServerStore& store) {
     Settings settings;
-    settings.maxLevel = readNumber(store, "Data.ini", "MAX", "MAX_LEVEL");
+    const auto data = store.readIniFile("Data.ini");
+    settings.maxLevel = readNumber(data, "MAX", "MAX_LEVEL");
     for (const auto kind : kAllKinds) {
         withKind(kind, [&](auto traits) {
             using Kind = decltype(traits);
-            settings.counts.*Kind::count = readCount(store, Kind::countKey, settings.notices);
+            settings.counts.*Kind::count = readCount(data, Kind::countKey, settings.notices);
         });
     }
     settings.maxClasses = readMaxClasses(store, settings.notices);
-    settings.spriteSize = readNumber(store, "Data.ini", "AJOUT", "TaillePersos");
+    settings.spriteSize = readNumber(data, "AJOUT", "TaillePersos");
     return settings;
 }
 
