@@ -237,15 +237,11 @@ Result<std::string> readWholeFile(const fs::path& file) {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (ec) return Result<std::string>::failure("Fichier introuvable : " + quoted(file));
-    // One read straight into the string: the stream's own buffer would only copy the bytes twice.
-    std::ifstream in;
-    in.rdbuf()->pubsetbuf(nullptr, 0);
-    in.open(file, std::ios::binary);
+    // One read straight into the string.
     std::string content(size, '\0');
-    if (!in || in.read(content.data(), static_cast<std::streamsize>(size)).bad()) {
-        return Result<std::string>::failure("Impossible de lire " + quoted(file));
-    }
-    content.resize(static_cast<std::size_t>(in.gcount()));
+    const auto read = readFileStart(file, content);
+    if (!read) return Result<std::string>::failure(read.message());
+    content.resize(read.value());
     return content;
 }
 
