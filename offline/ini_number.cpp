@@ -12,7 +12,7 @@ bool isDigit(char c) {
 
 }  // namespace
 
-std::int32_t iniNumber(std::string_view text) {
+std::int64_t iniNumberUnclamped(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
     bool negative = false;
@@ -46,7 +46,11 @@ std::int32_t iniNumber(std::string_view text) {
 
     const bool roundUp = firstFractionDigit > 5 || (firstFractionDigit == 5 && (restNonZero || whole % 2 == 1));
     if (roundUp) ++whole;
-    const std::int64_t value = negative ? -whole : whole;
+    return negative ? -whole : whole;
+}
+
+std::int32_t iniNumber(std::string_view text) {
+    const auto value = iniNumberUnclamped(text);
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     if (value < kMin) return kMin;

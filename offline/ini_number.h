@@ -11,4 +11,8 @@ namespace vorkan::offline {
 // 32-bit range stop at its ends.
 std::int32_t iniNumber(std::string_view text);
 
+// The same number before it stops at the 32-bit range's ends: a value beyond
+// that range stays beyond it (its magnitude stops at 2^40).
+std::int64_t iniNumberUnclamped(std::string_view text);
+
 }  // namespace vorkan::offline

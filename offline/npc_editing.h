@@ -1,9 +1,9 @@
 #pragma once
 // Rules of the NPC editor that its controls cannot express by themselves.
 #include <cstdint>
-#include <string_view>
+#include <limits>
 
-#include "store/status.h"
+#include "typed_number.h"
 
 namespace vorkan::offline {
 
@@ -20,10 +20,12 @@ DayNightBoxes dayNightBoxes(std::int32_t jourNuit);
 // with neither ticked the stored value stays.
 std::int32_t dayNightFromBoxes(DayNightBoxes boxes, std::int32_t stored);
 
-// The respawn time typed in "Temps de réapparition" (UTF-8): a whole number
-// of seconds, spaces around it allowed. Anything else is refused with a
-// message naming the field, since reading it as 0 would make the NPC come
-// back at once.
-Result<std::int32_t> respawnSeconds(std::string_view typed);
+// The editor's number boxes. A respawn time that is not a number is refused,
+// since reading it as 0 would make the NPC come back at once; a drop chance
+// is read as INI numbers are, 0 when none.
+inline constexpr NumberField kRespawnField{"Temps de réapparition", NumberReading::Whole, 0,
+                                           std::numeric_limits<std::int32_t>::max(),
+                                           " (0 pour une réapparition immédiate)"};
+inline constexpr NumberField kDropChanceField{"Chance de lacher", NumberReading::Leading};
 
 }  // namespace vorkan::offline

@@ -20,6 +20,11 @@ std::string_view shownBytes(const records::FixedText<N>& stored) {
     return shownBytes(stored.view());
 }
 
+// The stored bytes as a text box shows them for editing: up to the first NUL,
+// without the spaces that pad the field, so that typing at the end of the
+// box adds to the text itself.
+std::string_view editableBytes(std::string_view stored);
+
 // The Windows-1252 bytes of a typed text (UTF-8), or a French message naming
 // the field (`fieldLabel`, UTF-8) and the first character that the server's
 // files cannot hold.

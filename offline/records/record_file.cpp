@@ -1,5 +1,6 @@
 #include "record_file.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -30,6 +31,18 @@ std::optional<std::int32_t> recordNumber(std::string_view digits) {
 }
 
 }  // namespace
+
+template <class Record>
+void padUnreadTexts(Record& record) {
+    auto bytes = encodeRecord(record);
+    for (const auto& field : Layout<Record>::fields) {
+        if (field.kind != FieldKind::Text) continue;
+        const auto text = bytes.begin() + static_cast<std::ptrdiff_t>(field.offset);
+        const auto end = text + static_cast<std::ptrdiff_t>(field.size);
+        if (std::all_of(text, end, [](char c) { return c == '\0'; })) std::fill(text, end, ' ');
+    }
+    readFields(record, bytes.data());
+}
 
 template <class Record>
 Result<RecordFileRead> readRecordInto(const ListedFile& file, Record& record) {
@@ -67,6 +80,10 @@ Status saveRecord(ServerStore& store, std::int32_t number, const Record& record)
         if (old.value().size() > bytes.size()) bytes.append(old.value(), bytes.size());
     } else if (store.fileExists(name)) {
         return old.status();
+    } else {
+        auto padded = record;
+        padUnreadTexts(padded);
+        bytes = encodeRecord(padded);
     }
     return store.writeFile(name, bytes);
 }
@@ -104,7 +121,8 @@ const ListedFile* RecordFolder::file(std::int32_t number) const {
     template Result<RecordFileRead> readRecordInto<Record>(const ListedFile&, Record&);                 \
     template Result<LoadedRecord<Record>> loadRecordFile<Record>(const ServerStore&, std::string_view); \
     template Result<LoadedRecord<Record>> loadRecord<Record>(const ServerStore&, std::int32_t);         \
-    template Status saveRecord<Record>(ServerStore&, std::int32_t, const Record&);
+    template Status saveRecord<Record>(ServerStore&, std::int32_t, const Record&);                      \
+    template void padUnreadTexts<Record>(Record&);
 
 VORKAN_RECORD_FILE_OPERATIONS(ItemRecord)
 VORKAN_RECORD_FILE_OPERATIONS(NpcRecord)

@@ -87,7 +87,13 @@ Result<LoadedRecord<Record>> loadRecord(const ServerStore& store, std::int32_t n
 template <class Record>
 Result<LoadedRecord<Record>> loadRecordFile(const ServerStore& store, std::string_view relativeName);
 
-// Writes record `number` into its file, creating the file when absent. Bytes
+// A record never read from a file holds texts of NUL bytes, where the format
+// pads a text with spaces: those texts become spaces.
+template <class Record>
+void padUnreadTexts(Record& record);
+
+// Writes record `number` into its file, creating the file when absent (with
+// padUnreadTexts: a record first saved is padded as the format says). Bytes
 // beyond the record in a longer file are kept. The file is replaced whole
 // through a temporary file, so a failed save leaves the old file as it was.
 template <class Record>

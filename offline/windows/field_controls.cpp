@@ -75,7 +75,8 @@ void fillSlider(QAbstractSlider* bar, std::int64_t value) {
 
 namespace detail {
 
-void fillTextBox(QLineEdit* box, const QString& text) {
+void fillTextBox(QLineEdit* box, const QString& text, int maxLength) {
+    box->setMaxLength(maxLength);
     box->setText(text);
     box->setCursorPosition(0);
 }

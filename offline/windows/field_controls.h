@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "offline/field_binding.h"
-#include "offline/ini_number.h"
 #include "offline/record_rows.h"
 #include "offline/record_text.h"
+#include "offline/typed_number.h"
 #include "ui/text.h"
 
 class QAbstractButton;
@@ -114,17 +114,18 @@ void bindScrollBar(QAbstractSlider* bar, QLabel* label, RecordEdit<Record>& edit
 }
 
 // A text box editing a fixed-text field, filled with the text as stored up
-// to its first NUL. A typed text holding a character that the server's
+// to its first NUL and without its padding, holding at most the field's
+// length (one Windows-1252 byte a character). A typed text holding a character that the server's
 // files cannot hold is refused (RecordEdit::refusal) with a message naming
 // the field by `fieldLabel` (UTF-8), never saved with '?' in its place.
 template <class Record>
 void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::string_view fieldLabel);
 
 // A text box editing a numeric field: filled with the stored value in
-// decimal; what the user types is read as the offline editor reads numbers
-// (iniNumber: the number at the start, 0 when none).
+// decimal; what the user types is read by the field's rule (typedNumber),
+// and a text the rule refuses is refused in the edit (RecordEdit::refusal).
 template <class Record>
-void bindNumberBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field);
+void bindNumberBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, const NumberField& rule);
 
 // A check box editing a numeric field: ticked when the stored value is
 // `checkedValue`; a click stores `checkedValue` or `uncheckedValue`.
@@ -143,7 +144,7 @@ void bindChoice(QComboBox* list, RecordEdit<Record>& edit, FieldRef<Record> fiel
 
 // Non-template parts of the bindings above.
 namespace detail {
-void fillTextBox(QLineEdit* box, const QString& text);
+void fillTextBox(QLineEdit* box, const QString& text, int maxLength = 32767);
 void fillCheckBox(QAbstractButton* box, bool checked);
 // Fills the list and selects the entry of `stored`, adding one when needed;
 // returns the values the entries stand for.
@@ -153,7 +154,8 @@ std::vector<std::int64_t> fillChoice(QComboBox* list, const QStringList& caption
 
 template <class Record>
 void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::string_view fieldLabel) {
-    detail::fillTextBox(box, shownText(field.text(edit.stored())));
+    const auto stored = field.text(edit.stored());
+    detail::fillTextBox(box, ui::toQString(editableBytes(stored)), static_cast<int>(stored.size()));
     onUserChange(box, [&edit, field, label = std::string(fieldLabel)](const QString& text) {
         auto bytes = typedBytes(text.toStdString(), label);
         if (bytes) {
@@ -165,9 +167,16 @@ void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> fiel
 }
 
 template <class Record>
-void bindNumberBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field) {
+void bindNumberBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, const NumberField& rule) {
     detail::fillTextBox(box, decimalText(field.number(edit.stored())));
-    onUserChange(box, [&edit, field](const QString& text) { edit.setNumber(field, iniNumber(ui::toBytes(text))); });
+    onUserChange(box, [&edit, field, rule](const QString& text) {
+        const auto value = typedNumber(text.toStdString(), rule);
+        if (value) {
+            edit.setNumber(field, value.value());
+        } else {
+            edit.refuse(field, value.message());
+        }
+    });
 }
 
 template <class Record>

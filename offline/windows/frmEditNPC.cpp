@@ -2,9 +2,10 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
+
 #include "field_controls.h"
 #include "npc_sprite_preview.h"
-#include "offline/ini_number.h"
 #include "offline/npc_editing.h"
 #include "offline/offline_data.h"
 #include "offline/record_kinds.h"
@@ -95,15 +96,7 @@ void frmEditNPC::bindConfiguration() {
     onUserChange(ui_->chkNuit, [this](bool) { userSetDayNight(); });
     onUserChange(ui_->chkJour, [this](bool) { userSetDayNight(); });
 
-    ui_->txtApparition->setText(decimalText(stored.Apparition));
-    onUserChange(ui_->txtApparition, [this](const QString& text) {
-        const auto seconds = respawnSeconds(text.toStdString());
-        if (seconds) {
-            edit_.set<&NpcRecord::Apparition>(seconds.value());
-        } else {
-            edit_.refuse(fieldRef<&NpcRecord::Apparition>(), seconds.message());
-        }
-    });
+    bindNumberBox(ui_->txtApparition, edit_, fieldRef<&NpcRecord::Apparition>(), kRespawnField);
 
     QStringList behaviours;
     std::vector<std::int64_t> values;
@@ -152,9 +145,7 @@ void frmEditNPC::bindDropSlot() {
         if (auto* slot = slotInMemory()) slot->Nombre = count;
         ui_->lblItemVal->setText(decimalText(count));
     });
-    onUserChange(ui_->txtChance, [this](const QString& text) {
-        if (auto* slot = slotInMemory()) slot->Chance = iniNumber(ui::toBytes(text));
-    });
+    onUserChange(ui_->txtChance, [this](const QString& text) { userSetChance(text); });
     showDropSlot();
 }
 
@@ -164,10 +155,38 @@ NpcRecord* frmEditNPC::npcInMemory() const {
     return &npcs[static_cast<std::size_t>(number_)];
 }
 
+std::size_t frmEditNPC::slotIndex() const {
+    return static_cast<std::size_t>(ui_->scrEmplacement->value() - 1);
+}
+
 records::DropSlot* frmEditNPC::slotInMemory() const {
     auto* npc = npcInMemory();
     if (!npc) return nullptr;
-    return &npc->Objets[static_cast<std::size_t>(ui_->scrEmplacement->value() - 1)];
+    return &npc->Objets[slotIndex()];
+}
+
+void frmEditNPC::userSetChance(const QString& text) {
+    const auto chance = typedNumber(text.toStdString(), kDropChanceField);
+    auto& refused = refusedChances_[slotIndex()];
+    if (chance) {
+        refused.reset();
+    } else {
+        refused = text;
+    }
+    // While refused, the slot keeps the chance it had before the typing, not
+    // that of a number typed on the way ("99999" on the way to "999999999999").
+    if (auto* slot = slotInMemory()) slot->Chance = chance ? chance.value() : chanceBeforeTyping_;
+}
+
+bool frmEditNPC::refusedChanceShown() {
+    const auto refused =
+        std::find_if(refusedChances_.begin(), refusedChances_.end(), [](const auto& text) { return text.has_value(); });
+    if (refused == refusedChances_.end()) return false;
+    ui_->scrEmplacement->setValue(static_cast<int>(refused - refusedChances_.begin()) + 1);
+    const auto message = typedNumber(refused->value().toStdString(), kDropChanceField).message();
+    ui::warn(this, QStringLiteral("Objet n° %1 : %2").arg(ui_->scrEmplacement->value()).arg(ui::fromUtf8(message)));
+    ui_->txtChance->setFocus();
+    return true;
 }
 
 void frmEditNPC::showDropSlot() {
@@ -179,7 +198,8 @@ void frmEditNPC::showDropSlot() {
     setFittedText(ui_->lblItemName, shownText(context_.data().itemName(drop.Numero)));
     fillSlider(ui_->scrValItem, drop.Nombre);
     ui_->lblItemVal->setText(decimalText(drop.Nombre));
-    ui_->txtChance->setText(decimalText(drop.Chance));
+    chanceBeforeTyping_ = drop.Chance;
+    ui_->txtChance->setText(refusedChances_[slotIndex()].value_or(decimalText(drop.Chance)));
 }
 
 void frmEditNPC::showWeaponName(std::int64_t item) {
@@ -202,6 +222,7 @@ void frmEditNPC::save() {
         ui::warn(this, ui::fromUtf8(*refusal));
         return;
     }
+    if (refusedChanceShown()) return;
     auto* npc = npcInMemory();
     if (!npc) return;
     // The drop table of the record in memory already holds the slot edits.
@@ -224,7 +245,9 @@ void frmEditNPC::finish() {
 }
 
 void frmEditNPC::closeEvent(QCloseEvent* event) {
-    const bool unsaved = edit_.anyTouched() || edit_.refusal() != nullptr;
+    const bool unsaved =
+        edit_.anyTouched() || edit_.refusal() != nullptr ||
+        std::any_of(refusedChances_.begin(), refusedChances_.end(), [](const auto& text) { return text.has_value(); });
     if (!finishing_ && unsaved &&
         !ui::askYesNo(this,
                       QStringLiteral("Les modifications de ce NPC ne sont pas sauvegardées. Fermer l'éditeur "

@@ -4,10 +4,13 @@
 // memory at once; every other field waits for "Modifier", which writes the
 // record file and only then the memory. Only the fields the user changed
 // are written: a value that the controls cannot show survives a save.
+#include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "offline/field_binding.h"
 #include "offline/npc_sprite.h"
@@ -42,7 +45,11 @@ private:
     // The record being edited, in memory; nullptr when the number is none.
     records::NpcRecord* npcInMemory() const;
     records::DropSlot* slotInMemory() const;
+    std::size_t slotIndex() const;
     void showDropSlot();
+    void userSetChance(const QString& text);
+    // Shows the first slot whose chance is refused and says why; false when none is.
+    bool refusedChanceShown();
     void showWeaponName(std::int64_t item);
     void userSetDayNight();
     NpcSpriteView wantedSprite() const;
@@ -58,6 +65,10 @@ private:
     RecordEdit<records::NpcRecord> edit_;
     NpcSpritePreview* preview_ = nullptr;
     bool finishing_ = false;
+    // What the user typed in a slot's chance box while it is refused: the
+    // box shows it again with its slot, and "Modifier" waits until it is mended.
+    std::array<std::optional<QString>, records::kDropSlots> refusedChances_;
+    std::int32_t chanceBeforeTyping_ = 0;  // of the slot shown
 };
 
 }  // namespace vorkan::offline

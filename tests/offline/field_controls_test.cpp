@@ -11,6 +11,7 @@
 #include "offline/windows/field_controls.h"
 #include "support/controls.h"
 #include "ui/scroll_bars.h"
+#include "ui/text.h"
 
 namespace vorkan::offline {
 namespace {
@@ -78,9 +79,9 @@ TEST_F(FieldControls, ABoxAndTextBoxesWriteOnClicksAndTyping) {
     QLineEdit respawn;
     bindCheckBox(&big, edit, fieldRef<&NpcRecord::Big>());
     bindTextBox(&name, edit, fieldRef<&NpcRecord::Nom>(), "Nom");
-    bindNumberBox(&respawn, edit, fieldRef<&NpcRecord::Apparition>());
+    bindNumberBox(&respawn, edit, fieldRef<&NpcRecord::Apparition>(), {"Délai", NumberReading::Leading});
     EXPECT_FALSE(big.isChecked());  // 2 is not 1
-    EXPECT_EQ(name.text(), "Garde               ");
+    EXPECT_EQ(name.text(), "Garde");
     EXPECT_EQ(respawn.text(), "30");
     big.setChecked(true);
     name.setText("x");
@@ -94,6 +95,49 @@ TEST_F(FieldControls, ABoxAndTextBoxesWriteOnClicksAndTyping) {
     name.clear();
     QTest::keyClicks(&name, "Capitaine");
     EXPECT_EQ(edit.edited().Nom.view(), "Capitaine           ");
+}
+
+TEST_F(FieldControls, ANumberBoxRefusesWhatItsRuleRefusesUntilAGoodValueIsTyped) {
+    QLineEdit respawn;
+    bindNumberBox(&respawn, edit, fieldRef<&NpcRecord::Apparition>(), {"Délai", NumberReading::Whole, 0, 100});
+    respawn.selectAll();
+    QTest::keyClicks(&respawn, "-5");
+    ASSERT_NE(edit.refusal(), nullptr);
+    EXPECT_NE(edit.refusal()->find("« Délai »"), std::string::npos) << *edit.refusal();
+    EXPECT_EQ(edit.applyTo(stored).Apparition, 30);
+
+    respawn.selectAll();
+    QTest::keyClicks(&respawn, "45");
+    EXPECT_EQ(edit.refusal(), nullptr);
+    EXPECT_EQ(edit.edited().Apparition, 45);
+}
+
+// The box shows the text without its padding and holds no more than the
+// field, so that what it shows after typing is exactly what is saved.
+TEST_F(FieldControls, WhatATextBoxShowsIsWhatIsSaved) {
+    stored.Dire.assign("Bonjour");
+    RecordEdit<NpcRecord> npc(stored);
+    QLineEdit name;
+    QLineEdit speech;
+    bindTextBox(&name, npc, fieldRef<&NpcRecord::Nom>(), "Nom");
+    bindTextBox(&speech, npc, fieldRef<&NpcRecord::Dire>(), "Dire");
+    EXPECT_EQ(name.maxLength(), 20);
+    EXPECT_EQ(speech.maxLength(), 100);
+
+    name.end(false);  // a click at the end of the name
+    test::typeText(&name, QStringLiteral(" des portes"));
+    EXPECT_EQ(name.text(), "Garde des portes");
+    EXPECT_EQ(npc.edited().Nom.view(), "Garde des portes    ");
+
+    name.end(false);
+    test::typeText(&name, QStringLiteral(" du nord"));
+    EXPECT_EQ(name.text(), "Garde des portes du ");
+    EXPECT_EQ(npc.edited().Nom.view(), "Garde des portes du ");
+
+    speech.end(false);
+    test::typeText(&speech, QString(137, QLatin1Char('a')));
+    EXPECT_EQ(speech.text().size(), 100);
+    EXPECT_EQ(npc.edited().Dire.view(), ui::toBytes(speech.text()));
 }
 
 TEST_F(FieldControls, ATextBoxShowsTheTextUpToItsFirstNulAndRefusesWhatTheFilesCannotHold) {

@@ -241,7 +241,7 @@ TEST_F(NpcWindows, TheEditorOpensOnTheChosenNpc) {
     EXPECT_EQ(edit->windowTitle(), "Editeur NPC - Tessar");
     EXPECT_FALSE(edit->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(in<QLineEdit>(edit, "txtName")->text(), "Loup                ");
+    EXPECT_EQ(in<QLineEdit>(edit, "txtName")->text(), "Loup");
     EXPECT_EQ(text(edit, "lblSprite"), "1");
     EXPECT_EQ(text(edit, "lblVitesse"), "3");
     EXPECT_FALSE(in<QScrollBar>(edit, "scrVitesse")->isEnabled());
@@ -302,6 +302,55 @@ TEST_F(NpcWindows, ModifierWritesTheUsersChangesThenReturnsToTheMainWindow) {
     EXPECT_FALSE(data.editNpc);
     EXPECT_EQ(data.currentRecord, 0);
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// What the boxes show after typing is what is saved: typed at the end of
+// the name, it follows the name; a speech stops at its field's length.
+TEST_F(NpcWindows, TypingAtTheEndOfTheTextsAddsToThemUpToTheFieldsLength) {
+    start();
+    auto* edit = editor(1);
+    auto* name = in<QLineEdit>(edit, "txtName");
+    auto* speech = in<QLineEdit>(edit, "txtDire");
+    name->end(false);
+    test::typeText(name, QStringLiteral(" géant"));
+    speech->end(false);
+    test::typeText(speech, QString(137, QLatin1Char('!')));
+    EXPECT_EQ(speech->text(), QStringLiteral("Grrr") + QString(96, QLatin1Char('!')));
+    click(edit, "cmdOK");
+
+    auto expected = wolf();
+    expected.Nom.assign(
+        "Loup g\xE9"
+        "ant");
+    expected.Dire.assign("Grrr" + std::string(96, '!'));
+    EXPECT_EQ(npcFile(1), records::encodeRecord(expected));
+    EXPECT_EQ(statuses.back(), "Npc sauvegardé");
+}
+
+TEST_F(NpcWindows, ARefusedChanceIsShownWithItsSlotUntilItIsMended) {
+    start();
+    auto* edit = editor(1);
+    userStep(edit, "scrEmplacement", 2);
+    auto* chance = in<QLineEdit>(edit, "txtChance");
+    chance->selectAll();
+    test::typeText(chance, QStringLiteral("99999999999"));
+    userStep(edit, "scrEmplacement", -2);
+    EXPECT_EQ(chance->text(), "20");
+    click(edit, "cmdOK");
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains("Objet n° 3")) << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(text(edit, "lblEmplacement"), "3");
+    EXPECT_EQ(chance->text(), "99999999999");
+    EXPECT_EQ(data.npcs[1].Objets[2].Chance, 7);
+    EXPECT_TRUE(edit->isVisible());
+
+    chance->selectAll();
+    test::typeText(chance, QStringLiteral("40"));
+    click(edit, "cmdOK");
+    auto expected = wolf();
+    expected.Objets[2].Chance = 40;
+    EXPECT_EQ(npcFile(1), records::encodeRecord(expected));
 }
 
 TEST_F(NpcWindows, DayOnlyWithBothBoxesUntickedKeepsDayOnly) {
@@ -375,7 +424,7 @@ TEST_F(NpcWindows, CancellingOneNpcThenSavingAnotherWritesOnlyTheOther) {
     userStep(first, "scrVie", 5);
     click(first, "cmdAnnuler");
     auto* second = editor(5);
-    EXPECT_EQ(in<QLineEdit>(second, "txtName")->text(), "Villageois 5        ");
+    EXPECT_EQ(in<QLineEdit>(second, "txtName")->text(), "Villageois 5");
     userStep(second, "scrForce");
     click(second, "cmdOK");
     EXPECT_EQ(npcFile(2), before);
@@ -489,6 +538,10 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, NpcRefusedInput,
     ::testing::Values(RefusedInput{"respawn not a number", "txtApparition", "bientôt", "« Temps de réapparition »"},
                       RefusedInput{"respawn with a decimal", "txtApparition", "1.5", "« Temps de réapparition »"},
+                      RefusedInput{"respawn with letters after", "txtApparition", "12abc", "« Temps de réapparition »"},
+                      RefusedInput{"negative respawn", "txtApparition", "-5", "« Temps de réapparition »"},
+                      RefusedInput{"chance beyond the range", "txtChance", "99999999999", "« Chance de lacher »"},
+                      RefusedInput{"negative chance", "txtChance", "-3", "« Chance de lacher »"},
                       RefusedInput{"name outside Windows 1252", "txtName", "Łukasz", "« Nom »"},
                       RefusedInput{"speech outside Windows 1252", "txtDire", "Salut ☺", "« Dire »"}),
     test::CaseName{});

@@ -13,6 +13,14 @@ TEST(RecordText, ShownUpToTheFirstNul) {
     EXPECT_EQ(shownBytes(std::string_view("Loup\0gris", 9)), "Loup");
 }
 
+TEST(RecordText, EditedWithoutPaddingUpToTheFirstNul) {
+    EXPECT_EQ(editableBytes(records::FixedText<20>("Chauve-souris").view()), "Chauve-souris");
+    EXPECT_EQ(editableBytes(records::FixedText<20>("  Au centre  ").view()), "  Au centre");
+    EXPECT_EQ(editableBytes(records::FixedText<20>().view()), "");
+    EXPECT_EQ(editableBytes(std::string(20, ' ')), "");
+    EXPECT_EQ(editableBytes(std::string_view("Loup  \0gris", 11)), "Loup");
+}
+
 TEST(RecordText, TypedTextIsConvertedThenCutOrPadded) {
     const auto name = typedText<20>("Épée", "Nom");
     ASSERT_TRUE(name.ok());

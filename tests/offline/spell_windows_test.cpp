@@ -218,11 +218,27 @@ TEST_F(SpellWindows, RafraichirPlaysATwoCycleSpellTwiceMore) {
     EXPECT_FALSE(picture->pixmap().isNull());  // the last frame stays
 }
 
+TEST_F(SpellWindows, ASpellWithoutAnimationShowsNoFrameOfTheSpellBefore) {
+    stored[2].Anim = 0;
+    writeSpell(2, stored[2]);
+    ASSERT_TRUE(window.startUp());
+    auto* spells = browseSpell(1);
+    auto* preview = vorkan::test::control<SpellPreview>(spells, "tmrApercuSort");
+    auto* picture = test::control<QLabel>(*spells, "picSpell");
+    preview->tick(1000000);
+    preview->tick(1000100);
+    ASSERT_FALSE(picture->pixmap().isNull());
+
+    browseSpell(2);
+    preview->tick(1000200);
+    EXPECT_TRUE(picture->pixmap().isNull());
+}
+
 TEST_F(SpellWindows, TheEditorOpensOnTheStoredSpellWithClassesAndTypesInTheRecordsEncoding) {
     ASSERT_TRUE(window.startUp());
     edit(2);
     EXPECT_EQ(editor->windowTitle(), "Editeur de sort - Tessar");
-    EXPECT_EQ(in<QLineEdit>("txtNom")->text(), "Drain               ");
+    EXPECT_EQ(in<QLineEdit>("txtNom")->text(), "Drain");
     auto* classes = in<QComboBox>("cmbClassReq");
     EXPECT_EQ(itemsOf(classes), (QStringList{"Aucune", "Guerrier", "Mage", "Archer", "Voleur"}));
     EXPECT_EQ(classes->currentText(), "Mage");
@@ -269,7 +285,7 @@ TEST_F(SpellWindows, ChosenClassAndTypeAreSavedInTheRecordsEncodingAndNamedAlike
 TEST_F(SpellWindows, ABlankSpellOpensAsANewSpellAndSavesItsDefaults) {
     ASSERT_TRUE(window.startUp());
     edit(3);
-    EXPECT_EQ(in<QLineEdit>("txtNom")->text(), "                    ");
+    EXPECT_EQ(in<QLineEdit>("txtNom")->text(), "");
     EXPECT_EQ(in<QComboBox>("cmbClassReq")->currentText(), "Aucune");
     EXPECT_EQ(in<QComboBox>("cmbType")->currentText(), "Soin (+HP)");
     EXPECT_EQ(in<QLabel>("lblNivReq")->text(), "Sort Admin");
@@ -282,8 +298,9 @@ TEST_F(SpellWindows, ABlankSpellOpensAsANewSpellAndSavesItsDefaults) {
     EXPECT_EQ(in<QLabel>("lblCycle")->text(), "1 fois");
     EXPECT_FALSE(in<QCheckBox>("chkZone")->isChecked());
 
+    // Typed where a click in the empty box puts the cursor.
     auto* name = in<QLineEdit>("txtNom");
-    name->selectAll();
+    name->end(false);
     test::typeText(name, QStringLiteral("Éclair"));
     clickModifier();
 
@@ -503,7 +520,7 @@ TEST_F(SpellWindows, TheChoosersEditerOpensTheEditorAndAnnulerComesBack) {
     editor = editors.front();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(editor->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_EQ(in<QLineEdit>("txtNom")->text(), "Drain               ");
+    EXPECT_EQ(in<QLineEdit>("txtNom")->text(), "Drain");
 
     QTest::mouseClick(in<QPushButton>("cmdAnnuler"), Qt::LeftButton);
     deleteClosedWindows();

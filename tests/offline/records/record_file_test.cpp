@@ -50,6 +50,30 @@ TEST(SaveRecord, CreatesAMissingFileInItsFolder) {
     EXPECT_EQ(server.read("spells/spells12.dat"), encodeRecord(spell));
 }
 
+// A record that was never on disk, saved for the first time: its texts are
+// padded with spaces as the format says, whatever they hold otherwise.
+TEST(SaveRecord, ANewFilePadsTheTextsNeverReadWithSpaces) {
+    test::TempServer server;
+    server.makeFolder("npcs");
+    server.makeFolder("shops");
+    ASSERT_TRUE(saveRecord(server.store(), 8, guard()).ok());
+    auto padded = guard();
+    padded.Dire.assign("");
+    EXPECT_EQ(server.read("npcs/npc8.dat"), encodeRecord(padded));
+
+    ShopRecord shop;
+    shop.Bienvenue.assign("Bienvenue");
+    shop.Sortie.bytes()[0] = 'A';  // not all NUL: kept as it is
+    ASSERT_TRUE(saveRecord(server.store(), 2, shop).ok());
+    auto expected = shop;
+    expected.Nom.assign("");
+    EXPECT_EQ(server.read("shops/shop2.dat"), encodeRecord(expected));
+
+    // An existing file keeps what the record holds.
+    ASSERT_TRUE(saveRecord(server.store(), 8, guard()).ok());
+    EXPECT_EQ(server.read("npcs/npc8.dat"), encodeRecord(guard()));
+}
+
 TEST(SaveRecord, WritesIntoTheExistingFileWhateverItsLetterCase) {
     test::TempServer server;
     server.write("NPCS/NPC3.DAT", std::string(290, '\0') + tail(4));
