@@ -9,12 +9,22 @@
 #include "ui/french.h"
 #include "ui/message_service.h"
 #include "ui/server_folder.h"
+#include "ui/single_instance.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     vorkan::ui::useSuiteStyle(application);
     vorkan::ui::installFrenchTranslations(application);
     vorkan::ui::setDefaultMessageTitle(QStringLiteral("Vorkan Editeur"));
+
+    // One editor per server folder: a second one would undo the first one's saves.
+    vorkan::ui::SingleInstance instance(QStringLiteral("VorkanEditeur.dat"), vorkan::ui::programFolder());
+    if (!instance.claim()) {
+        if (instance.wakeRunning()) return 0;
+        vorkan::ui::inform(nullptr, QStringLiteral("L'éditeur hors ligne est déjà ouvert sur ce dossier de serveur."));
+        return 0;
+    }
+    QObject::connect(&instance, &vorkan::ui::SingleInstance::woken, &vorkan::ui::bringToFront);
 
     vorkan::ServerStore store(vorkan::ui::programFolder());
     vorkan::offline::OfflineData data;
