@@ -17,6 +17,11 @@ frmIndex::frmIndex(OfflineContext& context, QWidget* parent)
     ui::makeFixedWindow(this);
     connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmIndex::edit);
     connect(ui_->cmdAnnuler, &QPushButton::clicked, this, &frmIndex::close);
+    // A double-click or Enter on a row is "Editer" on that row.
+    connect(ui_->lstIndex, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        ui_->lstIndex->setCurrentItem(item);
+        edit();
+    });
 }
 
 frmIndex::~frmIndex() = default;

@@ -50,6 +50,10 @@ frmMainItem::~frmMainItem() = default;
 
 void frmMainItem::showRecord(std::int32_t number) {
     shown_ = number;
+    if (number == 0) {
+        showNothing();
+        return;
+    }
     const auto& item = recordOrBlank(context().data().items, number);
     const auto& store = context().store();
     const ItemNames names{[&store](std::int32_t n) { return records::className(store, n); },
@@ -65,6 +69,14 @@ void frmMainItem::showRecord(std::int32_t number) {
         if (const auto found = values_.find(control); found != values_.end()) showValue(found->second, value);
     }
     drawItemIcon(ui_->picSelect, context().sheet(SheetFile::Items), item.Pic);
+}
+
+void frmMainItem::showNothing() {
+    for (auto* label : {ui_->lblNomItem, ui_->lblTypeItem, ui_->lblDesc, ui_->lblRarete, ui_->picSelect}) {
+        label->clear();
+        label->setToolTip(QString());
+    }
+    for (auto* group : groups_) group->hide();
 }
 
 void frmMainItem::lookAtSpell() {

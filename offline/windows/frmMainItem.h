@@ -30,6 +30,8 @@ protected:
     void showRecord(std::int32_t number) override;
 
 private:
+    // No row selected: no name, no icon, no group.
+    void showNothing();
     void lookAtSpell();
 
     std::unique_ptr<Ui::frmMainItem> ui_;

@@ -32,6 +32,7 @@ void RecordBrowser::attachList(QListWidget* list, QLineEdit* filter, QAction* re
     list_->installEventFilter(this);
     filter_->setPlaceholderText(QStringLiteral("Filtrer : n° ou nom"));
     filter_->setClearButtonEnabled(true);
+    setTabOrder(list_, filter_);
     connect(list_, &QListWidget::itemSelectionChanged, this, &RecordBrowser::showSelected);
     connect(filter_, &QLineEdit::textChanged, this, [this] { listRows(selectedRecord()); });
     connect(reload, &QAction::triggered, this, [this] { context_.reload(kind_); });
@@ -110,6 +111,12 @@ bool RecordBrowser::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void RecordBrowser::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // A filter box with the focus would take the menu's Ctrl+X for itself.
+    list_->setFocus(Qt::OtherFocusReason);
 }
 
 void RecordBrowser::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,9 @@
 // kind's records beside the details of the selected one, and the "&Fichier"
 // menu (reload, return to the main window, quit). The record shown is the
 // selected row's record, however the row was selected (mouse, keyboard or
-// code); with no row selected it is the fallback entry 0. Its status bar
+// code); with no row selected it is the fallback entry 0. The list has the
+// focus when the browser shows, so that the menu's shortcuts work at once;
+// the filter is one Tab away. Its status bar
 // repeats the main window's status line. A browser closed
 // with its close box is discarded, so that its load step runs again at its
 // next opening.
@@ -47,6 +49,7 @@ protected:
     OfflineContext& context() const { return context_; }
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -23,6 +23,11 @@ void drawItemIcon(QLabel* box, const QImage& itemSheet, std::int32_t icon) {
 
 void animateSpell(SpellAnimation& animation, const SpellTiming& spell, std::int64_t nowMs, QLabel* box,
                   const QImage& spellSheet) {
+    // Without an animation, no frame of the spell shown before stays.
+    if (spell.animation <= 0) {
+        if (!box->pixmap().isNull()) box->clear();
+        return;
+    }
     const auto cell = animation.tick(spell, nowMs);
     if (!cell || spellSheet.isNull()) return;
     showCell(box, spellSheet, *cell);

@@ -19,7 +19,8 @@ void showCell(QLabel* box, const QImage& sheet, const SheetCell& cell);
 void drawItemIcon(QLabel* box, const QImage& itemSheet, std::int32_t icon);
 
 // One tick of a spell preview: the frame to show, if any, drawn from the
-// program's spell sheet; the box keeps its picture otherwise.
+// program's spell sheet; the box keeps its picture otherwise, but is
+// emptied for a spell without animation.
 void animateSpell(SpellAnimation& animation, const SpellTiming& spell, std::int64_t nowMs, QLabel* box,
                   const QImage& spellSheet);
 

@@ -1,6 +1,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -81,10 +82,22 @@ protected:
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
-TEST_F(ItemBrowser, NoSelectionShowsOnlyTheInformations) {
+// On opening, and when the filter hides the selected row, nothing is
+// selected: the panel shows no item at all.
+TEST_F(ItemBrowser, NoSelectionShowsAnEmptyPanel) {
+    const auto expectEmpty = [this](const char* when) {
+        EXPECT_TRUE(visibleGroups().isEmpty()) << when;
+        for (const char* label : {"lblNomItem", "lblTypeItem", "lblRarete", "lblDesc"}) {
+            EXPECT_EQ(text(label), "") << when << " " << label;
+        }
+        EXPECT_TRUE(vorkan::test::control<QLabel>(browser, "picSelect")->pixmap().isNull()) << when;
+    };
     EXPECT_TRUE(browser->isVisible());
-    EXPECT_TRUE(visibleGroups().isEmpty());
-    EXPECT_EQ(text("lblForceReq"), "0");
+    expectEmpty("on opening");
+
+    showItem(1);
+    vorkan::test::control<QLineEdit>(browser, "txtFiltre")->setText("Poison");
+    expectEmpty("filtered out");
 }
 
 TEST_F(ItemBrowser, AWeaponShowsItsEquipmentGroups) {

@@ -205,6 +205,34 @@ TEST_F(OfflineWindows, ABrowserTakesThePlaceOfTheMainWindowWithItsList) {
     EXPECT_EQ(ends, 1);
 }
 
+// The menu's shortcuts (Ctrl+X among them) work as soon as a browser shows:
+// the filter box, which would take them, is one Tab away.
+TEST_F(OfflineWindows, EveryBrowserOpensWithTheFocusInItsList) {
+    ASSERT_TRUE(window.startUp());
+    const struct {
+        const char* button;
+        const char* browser;
+        const char* list;
+    } browsers[] = {
+        {"cmdLookItem", "frmMainItem", "lstItem"},
+        {"cmdLookNPC", "frmMainNPC", "lstNPC"},
+        {"cmdLookSort", "frmMainSort", "lstSort"},
+        {"cmdLookShop", "frmMainShop", "lstShop"},
+    };
+    for (const auto& b : browsers) {
+        for (int opening = 0; opening < 2; ++opening) {
+            QTest::mouseClick(child<QPushButton>(b.button), Qt::LeftButton);
+            auto* browser = topLevelWindow<QMainWindow>(b.browser);
+            ASSERT_NE(browser, nullptr) << b.browser;
+            auto* list = vorkan::test::control<QListWidget>(browser, b.list);
+            EXPECT_EQ(browser->focusWidget(), list) << b.browser;
+            QTest::keyClick(list, Qt::Key_Tab);
+            EXPECT_EQ(browser->focusWidget(), vorkan::test::control<QLineEdit>(browser, "txtFiltre")) << b.browser;
+            trigger(browser, "mnuRetour");
+        }
+    }
+}
+
 TEST_F(OfflineWindows, AShopWithoutFileShowsItsNumberAlone) {
     server.write("Data.ini", "[MAX]\r\nMAX_SHOPS=2\r\n");
     ASSERT_TRUE(window.startUp());
@@ -321,6 +349,30 @@ TEST_F(OfflineWindows, EditerNeedsAChosenRecord) {
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(data.editNpc);
     EXPECT_EQ(data.currentRecord, 2);
+}
+
+TEST_F(OfflineWindows, ADoubleClickOrEnterOnAChoosersRowActsAsEditer) {
+    ASSERT_TRUE(window.startUp());
+    const auto chooseWith = [this](int row, auto&& act) {
+        QTest::mouseClick(child<QPushButton>("cmdEditNPC"), Qt::LeftButton);
+        auto* chooser = topLevelWindow("frmIndex");
+        auto* list = vorkan::test::control<QListWidget>(chooser, "lstIndex");
+        act(list, list->visualItemRect(list->item(row)).center());
+        EXPECT_FALSE(chooser->isVisible());
+        auto* editor = topLevelWindow("frmEditNPC", vorkan::test::Shown::Visible);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(data.currentRecord, row + 1);
+        QTest::mouseClick(vorkan::test::control<QPushButton>(editor, "cmdAnnuler"), Qt::LeftButton);
+        deleteClosedWindows();
+    };
+    chooseWith(1, [](QListWidget* list, QPoint at) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    });
+    chooseWith(0, [](QListWidget* list, QPoint) {
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
 }
 
 TEST_F(OfflineWindows, TheSelectedRowsRecordIsShownWhateverSelectsIt) {
