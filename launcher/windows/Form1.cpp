@@ -166,14 +166,20 @@ void Form1::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    if (windowHandle() && windowHandle()->startSystemMove()) return;
+    // The move starts with the first motion while the button is held: asked
+    // at the press, the window system would miss the release of a quick tap
+    // and keep the window on the pointer.
     dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
     if (dragOffset_ && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPosition().toPoint() - *dragOffset_);
         event->accept();
+        if (windowHandle() && windowHandle()->startSystemMove()) {
+            dragOffset_.reset();
+            return;
+        }
+        move(event->globalPosition().toPoint() - *dragOffset_);
         return;
     }
     QWidget::mouseMoveEvent(event);

@@ -66,7 +66,7 @@ private:
     launcher::FadeSchedule fade_;
     QTimer fadeTimer_;
     bool started_ = false;
-    // Where the window was grabbed, when the window system cannot move it.
+    // Where the window was grabbed, while the left button is held on its body.
     std::optional<QPoint> dragOffset_;
 
     QPointer<QWidget> classEditor_;

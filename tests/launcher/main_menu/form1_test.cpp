@@ -295,6 +295,20 @@ TEST_P(MainMenuDrag, MovesTheWindowFromTheBodyOrTheTitleOnly) {
     EXPECT_EQ(menu.pos(), GetParam().moves ? before + QPoint(30, 20) : before);
 }
 
+// A touchpad tap: press and release with no motion between. The pointer
+// moving afterwards, with no button held, leaves the window where it is.
+TEST_F(MainMenuDrag, ATapDoesNotStickTheWindowToThePointer) {
+    const QPoint before = menu.pos();
+    const QPoint at(200, 380);
+    const QPoint global = menu.mapToGlobal(at);
+    QTest::mousePress(&menu, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&menu, Qt::LeftButton, {}, at);
+    QMouseEvent move(QEvent::MouseMove, at + QPoint(40, 25), global + QPoint(40, 25), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&menu, &move);
+    EXPECT_EQ(menu.pos(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, MainMenuDrag,
                          ::testing::Values(Grip{"body", {200, 380}, true}, Grip{"title", {150, 440}, true},
                                            Grip{"caption label", {60, 48}, false},
