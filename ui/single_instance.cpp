@@ -26,8 +26,8 @@ QString keyOf(const QString& program, const std::filesystem::path& folder) {
 #ifdef Q_OS_WIN
     canonical = canonical.toLower();
 #endif
-    const auto hash = QCryptographicHash::hash((program + QLatin1Char('\n') + canonical).toUtf8(),
-                                               QCryptographicHash::Sha256);
+    const auto hash =
+        QCryptographicHash::hash((program + QLatin1Char('\n') + canonical).toUtf8(), QCryptographicHash::Sha256);
     return QStringLiteral("vorkan-") + QString::fromLatin1(hash.toHex().left(24));
 }
 

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -166,20 +165,17 @@ void Form1::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    // The move starts with the first motion while the button is held: asked
-    // at the press, the window system would miss the release of a quick tap
-    // and keep the window on the pointer.
+    // The window follows the pointer itself, only while the button is held.
+    // Handing the move to the window system (startSystemMove) at the press
+    // left the window on the pointer after a quick tap, whose release came
+    // first; on X11 it also shifted the window by its own position.
     dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
     if (dragOffset_ && (event->buttons() & Qt::LeftButton)) {
-        event->accept();
-        if (windowHandle() && windowHandle()->startSystemMove()) {
-            dragOffset_.reset();
-            return;
-        }
         move(event->globalPosition().toPoint() - *dragOffset_);
+        event->accept();
         return;
     }
     QWidget::mouseMoveEvent(event);
