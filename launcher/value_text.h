@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "store/spaces.h"
+
 namespace vorkan::launcher {
 
 // A decimal integer with an optional minus sign, and nothing else.
@@ -17,12 +19,7 @@ inline std::optional<std::int64_t> parseInteger(std::string_view text) {
     return number;
 }
 
-// Only spaces: a value quoted in the file may keep its tabs.
-inline std::string_view trimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+using vorkan::trimSpaces;
 
 // Digits only, leading zeros allowed, equal to one: the on-switch and the
 // tall-sprite setting.

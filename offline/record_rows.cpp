@@ -3,15 +3,10 @@
 #include <algorithm>
 
 #include "store/cp1252.h"
+#include "store/spaces.h"
 
 namespace vorkan::offline {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool allDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -26,7 +21,7 @@ bool holdsIgnoringCase(std::string_view text, std::string_view part) {
 }  // namespace
 
 bool matchesFilter(std::int32_t number, std::string_view name, std::string_view filter) {
-    filter = trimmed(filter);
+    filter = trimSpaces(filter);
     if (filter.empty()) return true;
     if (allDigits(filter) && std::to_string(number).starts_with(filter)) return true;
     return holdsIgnoringCase(name, filter);

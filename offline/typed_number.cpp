@@ -5,20 +5,15 @@
 #include <string>
 
 #include "ini_number.h"
+#include "store/spaces.h"
 
 namespace vorkan::offline {
 namespace {
 
-std::string_view trimmedSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Nothing when the text is not a whole number; a value beyond the 64-bit
 // range is out of every field's range anyway.
 std::optional<std::int64_t> wholeNumber(std::string_view typed) {
-    auto number = trimmedSpaces(typed);
+    auto number = trimSpaces(typed);
     if (number.size() > 1 && number.front() == '+' && number[1] != '-') number.remove_prefix(1);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
