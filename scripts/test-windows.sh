@@ -7,8 +7,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh mingw-w64 wine googletest
 jobs=$(nproc)
-launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+source scripts/compiler-cache.sh
 toolchain=$PWD/cmake/mingw-w64.cmake
 gtest=$PWD/build-windows/gtest
 

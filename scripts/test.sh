@@ -6,9 +6,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 jobs=$(nproc)
-# A compiler cache, when the machine has one, keeps repeated runs short.
-launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+source scripts/compiler-cache.sh
 
 cmake -S . -B build-core -G Ninja -DVORKAN_CORE_ONLY=ON -DVORKAN_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
 cmake --build build-core -j "$jobs"
