@@ -162,8 +162,29 @@ std::string caseFolded(std::string_view bytes) {
     return folded;
 }
 
+std::string caseFoldedUtf8(std::string_view utf8) {
+    std::string folded;
+    folded.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const auto start = pos;
+        const auto byte = exactByteOf(decodeUtf8(utf8, pos));
+        // U+FFFD is no Windows-1252 character, so a malformed sequence is kept too.
+        if (byte) {
+            appendUtf8(folded, codePointOf(static_cast<unsigned char>(foldCase(*byte))));
+        } else {
+            folded.append(utf8, start, pos - start);
+        }
+    }
+    return folded;
+}
+
 std::string inQuotes(std::string_view cp1252) {
-    return "« " + cp1252ToUtf8(cp1252) + " »";
+    return utf8InQuotes(cp1252ToUtf8(cp1252));
+}
+
+std::string utf8InQuotes(std::string_view utf8) {
+    return "« " + std::string(utf8) + " »";
 }
 
 }  // namespace vorkan

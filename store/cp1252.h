@@ -34,9 +34,16 @@ char foldCase(char byte);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // The whole name folded, so that names differing only by case compare equal.
 std::string caseFolded(std::string_view bytes);
+// The same for UTF-8 text: the letters of Windows-1252 folded, every other
+// character and malformed byte kept as it is, so that two names differing by
+// a character outside Windows-1252 stay apart.
+std::string caseFoldedUtf8(std::string_view utf8);
 
 // A name or value of the server's files as the suite's French messages show
 // it: « name », in UTF-8.
 std::string inQuotes(std::string_view cp1252);
+// The same for a name already in UTF-8, such as one read from the disk that
+// Windows-1252 cannot spell.
+std::string utf8InQuotes(std::string_view utf8);
 
 }  // namespace vorkan

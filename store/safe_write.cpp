@@ -1,5 +1,6 @@
 #include "safe_write.h"
 
+#include <chrono>
 #include <random>
 #include <sstream>
 #include <system_error>
@@ -17,6 +18,10 @@ bool isReadOnly(fs::perms permissions) {
     return (permissions & anyWrite) == fs::perms::none;
 }
 
+// Set while the program loads, before any write.
+const fs::file_time_type kProgramStart = fs::file_time_type::clock::now();
+constexpr auto kCoarseDates = std::chrono::seconds(2);
+
 // ".name.1f2e3d4c5b6a7980.tmp": hidden where a leading dot hides, and built
 // from the path's own name, so a wide name on Windows is never narrowed.
 fs::path temporaryNameBeside(const fs::path& file) {
@@ -29,7 +34,40 @@ fs::path temporaryNameBeside(const fs::path& file) {
     return file.parent_path() / name;
 }
 
+// The name of the file whose temporary file `name` is; empty when `name` is
+// not of the pattern above.
+fs::path::string_type targetOfTemporary(const fs::path& name) {
+    using Text = fs::path::string_type;
+    const Text text = name.native();
+    const Text end = fs::path(".tmp").native();
+    if (text.size() < 1 + 2 + end.size() + 1 || text.front() != '.' || !text.ends_with(end)) return {};
+    const auto digitsEnd = text.size() - end.size();
+    const auto dot = text.rfind('.', digitsEnd - 1);
+    if (dot == Text::npos || dot == 0 || digitsEnd - dot - 1 == 0 || digitsEnd - dot - 1 > 16) return {};
+    for (auto i = dot + 1; i < digitsEnd; ++i) {
+        const auto c = text[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return {};
+    }
+    return text.substr(1, dot - 1);
+}
+
+void removeLeftoversOf(const fs::path& file) {
+    const auto target = file.filename().native();
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (targetOfTemporary(it->path().filename()) != target) continue;
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored)) continue;
+        const auto written = it->last_write_time(ignored);
+        if (!ignored && written < kProgramStart - kCoarseDates) fs::remove(it->path(), ignored);
+    }
+}
+
 }  // namespace
+
+bool isTemporaryFileName(const fs::path& name) {
+    return !targetOfTemporary(name).empty();
+}
 
 Result<SafeWrite> SafeWrite::begin(fs::path file, SafeWriteRules rules) {
     const auto failure = [](const std::string& reason) { return Result<SafeWrite>::failure(reason); };
@@ -79,8 +117,7 @@ Status SafeWrite::commit() {
     std::error_code ec;
     if (!rules_.replace) {
         if (!platform::renameWithoutReplacing(temporary_, file_, ec)) return Status::failure(frenchReason(ec));
-        pending_ = false;
-        return Status::success();
+        return committed();
     }
     if (rules_.keepMode) {
         const auto replaced = fs::status(file_, ec);
@@ -88,7 +125,12 @@ Status SafeWrite::commit() {
     }
     fs::rename(temporary_, file_, ec);
     if (ec) return Status::failure(frenchReason(ec));
+    return committed();
+}
+
+Status SafeWrite::committed() {
     pending_ = false;
+    if (rules_.removeLeftovers) removeLeftoversOf(file_);
     return Status::success();
 }
 

@@ -25,7 +25,19 @@ struct SafeWriteRules {
     // The replaced file's mode carries over; when false, the temporary file
     // keeps the mode its writer gave it.
     bool keepMode = true;
+    // Once the file is written, the temporary files that killed writes of the
+    // same file left beside it go: those last written more than two seconds
+    // (file systems may keep coarse dates) before this program started, which
+    // no write still going on can be filling. Writers that date their
+    // temporary files otherwise (the backup gives its copies the originals'
+    // dates) leave this off for the files they write.
+    bool removeLeftovers = true;
 };
+
+// True for a name this module gives its temporary files
+// (".npc2.dat.1f2e3d4c5b6a7980.tmp"): no data of the server, only a write in
+// progress or the leftover of a killed one.
+bool isTemporaryFileName(const std::filesystem::path& name);
 
 class SafeWrite {
 public:
@@ -47,6 +59,7 @@ public:
 
 private:
     SafeWrite(std::filesystem::path file, std::filesystem::path temporary, SafeWriteRules rules);
+    Status committed();
 
     std::filesystem::path file_, temporary_;
     SafeWriteRules rules_;

@@ -40,6 +40,7 @@ public:
             if (spec.answer == request.defaultAnswer) box.setDefaultButton(button);
             escapeAnswer = spec.answer;
         }
+        if (!request.details.isEmpty()) showDetailsOnDemand(box, request.details);
         const auto clicked = box.exec();
         for (const auto& spec : buttonsOf(request.buttons)) {
             if (clicked == spec.button) return spec.answer;
@@ -48,6 +49,25 @@ public:
     }
 
 private:
+    // The box's own details button, named in French as the other buttons
+    // are; the box names it anew at each click, hence the queued call.
+    static void showDetailsOnDemand(QMessageBox& box, const QString& details) {
+        const auto own = box.buttons();
+        box.setDetailedText(details);
+        for (auto* button : box.findChildren<QPushButton*>()) {
+            if (own.contains(button)) continue;
+            button->setText(QStringLiteral("Afficher les détails"));
+            QObject::connect(
+                button, &QAbstractButton::clicked, &box,
+                [button, shown = false]() mutable {
+                    shown = !shown;
+                    button->setText(shown ? QStringLiteral("Masquer les détails")
+                                          : QStringLiteral("Afficher les détails"));
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
     static std::span<const ButtonSpec> buttonsOf(MessageButtons buttons) {
         static constexpr ButtonSpec ok[] = {{QMessageBox::Ok, Answer::Ok, "OK"}};
         static constexpr ButtonSpec yesNo[] = {{QMessageBox::Yes, Answer::Yes, "&Oui"},
@@ -95,8 +115,8 @@ void inform(QWidget* parent, const QString& text, const QString& title) {
     ask(parent, {text, title, MessageIcon::Information, MessageButtons::Ok, Answer::Ok});
 }
 
-void warn(QWidget* parent, const QString& text, const QString& title) {
-    ask(parent, {text, title, MessageIcon::Warning, MessageButtons::Ok, Answer::Ok});
+void warn(QWidget* parent, const QString& text, const QString& title, const QString& details) {
+    ask(parent, {text, title, MessageIcon::Warning, MessageButtons::Ok, Answer::Ok, details});
 }
 
 void showError(QWidget* parent, const QString& text, const QString& title) {

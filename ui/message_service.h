@@ -17,6 +17,8 @@ struct MessageRequest {
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     Answer defaultAnswer = Answer::Ok;
+    // A long list behind a button, in a scrolling area, so the box fits the screen.
+    QString details;
 };
 
 class MessageService {
@@ -34,7 +36,7 @@ void setDefaultMessageTitle(const QString& title);
 QString defaultMessageTitle();
 
 void inform(QWidget* parent, const QString& text, const QString& title = {});
-void warn(QWidget* parent, const QString& text, const QString& title = {});
+void warn(QWidget* parent, const QString& text, const QString& title = {}, const QString& details = {});
 void showError(QWidget* parent, const QString& text, const QString& title = {});
 // A box with an OK button and no icon.
 void say(QWidget* parent, const QString& text, const QString& title = {});

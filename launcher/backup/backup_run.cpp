@@ -1,21 +1,105 @@
 #include "backup_run.h"
 
+#include <algorithm>
+
 #include "store/cp1252.h"
 
 namespace vorkan::backup {
 namespace {
 
-std::string problemsOf(const CopyReport& report) {
-    std::string text =
-        "La sauvegarde de " + inQuotes(report.source) + " dans " + inQuotes(report.backup) + " n'est pas complète :";
-    for (const auto& line : describeProblems(report)) text += "\n- " + line;
-    return text;
+// A report of more lines shows a summary, and the whole list as details, so
+// that its box fits the screen.
+constexpr std::size_t kWholeReportLines = 20;
+constexpr std::size_t kFirstLinesShown = 3;
+
+std::string counted(std::size_t count, const char* singular, const char* plural) {
+    return std::to_string(count) + " " + (count > 1 ? plural : singular);
 }
 
 std::string captionsOf(const std::vector<const BackupFolder*>& folders) {
     std::string text;
     for (const auto* folder : folders) text += (text.empty() ? "" : ", ") + std::string(folder->caption);
     return text;
+}
+
+// A folder left incomplete, and what its copy left undone; a stopped run
+// says once for all that it was stopped.
+struct Incomplete {
+    const FolderResult* result;
+    std::vector<std::string> lines;
+};
+
+std::vector<Incomplete> incompleteFolders(const RunOutcome& outcome) {
+    std::vector<Incomplete> incomplete;
+    for (const auto& result : outcome.folders) {
+        auto lines = describeProblems(result.report);
+        if (outcome.cancelled && result.report.cancelled) lines.pop_back();  // "la copie a été interrompue"
+        if (!lines.empty()) incomplete.push_back({&result, std::move(lines)});
+    }
+    return incomplete;
+}
+
+std::string wholeProblemsOf(const Incomplete& folder) {
+    const auto& report = folder.result->report;
+    const auto source =
+        report.source.empty() ? std::string("des fichiers du dossier du serveur") : "de " + utf8InQuotes(report.source);
+    std::string text = "La sauvegarde " + source + " dans " + utf8InQuotes(report.backup) + " n'est pas complète :";
+    for (const auto& line : folder.lines) text += "\n- " + line;
+    return text;
+}
+
+// The first lines of one kind over all folders, and how many more there are.
+void addFirstLines(std::string& text, const std::vector<std::string>& lines, const char* singularMore,
+                   const char* pluralMore) {
+    for (std::size_t i = 0; i < std::min(lines.size(), kFirstLinesShown); ++i) text += "\n- " + lines[i];
+    if (lines.size() > kFirstLinesShown) {
+        text += "\n- et " + counted(lines.size() - kFirstLinesShown, singularMore, pluralMore);
+    }
+}
+
+std::string summaryOf(const std::vector<Incomplete>& incomplete) {
+    std::string text;
+    std::vector<std::string> errors, notCopied, kept;
+    for (const auto& folder : incomplete) {
+        const auto& report = folder.result->report;
+        std::vector<std::string> counts;
+        if (!report.errors.empty()) counts.push_back(counted(report.errors.size(), "erreur", "erreurs"));
+        if (!report.notCopied.empty()) {
+            counts.push_back(counted(report.notCopied.size(), "élément non copié", "éléments non copiés"));
+        }
+        if (!report.keptFiles.empty()) {
+            counts.push_back(counted(report.keptFiles.size(), "fichier gardé", "fichiers gardés"));
+        }
+        text += (text.empty() ? "" : "\n") + std::string(folder.result->folder->caption) + " : ";
+        for (std::size_t i = 0; i < counts.size(); ++i) text += (i ? ", " : "") + counts[i];
+        text += ".";
+        errors.insert(errors.end(), report.errors.begin(), report.errors.end());
+        notCopied.insert(notCopied.end(), report.notCopied.begin(), report.notCopied.end());
+        if (!report.keptFiles.empty()) {
+            kept.push_back(std::string(folder.result->folder->caption) + " : " + describeKeptFiles(report));
+        }
+    }
+    text += "\n";
+    addFirstLines(text, errors, "autre erreur", "autres erreurs");
+    addFirstLines(text, notCopied, "autre élément non copié", "autres éléments non copiés");
+    addFirstLines(text, kept, "autre dossier", "autres dossiers");
+    return text + "\n\nLa liste complète est dans les détails.";
+}
+
+// The problems of the incomplete folders between an introduction and a
+// conclusion: whole when short, otherwise summed up.
+BackupMessage problemsMessage(const std::string& intro, const std::vector<Incomplete>& incomplete,
+                              const std::string& outro, std::string title) {
+    std::string whole;
+    for (const auto& folder : incomplete) whole += (whole.empty() ? "" : "\n\n") + wholeProblemsOf(folder);
+    const auto around = [&](const std::string& middle) {
+        return intro + (intro.empty() || middle.empty() ? "" : "\n\n") + middle + (outro.empty() ? "" : "\n\n") + outro;
+    };
+    auto text = around(whole);
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) < kWholeReportLines) {
+        return BackupMessage{MessageKind::Warning, text, std::move(title), {}};
+    }
+    return BackupMessage{MessageKind::Warning, around(summaryOf(incomplete)), std::move(title), whole};
 }
 
 BackupMessage stoppedRunMessage(const RunOutcome& outcome) {
@@ -26,16 +110,15 @@ BackupMessage stoppedRunMessage(const RunOutcome& outcome) {
             saved.push_back(result.folder);
             continue;
         }
-        const auto copied = result.report.filesCopied;
-        partly += (partly.empty() ? "" : ", ") + std::string(result.folder->caption) + " (" + std::to_string(copied) +
-                  (copied > 1 ? " fichiers copiés" : " fichier copié") + " sur " +
+        partly += (partly.empty() ? "" : ", ") + std::string(result.folder->caption) + " (" +
+                  counted(result.report.filesCopied, "fichier copié", "fichiers copiés") + " sur " +
                   std::to_string(result.report.filesToCopy) + ")";
     }
     std::string text = "La sauvegarde a été arrêtée.\n";
     if (!saved.empty()) text += "\nSauvegarde complète : " + captionsOf(saved) + ".";
     if (!partly.empty()) text += "\nSauvegarde partielle : " + partly + ".";
     if (!outcome.notStarted.empty()) text += "\nPas de sauvegarde : " + captionsOf(outcome.notStarted) + ".";
-    return BackupMessage{MessageKind::Warning, text, "Sauvegarde arrêtée"};
+    return problemsMessage(text, incompleteFolders(outcome), {}, "Sauvegarde arrêtée");
 }
 
 CopyScope scopeOf(const BackupFolder& folder) {
@@ -84,22 +167,17 @@ std::string progressText(const RunProgress& progress, std::string_view caption) 
 
 BackupMessage endOfRunMessage(const RunOutcome& outcome, bool allFolders) {
     if (outcome.cancelled) return stoppedRunMessage(outcome);
-    std::vector<std::string> failures;
-    for (const auto& result : outcome.folders) {
-        if (!result.report.complete()) failures.push_back(problemsOf(result.report));
-    }
-    if (failures.empty()) {
+    const auto incomplete = incompleteFolders(outcome);
+    if (incomplete.empty()) {
         if (allFolders)
-            return BackupMessage{MessageKind::Information, std::string(kAllSavedMessage), std::string(kAllSavedTitle)};
-        return BackupMessage{MessageKind::Plain, std::string(outcome.folders.front().folder->message), {}};
+            return BackupMessage{
+                MessageKind::Information, std::string(kAllSavedMessage), std::string(kAllSavedTitle), {}};
+        return BackupMessage{MessageKind::Plain, std::string(outcome.folders.front().folder->message), {}, {}};
     }
-    std::string text;
-    if (allFolders) text = "Tout n'a pas pu être sauvegardé.\n\n";
-    for (std::size_t i = 0; i < failures.size(); ++i) text += (i ? "\n\n" : "") + failures[i];
-    if (allFolders && failures.size() < outcome.folders.size()) {
-        text += "\n\nLes autres dossiers ont bien été sauvegardés.";
-    }
-    return BackupMessage{MessageKind::Warning, text, {}};
+    const std::string intro = allFolders ? "Tout n'a pas pu être sauvegardé." : "";
+    const std::string outro =
+        allFolders && incomplete.size() < outcome.folders.size() ? "Les autres dossiers ont bien été sauvegardés." : "";
+    return problemsMessage(intro, incomplete, outro, {});
 }
 
 }  // namespace vorkan::backup

@@ -51,13 +51,15 @@ enum class MessageKind { Plain, Information, Warning };
 
 struct BackupMessage {
     MessageKind kind = MessageKind::Plain;
-    std::string text;   // UTF-8
-    std::string title;  // UTF-8; empty for the program's title
+    std::string text;     // UTF-8
+    std::string title;    // UTF-8; empty for the program's title
+    std::string details;  // UTF-8; the whole list when the text sums it up
 };
 
 // The message shown when a run ends: the folder's own message, or for "TOUT"
-// one message for all; when something failed, one warning listing what.
-// A stopped run says which folders were saved, saved in part or not at all.
+// one message for all; when something failed, one warning listing what,
+// summed up by folder and kind when the list is long. A stopped run says
+// which folders were saved, saved in part or not at all, and what failed.
 BackupMessage endOfRunMessage(const RunOutcome& outcome, bool allFolders);
 
 }  // namespace vorkan::backup

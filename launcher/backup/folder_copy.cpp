@@ -6,8 +6,8 @@
 #include <map>
 #include <optional>
 #include <system_error>
-#include <unordered_map>
 
+#include "backup_names.h"
 #include "store/cp1252.h"
 #include "store/safe_write.h"
 #include "store/system_reason.h"
@@ -17,21 +17,26 @@ namespace fs = std::filesystem;
 namespace vorkan::backup {
 namespace {
 
-constexpr SafeWriteRules kBackupWrites{.flush = false, .replace = true, .keepMode = false};
+// Without a flush (see `copyWhole`). A name that was free in the backup's
+// listing is taken only while still free, so that two names that the disk
+// holds for one never overwrite each other. The copies take the originals'
+// dates, by which leftovers of the store's writes cannot be told.
+constexpr SafeWriteRules kReplacingWrites{.flush = false, .replace = true, .keepMode = false, .removeLeftovers = false};
+constexpr SafeWriteRules kNewFileWrites{.flush = false, .replace = false, .keepMode = false, .removeLeftovers = false};
 
-std::string foldedName(const fs::path& name) {
-    return caseFolded(ServerStore::displayName(name));
-}
-
-// Windows-1252 relative name with '\' between components, as administrators write it.
+// UTF-8 relative name with '\' between components, as administrators write it.
 std::string windowsName(const fs::path& relative) {
-    std::string name = ServerStore::displayName(relative);
+    if (relative.empty() || relative == ".") return {};
+    const auto utf8 = relative.u8string();
+    std::string name(utf8.begin(), utf8.end());
     std::replace(name.begin(), name.end(), '/', '\\');
     return name;
 }
 
 std::string windowsName(const std::string& folder, const fs::path& relative) {
-    return relative.empty() ? folder : folder + '\\' + windowsName(relative);
+    const auto name = windowsName(relative);
+    if (folder.empty() || name.empty()) return folder + name;
+    return folder + '\\' + name;
 }
 
 struct SourceEntry {
@@ -51,71 +56,88 @@ std::string systemReason() {
     return frenchReason(std::error_code(errno, std::generic_category()));
 }
 
+// Why an entry that is neither a folder nor a plain file is not copied.
+std::string reasonNotCopied(fs::file_status link, fs::file_status target, const std::error_code& error) {
+    if (fs::is_symlink(link)) {
+        if (error == std::errc::too_many_symbolic_link_levels) return "le lien symbolique forme une boucle";
+        if (target.type() == fs::file_type::not_found) return "le lien symbolique mène à un élément introuvable";
+    }
+    if (error) return frenchReason(error);
+    switch (target.type()) {
+    case fs::file_type::fifo: return "c'est un tube nommé, pas un fichier";
+    case fs::file_type::socket: return "c'est une prise de communication (socket), pas un fichier";
+    case fs::file_type::block:
+    case fs::file_type::character: return "c'est un périphérique, pas un fichier";
+    default: return "ce n'est pas un fichier ordinaire";
+    }
+}
+
 // Every file and subfolder below `folder` that the scope takes, each folder
-// before its content, sorted by name within a folder.
-void listTree(const fs::path& folder, const fs::path& relative, const std::string& rootName, const CopyScope& scope,
-              std::vector<SourceEntry>& entries, std::vector<std::string>& errors) {
+// before its content, sorted by name within a folder. What cannot be copied
+// is said in the report.
+void listTree(const fs::path& folder, const fs::path& relative, const CopyScope& scope,
+              std::vector<SourceEntry>& entries, CopyReport& report) {
     std::vector<fs::directory_entry> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) found.push_back(*it);
     if (ec) {
-        errors.push_back("impossible de lire le dossier " + inQuotes(windowsName(rootName, relative)) + " : " +
-                         frenchReason(ec));
+        const auto name = windowsName(report.source, relative);
+        report.errors.push_back("impossible de lire le dossier " + (name.empty() ? "du serveur" : utf8InQuotes(name)) +
+                                " : " + frenchReason(ec));
         return;
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.path() < b.path(); });
     for (const auto& entry : found) {
         const auto name = relative / entry.path().filename();
-        if (entry.is_directory(ec)) {
+        std::error_code linkError, error;
+        const auto link = entry.symlink_status(linkError);
+        const auto status = entry.status(error);
+        if (fs::is_directory(status)) {
             if (!scope.subfolders) continue;
             // A link to a folder could lead back into the tree; it is not followed.
-            if (entry.is_symlink(ec)) {
-                errors.push_back("le lien " + inQuotes(windowsName(rootName, name)) +
-                                 " vers un dossier n'a pas été suivi");
+            if (fs::is_symlink(link)) {
+                report.notCopied.push_back(utf8InQuotes(windowsName(report.source, name)) +
+                                           " n'a pas été copié : c'est un lien vers un dossier, qui n'est pas suivi");
                 continue;
             }
             entries.push_back({name, true, 0});
-            listTree(entry.path(), name, rootName, scope, entries, errors);
-        } else if (entry.is_regular_file(ec) && !leftOut(scope, name)) {
-            const auto size = entry.file_size(ec);
-            entries.push_back({name, false, ec ? 0 : size});
+            listTree(entry.path(), name, scope, entries, report);
+        } else if (fs::is_regular_file(status)) {
+            if (leftOut(scope, name) || isTemporaryFileName(entry.path().filename())) continue;
+            const auto size = entry.file_size(error);
+            entries.push_back({name, false, error ? 0 : size});
+        } else {
+            report.notCopied.push_back(utf8InQuotes(windowsName(report.source, name)) +
+                                       " n'a pas été copié : " + reasonNotCopied(link, status, error));
         }
     }
 }
 
-// The entries of one backup folder, found by their folded names.
-class BackupFolderIndex {
-public:
-    // A folder created by this copy starts empty; an existing one is read once.
-    void addCreated(const fs::path& relative) { index_[relative]; }
-
-    std::optional<fs::path> find(const fs::path& folder, const fs::path& relative, const fs::path& name) {
-        auto it = index_.find(relative);
-        if (it == index_.end()) it = index_.emplace(relative, read(folder)).first;
-        const auto match = it->second.find(foldedName(name));
-        if (match == it->second.end()) return std::nullopt;
-        const auto& spellings = match->second;
-        const bool exact = std::find(spellings.begin(), spellings.end(), name) != spellings.end();
-        return folder / (exact ? name : spellings.front());
-    }
-
-private:
-    // Several spellings of one name can stand side by side where letter case matters.
-    using Names = std::unordered_map<std::string, std::vector<fs::path>>;
-
-    static Names read(const fs::path& folder) {
-        Names names;
-        std::error_code ec;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            const auto name = it->path().filename();
-            names[foldedName(name)].push_back(name);
+// Whether names are found without regard to letter case, as on Windows: the
+// folder is looked up in the one holding it in capitals (in small letters if
+// its name is in capitals), as it follows the rules of that folder.
+bool ignoresLetterCase(const fs::path& folder) {
+    const auto name = folder.filename().native();
+    auto other = name;
+    const auto recase = [&](char from, char to) {
+        for (auto& c : other) {
+            if (c >= from && c < from + 26) c = static_cast<fs::path::value_type>(c - from + to);
         }
-        for (auto& [folded, spellings] : names) std::sort(spellings.begin(), spellings.end());
-        return names;
-    }
+    };
+    recase('a', 'A');
+    if (other == name) recase('A', 'a');
+    std::error_code ec;
+    return other != name && fs::equivalent(folder, folder.parent_path() / other, ec);
+}
 
-    std::map<fs::path, Names> index_;
-};
+std::vector<fs::path> namesIn(const fs::path& folder) {
+    std::vector<fs::path> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        names.push_back(it->path().filename());
+    }
+    return names;
+}
 
 class TreeCopy {
 public:
@@ -130,31 +152,35 @@ public:
           buffer_(kCopyChunkBytes) {}
 
     void run() {
-        std::vector<SourceEntry> entries;
-        listTree(source_, {}, report_.source, scope_, entries, report_.errors);
-        progress_.folder = report_.source;
-        for (const auto& entry : entries) {
+        listTree(source_, {}, scope_, entries_, report_);
+        progress_.folder = ServerStore::displayName(source_.filename());
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const auto& entry = entries_[i];
+            children_[entry.relative.parent_path()].push_back(i);
             if (entry.folder) continue;
             ++progress_.filesToCopy;
             progress_.bytesToCopy += entry.size;
         }
         report_.filesToCopy = progress_.filesToCopy;
+        placed_.resize(entries_.size());
         report();
         if (!makeTargetRoot()) return;
+        backupIgnoresCase_ = ignoresLetterCase(target_);
 
         std::uint64_t bytesOfFilesDone = 0;
-        for (const auto& entry : entries) {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const auto& entry = entries_[i];
             if (!entry.folder && cancelled()) {
                 report_.cancelled = true;
                 return;
             }
-            const auto parent = targetFolders_.find(entry.relative.parent_path());
+            // Entries of a folder that could not be made, or that clashed, were reported with it.
+            const auto* placement = placementOf(i);
             if (entry.folder) {
-                if (parent != targetFolders_.end()) makeFolder(entry.relative, parent->second);
+                if (placement) makeFolder(entry.relative, *placement);
                 continue;
             }
-            // Files of a folder that could not be made were reported with it.
-            if (parent != targetFolders_.end()) copyFile(entry.relative, parent->second, entry.size);
+            if (placement) copyFile(entry.relative, *placement);
             if (report_.cancelled) return;
             ++progress_.filesDone;
             bytesOfFilesDone += entry.size;
@@ -170,7 +196,10 @@ private:
         if (control_.progress) control_.progress(progress_);
     }
 
-    std::string backupName(const fs::path& relative) const { return windowsName(report_.backup, relative); }
+    std::string sourceName(const fs::path& relative) const { return windowsName(report_.source, relative); }
+    std::string backupName(const fs::path& inBackup) const {
+        return windowsName(report_.backup, inBackup.lexically_relative(target_));
+    }
 
     bool makeTargetRoot() {
         std::error_code ec;
@@ -179,60 +208,87 @@ private:
             return true;
         }
         if (fs::exists(target_, ec)) {
-            report_.errors.push_back("impossible de créer le dossier " + inQuotes(report_.backup) +
+            report_.errors.push_back("impossible de créer le dossier " + utf8InQuotes(report_.backup) +
                                      " : un fichier porte ce nom");
             return false;
         }
         if (!fs::create_directory(target_, ec)) {
-            report_.errors.push_back("impossible de créer le dossier " + inQuotes(report_.backup) + " : " +
+            report_.errors.push_back("impossible de créer le dossier " + utf8InQuotes(report_.backup) + " : " +
                                      frenchReason(ec));
             return false;
         }
         targetFolders_.emplace(fs::path(), target_);
-        backupIndex_.addCreated({});
         return true;
     }
 
-    void makeFolder(const fs::path& relative, const fs::path& parent) {
-        const auto name = relative.filename();
+    // The placement of an entry in its folder of the backup, worked out for
+    // the whole source folder at its first entry; null when the entry is not copied.
+    const Placement* placementOf(std::size_t index) {
+        const auto parent = entries_[index].relative.parent_path();
+        const auto folder = targetFolders_.find(parent);
+        if (folder == targetFolders_.end()) return nullptr;
+        if (!placed_[index]) placeFolder(parent, folder->second);
+        const auto& placement = *placed_[index];
+        return placement.name.empty() ? nullptr : &placement;
+    }
+
+    void placeFolder(const fs::path& parent, const fs::path& folder) {
+        const auto& indexes = children_.at(parent);
+        std::vector<fs::path> names;
+        for (const auto index : indexes) names.push_back(entries_[index].relative.filename());
+        auto placements = placeInBackup(names, namesIn(folder), backupIgnoresCase_);
+        for (std::size_t i = 0; i < placements.size(); ++i) {
+            const auto& clashes = placements[i].clashesWith;
+            // Said once, by the first of the names that clash.
+            if (!clashes.empty() && clashes.front() > i) reportClash(indexes, i, clashes, folder);
+            placed_[indexes[i]] = std::move(placements[i]);
+        }
+    }
+
+    void reportClash(const std::vector<std::size_t>& indexes, std::size_t first, const std::vector<std::size_t>& others,
+                     const fs::path& folder) {
+        std::string names = utf8InQuotes(sourceName(entries_[indexes[first]].relative));
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            names += (i + 1 < others.size() ? ", " : " et ") +
+                     utf8InQuotes(sourceName(entries_[indexes[others[i]]].relative));
+        }
+        report_.notCopied.push_back(names + " n'ont pas été copiés : ils porteraient le même nom dans " +
+                                    utf8InQuotes(backupName(folder)) +
+                                    ", qui ne distingue pas les majuscules des minuscules");
+    }
+
+    void makeFolder(const fs::path& relative, const Placement& placement) {
+        const auto folder = targetFolders_.at(relative.parent_path()) / placement.name;
         std::error_code ec;
-        if (const auto existing = backupIndex_.find(parent, relative.parent_path(), name)) {
-            if (fs::is_directory(*existing, ec)) {
-                targetFolders_.emplace(relative, *existing);
-                return;
-            }
-            report_.errors.push_back("impossible de créer le dossier " + inQuotes(backupName(relative)) +
+        if (placement.existing && !fs::is_directory(folder, ec)) {
+            report_.errors.push_back("impossible de créer le dossier " + utf8InQuotes(backupName(folder)) +
                                      " : un fichier porte ce nom");
             return;
         }
-        const auto folder = parent / name;
-        if (!fs::create_directory(folder, ec)) {
-            report_.errors.push_back("impossible de créer le dossier " + inQuotes(backupName(relative)) + " : " +
+        if (!placement.existing && !fs::create_directory(folder, ec) && ec) {
+            report_.errors.push_back("impossible de créer le dossier " + utf8InQuotes(backupName(folder)) + " : " +
                                      frenchReason(ec));
             return;
         }
         targetFolders_.emplace(relative, folder);
-        backupIndex_.addCreated(relative);
     }
 
-    void copyFile(const fs::path& relative, const fs::path& parent, std::uint64_t size) {
-        const auto existing = backupIndex_.find(parent, relative.parent_path(), relative.filename());
+    void copyFile(const fs::path& relative, const Placement& placement) {
+        const auto target = targetFolders_.at(relative.parent_path()) / placement.name;
         std::error_code ec;
-        if (existing) {
-            if (fs::is_directory(*existing, ec)) {
-                report_.errors.push_back("impossible de copier " + inQuotes(windowsName(report_.source, relative)) +
-                                         " : " + inQuotes(backupName(relative)) + " est un dossier");
+        if (placement.existing) {
+            if (fs::is_directory(target, ec)) {
+                report_.errors.push_back("impossible de copier " + utf8InQuotes(sourceName(relative)) + " : " +
+                                         utf8InQuotes(backupName(target)) + " est un dossier");
                 return;
             }
             if (!overwrite_) {
-                report_.keptFiles.push_back(windowsName(existing->lexically_relative(target_)));
+                report_.keptFiles.push_back(windowsName(target.lexically_relative(target_)));
                 return;
             }
         }
-        const auto target = existing ? *existing : parent / relative.filename();
-        if (const auto failure = copyWhole(source_ / relative, target, size)) {
-            report_.errors.push_back("impossible de copier " + inQuotes(windowsName(report_.source, relative)) + " : " +
-                                     *failure);
+        if (const auto failure = copyWhole(source_ / relative, target, placement.existing)) {
+            report_.errors.push_back("impossible de copier " + utf8InQuotes(sourceName(relative)) + " : " + *failure);
             return;
         }
         if (!report_.cancelled) ++report_.filesCopied;
@@ -241,42 +297,43 @@ private:
     // The store's safe write, without its flush: the source stays on the
     // disk and the copy is made again by the next backup, while a flush per
     // file made the benchmark's copy several times slower (backup_bench).
-    // The copy takes the source's mode. A cancel sets the report's flag and
+    // A file of one piece is written in one call, whose failure gives the
+    // system's reason (a full disk). A cancel sets the report's flag and
     // gives no reason.
-    std::optional<std::string> copyWhole(const fs::path& from, const fs::path& to, std::uint64_t size) {
-        auto write = SafeWrite::begin(to, kBackupWrites);
-        if (!write) return write.message();
-        const auto& temporary = write.value().temporary();
-        std::error_code ec;
-        // One piece goes in one call of the system's own copy, mode included.
-        if (size <= kCopyChunkBytes) {
-            if (!fs::copy_file(from, temporary, ec)) return frenchReason(ec);
-        } else if (auto failure = copyInPieces(from, temporary); failure || report_.cancelled) {
-            return failure.value_or(std::string());
-        } else {
-            fs::permissions(temporary, fs::status(from, ec).permissions(), ec);
-        }
-        // The backup keeps the original's date, so copies can be told apart.
-        const auto written = fs::last_write_time(from, ec);
-        if (!ec) fs::last_write_time(temporary, written, ec);
-        if (auto committed = write.value().commit(); !committed) return committed.message();
-        return std::nullopt;
-    }
-
-    // Reports the bytes after each whole piece and stops at a cancel.
-    std::optional<std::string> copyInPieces(const fs::path& from, const fs::path& to) {
+    std::optional<std::string> copyWhole(const fs::path& from, const fs::path& to, bool replace) {
         // The pieces are big: the streams' own buffers would only copy them twice.
         std::ifstream in;
         in.rdbuf()->pubsetbuf(nullptr, 0);
         in.open(from, std::ios::binary);
         if (!in) return systemReason();
+        in.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        if (in.bad()) return systemReason();
+        auto write = SafeWrite::begin(to, replace ? kReplacingWrites : kNewFileWrites);
+        if (!write) return write.message();
+        const auto& temporary = write.value().temporary();
+        if (in.eof()) {
+            const auto written = write.value().write({buffer_.data(), static_cast<std::size_t>(in.gcount())});
+            if (!written) return written.message();
+        } else if (auto failure = copyInPieces(in, temporary); failure || report_.cancelled) {
+            return failure.value_or(std::string());
+        }
+        std::error_code ec;
+        fs::permissions(temporary, fs::status(from, ec).permissions(), ec);
+        // The backup keeps the original's date, so copies can be told apart.
+        const auto date = fs::last_write_time(from, ec);
+        if (!ec) fs::last_write_time(temporary, date, ec);
+        if (auto committed = write.value().commit(); !committed) return committed.message();
+        return std::nullopt;
+    }
+
+    // Writes the piece already read and the rest of `in`; reports the bytes
+    // after each whole piece and stops at a cancel.
+    std::optional<std::string> copyInPieces(std::ifstream& in, const fs::path& to) {
         std::ofstream out;
         out.rdbuf()->pubsetbuf(nullptr, 0);
         out.open(to, std::ios::binary | std::ios::trunc);
         if (!out) return systemReason();
-        while (in) {
-            in.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-            const auto got = in.gcount();
+        for (auto got = in.gcount();; got = in.gcount()) {
             if (got > 0 && !out.write(buffer_.data(), got)) return systemReason();
             progress_.bytesDone += static_cast<std::uint64_t>(got);
             if (!in) break;
@@ -285,6 +342,7 @@ private:
                 report_.cancelled = true;
                 return std::nullopt;
             }
+            in.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
         }
         if (in.bad()) return systemReason();
         out.close();
@@ -298,8 +356,11 @@ private:
     const CopyScope& scope_;
     CopyReport& report_;
     CopyProgress progress_;
-    std::map<fs::path, fs::path> targetFolders_;  // source-relative folder -> its folder in the backup
-    BackupFolderIndex backupIndex_;
+    std::vector<SourceEntry> entries_;
+    std::map<fs::path, std::vector<std::size_t>> children_;  // source-relative folder -> its entries
+    std::vector<std::optional<Placement>> placed_;           // per entry, once its folder was placed
+    std::map<fs::path, fs::path> targetFolders_;             // source-relative folder -> its folder in the backup
+    bool backupIgnoresCase_ = false;
     std::vector<char> buffer_;
 };
 
@@ -335,33 +396,43 @@ CopyReport copyFolder(const ServerStore& store, std::string_view source, std::st
     const auto sourceFolder = store.resolve(source);
     const auto backupFolder = store.resolve(backup);
     CopyReport report;
-    report.source = ServerStore::displayName(sourceFolder.filename());
-    report.backup = ServerStore::displayName(backupFolder.filename());
+    report.source = windowsName(sourceFolder.lexically_relative(store.root()));
+    report.backup = windowsName(backupFolder.lexically_relative(store.root()));
     std::error_code ec;
     if (!fs::is_directory(sourceFolder, ec)) {
-        report.errors.push_back("le dossier " + inQuotes(report.source) + " est introuvable");
+        report.errors.push_back(report.source.empty()
+                                    ? std::string("le dossier du serveur est introuvable")
+                                    : "le dossier " + utf8InQuotes(report.source) + " est introuvable");
         return report;
     }
     TreeCopy(sourceFolder, backupFolder, overwrite, control, scope, report).run();
     return report;
 }
 
-std::vector<std::string> describeProblems(const CopyReport& report) {
-    std::vector<std::string> lines = report.errors;
+std::string describeKeptFiles(const CopyReport& report) {
     constexpr std::size_t kNamesShown = 5;
     const auto kept = report.keptFiles.size();
+    if (kept == 0) return {};
     if (kept == 1) {
-        lines.push_back("« Ecraser? » n'est pas coché : " + inQuotes(report.keptFiles.front()) +
-                        " existait déjà et n'a pas été remplacé");
-    } else if (kept > 1) {
-        std::string names;
-        for (std::size_t i = 0; i < std::min(kept, kNamesShown); ++i) {
-            names += (i ? ", " : "") + inQuotes(report.keptFiles[i]);
-        }
-        if (kept > kNamesShown) names += " et " + std::to_string(kept - kNamesShown) + " autres";
-        lines.push_back("« Ecraser? » n'est pas coché : " + std::to_string(kept) +
-                        " fichiers existaient déjà et n'ont pas été remplacés : " + names);
+        return "« Ecraser? » n'est pas coché : " + utf8InQuotes(report.keptFiles.front()) +
+               " existait déjà et n'a pas été remplacé";
     }
+    std::string names;
+    for (std::size_t i = 0; i < std::min(kept, kNamesShown); ++i) {
+        names += (i ? ", " : "") + utf8InQuotes(report.keptFiles[i]);
+    }
+    if (kept > kNamesShown) {
+        const auto others = kept - kNamesShown;
+        names += " et " + std::to_string(others) + (others > 1 ? " autres" : " autre");
+    }
+    return "« Ecraser? » n'est pas coché : " + std::to_string(kept) +
+           " fichiers existaient déjà et n'ont pas été remplacés : " + names;
+}
+
+std::vector<std::string> describeProblems(const CopyReport& report) {
+    std::vector<std::string> lines = report.errors;
+    lines.insert(lines.end(), report.notCopied.begin(), report.notCopied.end());
+    if (auto kept = describeKeptFiles(report); !kept.empty()) lines.push_back(std::move(kept));
     if (report.cancelled) lines.push_back("la copie a été interrompue");
     return lines;
 }

@@ -21,7 +21,7 @@ namespace vorkan::backup {
 inline constexpr std::size_t kCopyChunkBytes = 4 << 20;
 
 struct CopyProgress {
-    std::size_t filesDone = 0;  // copied, kept or failed
+    std::size_t filesDone = 0;  // copied, kept, failed or left out
     std::size_t filesToCopy = 0;
     std::uint64_t bytesDone = 0;  // of the files done and of the piece of the file being copied
     std::uint64_t bytesToCopy = 0;
@@ -54,26 +54,34 @@ struct CopyScope {
 };
 
 struct CopyReport {
-    std::string source;  // Windows-1252 names, as found on the disk
+    // UTF-8 names relative to the server folder, as found on the disk, with
+    // '\' between components; the source is empty for the server folder itself.
+    std::string source;
     std::string backup;
     std::size_t filesToCopy = 0;
     std::size_t filesCopied = 0;
     // Files of the backup left as they were because overwriting was off,
-    // relative to the backup folder, with '\' between components.
+    // UTF-8 and relative to the backup folder, with '\' between components.
     std::vector<std::string> keptFiles;
-    std::vector<std::string> errors;  // UTF-8 French, each naming its file or folder
+    // UTF-8 French, each naming its file or folder: what failed, and what was
+    // left out on purpose (links, special files, names that would clash).
+    std::vector<std::string> errors;
+    std::vector<std::string> notCopied;
     bool cancelled = false;
 
-    bool complete() const { return keptFiles.empty() && errors.empty() && !cancelled; }
+    bool complete() const { return keptFiles.empty() && errors.empty() && notCopied.empty() && !cancelled; }
 };
 
 // Source and backup are folder names relative to the store's folder, found
 // without regard to letter case, as are the files and subfolders inside the
-// backup. A missing backup folder is created with the given spelling.
+// backup (see `placeInBackup`). A missing backup folder is created with the
+// given spelling. The store's temporary files are no data and are not copied.
 CopyReport copyFolder(const ServerStore& store, std::string_view source, std::string_view backup, bool overwrite,
                       const CopyControl& control = {}, const CopyScope& scope = {});
 
 // UTF-8 French lines saying what a copy left undone; empty when complete.
 std::vector<std::string> describeProblems(const CopyReport& report);
+// The line of those saying which files were kept; empty when none was.
+std::string describeKeptFiles(const CopyReport& report);
 
 }  // namespace vorkan::backup

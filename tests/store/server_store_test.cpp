@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 
 #include "store/ini_edit.h"
@@ -225,6 +226,35 @@ TEST(ServerFiles, AtomicWriteKeepsTheModeAndLeavesNoTemporaryFile) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 #endif
     EXPECT_EQ(filesIn(server.root() / "Scripts"), std::vector<std::string>{"main.txt"});
+}
+
+// Killed saves leave their temporary files; a later program's write of the
+// same file removes those from before it started, and only those.
+TEST(ServerFiles, AWriteRemovesLeftoversOfKilledWritesOfTheSameFile) {
+    TempServer server;
+    const auto npcs = server.root() / "npcs";
+    const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::vector<std::string> leftovers = {".npc2.dat.1f2e3d4c5b6a7980.tmp", ".npc2.dat.0.tmp"};
+    const std::vector<std::string> kept = {
+        ".npc2.dat.9a8b.tmp",              // written since the program started: a write may be going on
+        ".npc3.dat.1f2e3d4c5b6a7980.tmp",  // another file's
+        ".npc2.dat.notes.tmp",             // not a name the store gives
+        ".npc2.dat.1F2E.tmp",
+        ".npc2.dat.11112222333344445.tmp",
+        "npc2.dat.1f2e.tmp",
+    };
+    for (const auto& name : leftovers) server.write("npcs/" + name, "à moitié");
+    for (const auto& name : kept) server.write("npcs/" + name, "autre");
+    for (const auto& name : leftovers) fs::last_write_time(npcs / name, earlier);
+    for (const auto& name : kept) {
+        if (name != ".npc2.dat.9a8b.tmp") fs::last_write_time(npcs / name, earlier);
+    }
+
+    ASSERT_TRUE(server.store().writeFile("Npcs\\npc2.dat", "loup").ok());
+    auto expected = kept;
+    expected.push_back("npc2.dat");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(npcs), expected);
 }
 
 TEST(ServerFiles, FailedWriteLeavesTheOldFileWhole) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "support/recording_messages.h"
@@ -41,6 +43,34 @@ TEST(Messages, ProductionBoxesShowTheTextAsPlainText) {
     inform(nullptr, text);
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_EQ(shown, text);
+}
+
+TEST(Messages, ALongListWaitsBehindAFrenchDetailsButton) {
+    QStringList names;
+    bool detailsShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QPushButton* details = nullptr;
+        for (auto* button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::ActionRole) details = qobject_cast<QPushButton*>(button);
+        }
+        ASSERT_NE(details, nullptr);
+        names << details->text();
+        details->click();
+        QApplication::processEvents();
+        names << details->text();
+        const auto* area = box->findChild<QTextEdit*>();
+        detailsShown = area && area->isVisible() && area->toPlainText() == QStringLiteral("ligne 1\nligne 2");
+        details->click();
+        QApplication::processEvents();
+        names << details->text();
+        box->accept();
+    });
+    warn(nullptr, QStringLiteral("Résumé"), {}, QStringLiteral("ligne 1\nligne 2"));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Afficher les détails"), QStringLiteral("Masquer les détails"),
+                                  QStringLiteral("Afficher les détails")}));
+    EXPECT_TRUE(detailsShown);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ void save::showEndOfRun(const backup::RunOutcome& outcome) {
     switch (message.kind) {
     case backup::MessageKind::Plain: ui::say(this, text, title); break;
     case backup::MessageKind::Information: ui::inform(this, text, title); break;
-    case backup::MessageKind::Warning: ui::warn(this, text, title); break;
+    case backup::MessageKind::Warning: ui::warn(this, text, title, ui::fromUtf8(message.details)); break;
     }
 }
 

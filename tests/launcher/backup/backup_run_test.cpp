@@ -25,6 +25,15 @@ const BackupFolder& folderOf(std::string_view button) {
     throw std::invalid_argument(std::string(button));
 }
 
+FolderResult resultOf(std::string_view button, std::vector<std::string> errors = {}) {
+    const auto& folder = folderOf(button);
+    FolderResult result{&folder, {}};
+    result.report.source = std::string(folder.source);
+    result.report.backup = std::string(folder.backup);
+    result.report.errors = std::move(errors);
+    return result;
+}
+
 // One file in each data folder, spelled as on a real server.
 void writeEveryFolder(const TempServer& server) {
     for (const char* folder : {"accounts", "Classes", "Items", "maps", "npcs", "Scripts", "shops", "spells"}) {
@@ -108,6 +117,94 @@ TEST(BackupRun, AStoppedRunCountsOneFileInTheSingular) {
               "La sauvegarde a été arrêtée.\n\nSauvegarde partielle : Maps (1 fichier copié sur 20004).");
 }
 
+TEST(BackupRun, AStoppedRunNamesTheFilesThatFailedAndWhy) {
+    RunOutcome outcome;
+    outcome.cancelled = true;
+    FolderResult maps{&folderOf("bkupMaps"), {}};
+    maps.report.source = "maps";
+    maps.report.backup = "SaveMaps";
+    maps.report.filesCopied = 1;
+    maps.report.filesToCopy = 3;
+    maps.report.errors = {"impossible de copier « maps\\map2.dat » : le disque est plein"};
+    maps.report.cancelled = true;
+    outcome.folders.push_back(maps);
+    outcome.notStarted = {&folderOf("bkupNPC")};
+    EXPECT_EQ(endOfRunMessage(outcome, true).text,
+              "La sauvegarde a été arrêtée.\n"
+              "\nSauvegarde partielle : Maps (1 fichier copié sur 3)."
+              "\nPas de sauvegarde : NPCs."
+              "\n\nLa sauvegarde de « maps » dans « SaveMaps » n'est pas complète :"
+              "\n- impossible de copier « maps\\map2.dat » : le disque est plein");
+}
+
+TEST(BackupRun, ConfigProblemsNameFilesRelativeToTheServerFolder) {
+    TempServer server;
+    server.write("Data.ini", "[MAX]");
+    server.makeFolder("SaveConfig/Data.ini");
+    RunControl control;
+    const auto outcome = runBackup(server.store(), {&folderOf("bkupConfig")}, control);
+    EXPECT_EQ(endOfRunMessage(outcome, false).text,
+              "La sauvegarde des fichiers du dossier du serveur dans « SaveConfig » n'est pas complète :\n"
+              "- impossible de copier « Data.ini » : « SaveConfig\\Data.ini » est un dossier");
+}
+
+std::vector<std::string> numberedLines(const std::string& before, int count, const std::string& after) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) lines.push_back(before + std::to_string(i) + after);
+    return lines;
+}
+
+// A full disk fails hundreds of files; the box must still fit the screen.
+TEST(BackupRun, ALongReportIsSummedUpByFolderAndKind) {
+    RunOutcome outcome;
+    for (const auto& folder : kBackupFolders) outcome.folders.push_back(resultOf(folder.button));
+    auto& classes = outcome.folders[1].report;
+    classes.keptFiles = {"a.ini", "b.ini", "c.ini"};
+    outcome.folders[2].report.notCopied = {"« Items\\lien » n'a pas été copié : le lien symbolique forme une boucle"};
+    outcome.folders[3].report.errors =
+        numberedLines("impossible de copier « maps\\map", 300, ".dat » : le disque est plein");
+    outcome.folders[4].report.errors =
+        numberedLines("impossible de copier « Npcs\\npc", 79, ".dat » : le disque est plein");
+
+    const auto message = endOfRunMessage(outcome, true);
+    EXPECT_EQ(message.kind, MessageKind::Warning);
+    EXPECT_EQ(message.text,
+              "Tout n'a pas pu être sauvegardé.\n"
+              "\nClasses : 3 fichiers gardés."
+              "\nItems : 1 élément non copié."
+              "\nMaps : 300 erreurs."
+              "\nNPCs : 79 erreurs.\n"
+              "\n- impossible de copier « maps\\map0.dat » : le disque est plein"
+              "\n- impossible de copier « maps\\map1.dat » : le disque est plein"
+              "\n- impossible de copier « maps\\map2.dat » : le disque est plein"
+              "\n- et 376 autres erreurs"
+              "\n- « Items\\lien » n'a pas été copié : le lien symbolique forme une boucle"
+              "\n- Classes : « Ecraser? » n'est pas coché : 3 fichiers existaient déjà et n'ont pas été remplacés : "
+              "« a.ini », « b.ini », « c.ini »\n"
+              "\nLa liste complète est dans les détails.\n"
+              "\nLes autres dossiers ont bien été sauvegardés.");
+    // The details hold every line, folder by folder.
+    const auto& details = message.details;
+    EXPECT_TRUE(
+        details.starts_with("La sauvegarde de « Classes » dans « SaveClasses » n'est pas complète :\n- « Ecraser? »"))
+        << details;
+    for (const auto& result : outcome.folders) {
+        for (const auto& line : result.report.errors)
+            EXPECT_NE((details + "\n").find("\n- " + line + "\n"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(details.ends_with("\n- impossible de copier « Npcs\\npc78.dat » : le disque est plein")) << details;
+}
+
+TEST(BackupRun, AShortReportIsShownWholeWithoutDetails) {
+    FolderResult maps =
+        resultOf("bkupMaps", numberedLines("impossible de copier « maps\\map", 19, ".dat » : le disque est plein"));
+    const auto message = endOfRunMessage({{maps}, {}, false}, false);
+    EXPECT_EQ(std::count(message.text.begin(), message.text.end(), '\n'), 19);
+    EXPECT_TRUE(message.text.ends_with("- impossible de copier « maps\\map18.dat » : le disque est plein"))
+        << message.text;
+    EXPECT_EQ(message.details, "");
+}
+
 TEST(BackupRun, ProgressTextNamesTheFolderAndItsBytes) {
     RunProgress progress{4, 9, {}};
     progress.copy.bytesDone = 700ull << 20;
@@ -155,15 +252,6 @@ TEST(BackupRun, AStoppedRunSaysWhatWasNotSaved) {
               "\nSauvegarde complète : Comptes, Classes, Items."
               "\nSauvegarde partielle : Maps (2 fichiers copiés sur 6)."
               "\nPas de sauvegarde : NPCs, Scripts, Shops, Spells, Config.");
-}
-
-FolderResult resultOf(std::string_view button, std::vector<std::string> errors = {}) {
-    const auto& folder = folderOf(button);
-    FolderResult result{&folder, {}};
-    result.report.source = std::string(folder.source);
-    result.report.backup = std::string(folder.backup);
-    result.report.errors = std::move(errors);
-    return result;
 }
 
 struct MessageCase {

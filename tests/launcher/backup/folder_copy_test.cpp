@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "launcher/backup/folder_copy.h"
 #include "support/case_name.h"
 #include "support/temp_server.h"
@@ -80,6 +82,191 @@ TEST(FolderCopy, NamesInsideTheBackupMatchWithoutRegardToCase) {
 
     ASSERT_TRUE(copyFolder(server.store(), "maps", "SaveMaps", true).complete());
     EXPECT_EQ(readTree(server.root() / "SaveMaps"), (Tree{{"ZONE/", ""}, {"ZONE/MAP1.DAT", "nouvelle"}}));
+}
+
+// Names in the source and in an existing backup, copied into SaveComptes.
+struct NameCase {
+    const char* what;
+    Tree source;
+    Tree backup;  // before the copy
+    bool overwrite;
+    Tree expected;  // the backup after the copy
+    std::vector<std::string> kept;
+};
+
+class BackupNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(BackupNames, EverySourceFileLandsUnderItsOwnName) {
+    const auto& param = GetParam();
+    TempServer server;
+    writeTree(server, "accounts", param.source);
+    writeTree(server, "SaveComptes", param.backup);
+    const auto report = copyFolder(server.store(), "accounts", "SaveComptes", param.overwrite);
+    EXPECT_EQ(report.errors, std::vector<std::string>{});
+    EXPECT_EQ(report.keptFiles, param.kept);
+    EXPECT_EQ(report.complete(), param.kept.empty());
+    EXPECT_EQ(readTree(server.root() / "SaveComptes"), param.expected);
+}
+
+std::vector<NameCase> nameCases() {
+    std::vector<NameCase> cases = {
+        {"accents",
+         {{"Hélène.ini", "h"}, {"Zoé/", ""}, {"Zoé/Noël.ini", "n"}},
+         {},
+         true,
+         {{"Hélène.ini", "h"}, {"Zoé/", ""}, {"Zoé/Noël.ini", "n"}},
+         {}},
+        {"accented capitals in the backup",
+         {{"élise.ini", "neuf"}},
+         {{"ÉLISE.INI", "ancien"}},
+         true,
+         {{"ÉLISE.INI", "neuf"}},
+         {}},
+        {"outside Windows 1252",
+         {{"Jean★.ini", "étoile"}},
+         {{"Jean☃.ini", "neige"}},
+         true,
+         {{"Jean☃.ini", "neige"}, {"Jean★.ini", "étoile"}},
+         {}},
+        {"outside Windows 1252 without overwrite",
+         {{"Jean★.ini", "étoile"}},
+         {{"Jean☃.ini", "neige"}},
+         false,
+         {{"Jean☃.ini", "neige"}, {"Jean★.ini", "étoile"}},
+         {}},
+        {"kept copy named as on the disk",
+         {{"Jean★.ini", "neuf"}, {"Paul.ini", "p"}},
+         {{"Jean★.ini", "ancien"}},
+         false,
+         {{"Jean★.ini", "ancien"}, {"Paul.ini", "p"}},
+         {"Jean★.ini"}},
+    };
+#ifndef _WIN32  // one folder on Windows cannot hold names that differ only by case
+    cases.insert(cases.end(), {
+                                  {"case pair",
+                                   {{"Lea.ini", "L"}, {"lea.ini", "l"}},
+                                   {{"Lea.ini", "ancien"}},
+                                   true,
+                                   {{"Lea.ini", "L"}, {"lea.ini", "l"}},
+                                   {}},
+                                  {"case pair without overwrite",
+                                   {{"Lea.ini", "L"}, {"lea.ini", "l"}},
+                                   {{"Lea.ini", "ancien"}},
+                                   false,
+                                   {{"Lea.ini", "ancien"}, {"lea.ini", "l"}},
+                                   {"Lea.ini"}},
+                                  {"two copies in other cases",
+                                   {{"lea.ini", "neuf"}},
+                                   {{"LEA.INI", "a"}, {"Lea.ini", "b"}},
+                                   true,
+                                   {{"LEA.INI", "a"}, {"Lea.ini", "b"}, {"lea.ini", "neuf"}},
+                                   {}},
+                              });
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderCopy, BackupNames, ::testing::ValuesIn(nameCases()), test::CaseName());
+
+#ifndef _WIN32
+// A backup folder that answers to another case, as every folder does on Windows.
+TEST(FolderCopy, NamesThatWouldBeOneInTheBackupAreNeitherCopied) {
+    TempServer server;
+    writeTree(server, "accounts", {{"Lea.ini", "L"}, {"lea.ini", "l"}, {"LEA.INI", "LL"}, {"tom.ini", "t"}});
+    server.write("SaveComptes/Lea.ini", "ancien");
+    std::filesystem::create_directory_symlink("SaveComptes", server.root() / "SAVECOMPTES");
+
+    const auto report = copyFolder(server.store(), "accounts", "SaveComptes", true);
+    EXPECT_EQ(
+        describeProblems(report),
+        (std::vector<std::string>{"« accounts\\LEA.INI », « accounts\\Lea.ini » et « accounts\\lea.ini » n'ont pas "
+                                  "été copiés : ils porteraient le même nom dans « SaveComptes », qui ne "
+                                  "distingue pas les majuscules des minuscules"}));
+    EXPECT_EQ(report.filesCopied, 1u);
+    EXPECT_EQ(readTree(server.root() / "SaveComptes"), (Tree{{"Lea.ini", "ancien"}, {"tom.ini", "t"}}));
+}
+
+TEST(FolderCopy, LinksAndSpecialFilesAreNamedWithTheReasonTheyAreNotCopied) {
+    TempServer server;
+    server.write("npcs/npc1.dat", "loup");
+    server.makeFolder("zone");
+    const auto npcs = server.root() / "npcs";
+    std::filesystem::create_symlink("boucle", npcs / "boucle");
+    std::filesystem::create_symlink(server.root() / "nulle-part", npcs / "perdu");
+    std::filesystem::create_directory_symlink(server.root() / "zone", npcs / "lien");
+    ASSERT_EQ(std::system(("mkfifo '" + (npcs / "tube").string() + "'").c_str()), 0);
+
+    const auto report = copyFolder(server.store(), "Npcs", "SaveNpc", true);
+    EXPECT_FALSE(report.complete());
+    EXPECT_EQ(describeProblems(report),
+              (std::vector<std::string>{
+                  "« npcs\\boucle » n'a pas été copié : le lien symbolique forme une boucle",
+                  "« npcs\\lien » n'a pas été copié : c'est un lien vers un dossier, qui n'est pas suivi",
+                  "« npcs\\perdu » n'a pas été copié : le lien symbolique mène à un élément introuvable",
+                  "« npcs\\tube » n'a pas été copié : c'est un tube nommé, pas un fichier"}));
+    EXPECT_EQ(readTree(server.root() / "SaveNpc"), (Tree{{"npc1.dat", "loup"}}));
+}
+
+// A small file system of its own stands for a full disk; mounting it needs
+// the rights that the tests have when run as root.
+class FullDisk {
+public:
+    explicit FullDisk(const std::filesystem::path& folder) : folder_(folder) {
+        std::filesystem::create_directories(folder_);
+        mounted_ =
+            std::system(("mount -t tmpfs -o size=64k tmpfs '" + folder_.string() + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~FullDisk() {
+        if (mounted_) std::system(("umount '" + folder_.string() + "'").c_str());
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+};
+
+TEST(FolderCopy, AFullDiskIsSaidAsSuch) {
+    TempServer server;
+    // b.dat is written in one piece, d.dat in several.
+    writeTree(server, "maps",
+              {{"a.dat", std::string(8000, 'a')},
+               {"b.dat", std::string(300000, 'b')},
+               {"c.dat", "c"},
+               {"d.dat", std::string(kCopyChunkBytes + 1, 'd')}});
+    const FullDisk disk(server.root() / "SaveMaps");
+    if (!disk.mounted()) GTEST_SKIP() << "a small file system cannot be mounted here";
+
+    const auto report = copyFolder(server.store(), "maps", "SaveMaps", true);
+    EXPECT_EQ(report.errors, (std::vector<std::string>{"impossible de copier « maps\\b.dat » : le disque est plein",
+                                                       "impossible de copier « maps\\d.dat » : le disque est plein"}));
+    EXPECT_EQ(readTree(server.root() / "SaveMaps"), (Tree{{"a.dat", std::string(8000, 'a')}, {"c.dat", "c"}}));
+}
+#endif
+
+TEST(FolderCopy, TheStoresTemporaryFilesAreNotCopied) {
+    TempServer server;
+    server.write("npcs/npc1.dat", "loup");
+    server.write("npcs/.npc2.dat.1f2e3d4c5b6a7980.tmp", "à moitié");
+    server.write("npcs/.notes", "gardé");
+    server.write("npcs/.npc3.dat.tmp", "pas un fichier temporaire du programme");
+    const auto report = copyFolder(server.store(), "Npcs", "SaveNpc", true);
+    EXPECT_TRUE(report.complete());
+    EXPECT_EQ(report.filesToCopy, 3u);
+    EXPECT_EQ(
+        readTree(server.root() / "SaveNpc"),
+        (Tree{{".notes", "gardé"}, {".npc3.dat.tmp", "pas un fichier temporaire du programme"}, {"npc1.dat", "loup"}}));
+}
+
+TEST(FolderCopy, ServerFilesAreNamedRelativeToTheServerFolder) {
+    TempServer server;
+    server.write("Data.ini", "[MAX]");
+    server.write("Stats.ini", "[HP]");
+    server.makeFolder("SaveConfig/Data.ini");
+    const auto report = copyFolder(server.store(), "", "SaveConfig", true, {}, CopyScope{false, {}});
+    EXPECT_EQ(report.errors,
+              std::vector<std::string>{"impossible de copier « Data.ini » : « SaveConfig\\Data.ini » est un dossier"});
+    EXPECT_EQ(server.read("SaveConfig/Stats.ini"), "[HP]");
 }
 
 TEST(FolderCopy, DeepSubfoldersAndEmptyFoldersAreCopied) {
@@ -334,6 +521,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"item1.dat"},
                     false,
                     {"« Ecraser? » n'est pas coché : « item1.dat » existait déjà et n'a pas été remplacé"}},
+        ProblemCase{"one kept file beyond five",
+                    {"a", "b", "c", "d", "e", "f"},
+                    false,
+                    {"« Ecraser? » n'est pas coché : 6 fichiers existaient déjà et n'ont pas été remplacés : "
+                     "« a », « b », « c », « d », « e » et 1 autre"}},
         ProblemCase{"kept files beyond five are counted",
                     {"a", "b", "c", "d", "e", "f", "g"},
                     false,

@@ -145,6 +145,24 @@ TEST_F(SaveWindow, FailuresOfAllFoldersAreListedInOneWarning) {
     EXPECT_TRUE(allButtonsEnabled());
 }
 
+TEST_F(SaveWindow, ALongReportIsSummedUpWithTheWholeListAsDetails) {
+    Tree maps, inTheWay;
+    for (int i = 0; i < 60; ++i) {
+        maps["map" + std::to_string(i) + ".dat"] = "carte";
+        inTheWay["map" + std::to_string(i) + ".dat/"] = "";
+    }
+    test::writeTree(server, "maps", maps);
+    test::writeTree(server, "SaveMaps", inTheWay);
+
+    clickAndWait("bkupMaps");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const auto& shown = messages.shown()[0];
+    EXPECT_EQ(shown.icon, MessageIcon::Warning);
+    EXPECT_LT(shown.text.count('\n'), 12) << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.contains("Maps : 60 erreurs.")) << shown.text.toStdString();
+    EXPECT_EQ(shown.details.count("\n- impossible de copier « maps\\map"), 60) << shown.details.toStdString();
+}
+
 // Records the order in which the buttons change state.
 class EnabledChanges : public QObject {
 public:
