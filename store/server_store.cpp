@@ -76,9 +76,14 @@ std::string quoted(const fs::path& file) {
     return inQuotes(ServerStore::displayName(file));
 }
 
-Status writeSafely(const fs::path& file, std::string_view bytes, SafeWriteRules rules) {
+enum class OldTail { Dropped, Kept };
+
+Status writeSafely(const fs::path& file, std::string_view bytes, SafeWriteRules rules,
+                   OldTail tail = OldTail::Dropped) {
     auto write = SafeWrite::begin(file, rules);
-    Status done = write ? write.value().write(bytes) : write.status();
+    Status done = !write                     ? write.status()
+                  : tail == OldTail::Dropped ? write.value().write(bytes)
+                                             : write.value().writeKeepingTail(bytes);
     if (done) done = write.value().commit();
     if (done) return done;
     return Status::failure("Impossible d'écrire " + quoted(file) + " : " + done.message());
@@ -205,6 +210,10 @@ Result<std::string> ServerStore::readFile(std::string_view name) const {
 
 Status ServerStore::writeFile(std::string_view name, std::string_view bytes) {
     return writeFileAtomically(resolve(name), bytes);
+}
+
+Status ServerStore::writeFileStart(std::string_view name, std::string_view bytes) {
+    return writeSafely(resolve(name), bytes, {}, OldTail::Kept);
 }
 
 Status ServerStore::createFile(std::string_view name, std::string_view bytes) {

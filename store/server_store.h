@@ -63,6 +63,10 @@ public:
     // Replaces the file whole through a temporary file and a rename, keeping
     // the old file's mode; a missing folder is not created.
     Status writeFile(std::string_view name, std::string_view bytes);
+    // Replaces the start of the file with `bytes` the same safe way, keeping
+    // what the file holds beyond them; creates the file when absent. The kept
+    // bytes are copied in pieces, never held in memory.
+    Status writeFileStart(std::string_view name, std::string_view bytes);
     // Writes a new file the same safe way, but fails rather than replace
     // anything that stands under the name, even if it appeared meanwhile.
     Status createFile(std::string_view name, std::string_view bytes);

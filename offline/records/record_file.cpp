@@ -59,16 +59,8 @@ Result<LoadedRecord<Record>> loadRecord(const ServerStore& store, std::int32_t n
 
 template <class Record>
 Status saveRecord(ServerStore& store, std::int32_t number, const Record& record) {
-    const auto name = recordFileName<Record>(number);
-    auto bytes = encodeRecord(record);
     // The server may keep more than the record in its files: keep what follows.
-    const auto old = store.readFile(name);
-    if (old) {
-        if (old.value().size() > bytes.size()) bytes.append(old.value(), bytes.size());
-    } else if (store.fileExists(name)) {
-        return old.status();
-    }
-    return store.writeFile(name, bytes);
+    return store.writeFileStart(recordFileName<Record>(number), encodeRecord(record));
 }
 
 RecordFolder::RecordFolder(const ServerStore& store, std::string_view folder, std::string_view prefix) {

@@ -88,8 +88,9 @@ template <class Record>
 Result<LoadedRecord<Record>> loadRecordFile(const ServerStore& store, std::string_view relativeName);
 
 // Writes record `number` into its file, creating the file when absent. Bytes
-// beyond the record in a longer file are kept. The file is replaced whole
-// through a temporary file, so a failed save leaves the old file as it was.
+// beyond the record in a longer file are kept, copied in pieces however long
+// they are. The file is replaced whole through a temporary file, so a failed
+// save leaves the old file as it was.
 template <class Record>
 Status saveRecord(ServerStore& store, std::int32_t number, const Record& record);
 

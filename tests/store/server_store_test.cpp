@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 #include "store/ini_edit.h"
 #include "support/temp_server.h"
@@ -235,6 +236,50 @@ TEST(ServerFiles, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_FALSE(server.store().writeFile("Scripts\\main.txt\\x", "x").ok());
     EXPECT_EQ(server.read("Scripts/main.txt"), "old");
     EXPECT_EQ(filesIn(server.root() / "Scripts"), (std::vector<std::string>{"Aide.txt", "main.txt"}));
+}
+
+// Bytes 0 to `count` - 1 of a pattern that differs from piece to piece.
+std::string patterned(std::size_t count) {
+    std::string bytes(count, '\0');
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<char>((i * 7 + i / 4093) % 251 + 1);
+    return bytes;
+}
+
+TEST(ServerFiles, WriteFileStartKeepsWhatFollowsTheNewStart) {
+    const std::size_t mib = std::size_t{1} << 20;
+    const struct {
+        const char* what;
+        std::optional<std::string> old;
+        std::string expected;
+    } cases[] = {
+        {"no file", std::nullopt, "abcd"},
+        {"a shorter file", "xy", "abcd"},
+        {"a file as long", "wxyz", "abcd"},
+        {"a longer file", "wxyz123", "abcd123"},
+        {"a file longer than a few pieces", "wxyz" + patterned(3 * mib + 5), "abcd" + patterned(3 * mib + 5)},
+        {"a file ending in zeros", "wxyz" + std::string(mib + 9, '\0'), "abcd" + std::string(mib + 9, '\0')},
+    };
+    for (const auto& c : cases) {
+        TempServer server;
+        server.makeFolder("npcs");
+        if (c.old) server.write("npcs/npc1.dat", *c.old);
+        ASSERT_TRUE(server.store().writeFileStart("NPCS\\npc1.dat", "abcd").ok()) << c.what;
+        EXPECT_TRUE(server.read("npcs/npc1.dat") == c.expected) << c.what;
+        EXPECT_EQ(filesIn(server.root() / "npcs"), std::vector<std::string>{"npc1.dat"}) << c.what;
+    }
+}
+
+TEST(ServerFiles, WriteFileStartFailsLikeAWriteAndLeavesTheOldFile) {
+    TempServer server;
+    server.write("npcs/npc1.dat", "old tail");
+    server.makeFolder("npcs/npc2.dat");
+    const auto folder = server.store().writeFileStart("npcs\\npc2.dat", "new");
+    ASSERT_FALSE(folder.ok());
+    EXPECT_NE(folder.message().find("npc2.dat"), std::string::npos) << folder.message();
+    EXPECT_NE(folder.message().find("un dossier porte ce nom"), std::string::npos) << folder.message();
+    EXPECT_FALSE(server.store().writeFileStart("missing\\npc1.dat", "new").ok());
+    EXPECT_EQ(server.read("npcs/npc1.dat"), "old tail");
+    EXPECT_EQ(filesIn(server.root() / "npcs"), (std::vector<std::string>{"npc1.dat", "npc2.dat"}));
 }
 
 TEST(ServerFiles, ReadOnlyFileIsNotReplaced) {
