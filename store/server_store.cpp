@@ -204,8 +204,8 @@ bool ServerStore::isFile(std::string_view name) const {
     return fs::is_regular_file(resolve(name), ec);
 }
 
-Result<std::string> ServerStore::readFile(std::string_view name) const {
-    return readWholeFile(resolve(name));
+Result<std::string> ServerStore::readFile(std::string_view name, std::uintmax_t limit) const {
+    return readWholeFile(resolve(name), limit);
 }
 
 Status ServerStore::writeFile(std::string_view name, std::string_view bytes) {
@@ -241,11 +241,12 @@ Status ServerStore::createFolder(std::string_view name) {
     return Status::success();
 }
 
-Result<std::string> readWholeFile(const fs::path& file) {
+Result<std::string> readWholeFile(const fs::path& file, std::uintmax_t limit) {
     // The size is known for plain files only: a folder or a missing name fails here.
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (ec) return Result<std::string>::failure("Fichier introuvable : " + quoted(file));
+    if (size > limit) return Result<std::string>::failure("Fichier trop long : " + quoted(file));
     // One read straight into the string.
     std::string content(size, '\0');
     const auto read = readFileStart(file, content);

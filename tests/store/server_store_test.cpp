@@ -349,6 +349,17 @@ TEST(ServerFiles, CreateFileWritesANewFileAndNeverReplacesOne) {
               (std::vector<std::string>{"Objets-0.html", "objets-1.html", "objets-2.html"}));
 }
 
+TEST(ServerFiles, ReadFileWithALimitReadsNothingLonger) {
+    TempServer server;
+    server.write("GFX/Items.bmp", "12345");
+    const auto within = server.store().readFile("gfx\\items.bmp", 5);
+    ASSERT_TRUE(within.ok()) << within.message();
+    EXPECT_EQ(within.value(), "12345");
+    const auto beyond = server.store().readFile("gfx\\items.bmp", 4);
+    ASSERT_FALSE(beyond.ok());
+    EXPECT_NE(beyond.message().find("Items.bmp"), std::string::npos) << beyond.message();
+}
+
 TEST(ServerFiles, ReadFileStartReadsNoMoreThanAsked) {
     TempServer server;
     server.write("long.dat", "abcdefgh");
