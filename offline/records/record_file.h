@@ -4,13 +4,11 @@
 // matched without regard to letter case.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "records.h"
+#include "store/numbered_files.h"
 #include "store/server_store.h"
 #include "store/status.h"
 
@@ -59,14 +57,6 @@ struct LoadedRecord {
     bool fileWasShort() const { return fileSize < Layout<Record>::size; }
 };
 
-// A record file as a listing found it: its name relative to the server
-// folder, spelled as on disk, and its path, so that no search is needed to
-// open it.
-struct ListedFile {
-    std::string name;
-    std::filesystem::path path;
-};
-
 struct RecordFileRead {
     std::size_t fileSize = 0;  // as in `LoadedRecord`
     // In French, when the file was shorter than the record.
@@ -97,22 +87,16 @@ Status saveRecord(ServerStore& store, std::int32_t number, const Record& record)
 // The record files of one kind present in the server folder, found with one
 // listing of their folder, so that loading thousands of records does not
 // search the folder again for each one.
-class RecordFolder {
+class RecordFolder : public NumberedFiles {
 public:
     template <class Record>
     static RecordFolder list(const ServerStore& store) {
         return RecordFolder(store, RecordFile<Record>::folder, RecordFile<Record>::prefix);
     }
 
-    bool contains(std::int32_t number) const { return files_.count(number) != 0; }
-    // The file's name relative to the server folder, spelled as on disk.
-    std::optional<std::string> fileName(std::int32_t number) const;
-    // The file of record `number`; null when there is none.
-    const ListedFile* file(std::int32_t number) const;
-
 private:
-    RecordFolder(const ServerStore& store, std::string_view folder, std::string_view prefix);
-    std::unordered_map<std::int32_t, ListedFile> files_;
+    RecordFolder(const ServerStore& store, std::string_view folder, std::string_view prefix)
+        : NumberedFiles(store, folder, prefix, ".dat") {}
 };
 
 }  // namespace vorkan::records

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "store/ini_edit.h"
+#include "store/numbered_files.h"
 #include "support/temp_server.h"
 #include "support/utf16_file.h"
 
@@ -280,6 +281,23 @@ TEST(ServerFiles, WriteFileStartFailsLikeAWriteAndLeavesTheOldFile) {
     EXPECT_FALSE(server.store().writeFileStart("missing\\npc1.dat", "new").ok());
     EXPECT_EQ(server.read("npcs/npc1.dat"), "old tail");
     EXPECT_EQ(filesIn(server.root() / "npcs"), (std::vector<std::string>{"npc1.dat", "npc2.dat"}));
+}
+
+TEST(NumberedFiles, ListsTheFilesOfOneNameOnceInAnyLetterCase) {
+    TempServer server;
+    for (const char* name :
+         {"class0.ini", "CLASS2.INI", "class02.ini", "classx.ini", "class.ini", "class3.txt", "class99999999999.ini"}) {
+        server.write(std::string("Classes/") + name, "");
+    }
+    server.makeFolder("Classes/class5.ini");
+    const NumberedFiles files(server.store(), "classes", "class", ".ini");
+    EXPECT_EQ(files.byNumber().size(), 2u);
+    EXPECT_EQ(files.fileName(0), "Classes\\class0.ini");
+    EXPECT_EQ(files.fileName(2), "Classes\\CLASS2.INI");  // spelled as on disk
+    ASSERT_NE(files.file(2), nullptr);
+    EXPECT_EQ(files.file(2)->path, server.root() / "Classes" / "CLASS2.INI");
+    EXPECT_FALSE(files.contains(5));
+    EXPECT_TRUE(NumberedFiles(server.store(), "missing", "class", ".ini").byNumber().empty());
 }
 
 TEST(ServerFiles, ReadOnlyFileIsNotReplaced) {
