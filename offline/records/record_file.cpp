@@ -1,6 +1,8 @@
 #include "record_file.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 #include "store/cp1252.h"
 
@@ -14,13 +16,23 @@ std::string shortFileNote(std::string_view relativeName, std::size_t fileSize, s
 
 }  // namespace
 
+RecordFingerprint fingerprintOf(std::string_view bytes) {
+    // 64-bit FNV-1a: a change of the bytes changes it but for a chance in 2^64.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 1099511628211ull;
+    }
+    return {true, static_cast<std::uint32_t>(bytes.size()), hash};
+}
+
 template <class Record>
 Result<RecordFileRead> readRecordInto(const ListedFile& file, Record& record) {
     std::array<char, Layout<Record>::size> bytes{};
     const auto size = readFileStart(file.path, bytes);
     if (!size) return Result<RecordFileRead>::failure(size.message());
     readFields(record, bytes.data());
-    RecordFileRead read{size.value(), {}};
+    RecordFileRead read{size.value(), {}, fingerprintOf(std::string_view(bytes.data(), size.value()))};
     if (read.fileSize < bytes.size()) read.shortFileNote = shortFileNote(file.name, read.fileSize, bytes.size());
     return read;
 }
@@ -41,6 +53,17 @@ Result<LoadedRecord<Record>> loadRecord(const ServerStore& store, std::int32_t n
 }
 
 template <class Record>
+Result<RecordFingerprint> readFingerprint(const ServerStore& store, std::int32_t number) {
+    const auto file = store.resolve(recordFileName<Record>(number));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return RecordFingerprint{};
+    std::array<char, Layout<Record>::size> bytes{};
+    const auto size = readFileStart(file, bytes);
+    if (!size) return Result<RecordFingerprint>::failure(size.message());
+    return fingerprintOf(std::string_view(bytes.data(), size.value()));
+}
+
+template <class Record>
 Status saveRecord(ServerStore& store, std::int32_t number, const Record& record) {
     // The server may keep more than the record in its files: keep what follows.
     return store.writeFileStart(recordFileName<Record>(number), encodeRecord(record));
@@ -50,6 +73,7 @@ Status saveRecord(ServerStore& store, std::int32_t number, const Record& record)
     template Result<RecordFileRead> readRecordInto<Record>(const ListedFile&, Record&);                 \
     template Result<LoadedRecord<Record>> loadRecordFile<Record>(const ServerStore&, std::string_view); \
     template Result<LoadedRecord<Record>> loadRecord<Record>(const ServerStore&, std::int32_t);         \
+    template Result<RecordFingerprint> readFingerprint<Record>(const ServerStore&, std::int32_t);       \
     template Status saveRecord<Record>(ServerStore&, std::int32_t, const Record&);
 
 VORKAN_RECORD_FILE_OPERATIONS(ItemRecord)

@@ -57,10 +57,26 @@ struct LoadedRecord {
     bool fileWasShort() const { return fileSize < Layout<Record>::size; }
 };
 
+// What a record file held when read or written, small enough to keep for
+// every record of a server: whether it was there, how many of the record's
+// bytes it held (fewer when it was short) and a hash of them. The bytes
+// beyond the record do not count: a save keeps them as the disk has them.
+struct RecordFingerprint {
+    bool present = false;
+    std::uint32_t size = 0;
+    std::uint64_t hash = 0;
+
+    bool operator==(const RecordFingerprint&) const = default;
+};
+
+// The fingerprint of a file whose bytes up to the record's size are `bytes`.
+RecordFingerprint fingerprintOf(std::string_view bytes);
+
 struct RecordFileRead {
     std::size_t fileSize = 0;  // as in `LoadedRecord`
     // In French, when the file was shorter than the record.
     std::string shortFileNote;
+    RecordFingerprint fingerprint;
 };
 
 // Reads a listed record file straight into `record`, only the record's bytes
@@ -76,6 +92,11 @@ Result<LoadedRecord<Record>> loadRecord(const ServerStore& store, std::int32_t n
 // The same from a file named relative to the server folder.
 template <class Record>
 Result<LoadedRecord<Record>> loadRecordFile(const ServerStore& store, std::string_view relativeName);
+
+// The fingerprint of record `number`'s file as it is now: not present when
+// no file stands under its name; fails when the file cannot be read.
+template <class Record>
+Result<RecordFingerprint> readFingerprint(const ServerStore& store, std::int32_t number);
 
 // Writes record `number` into its file, creating the file when absent. Bytes
 // beyond the record in a longer file are kept, copied in pieces however long

@@ -168,6 +168,24 @@ TEST(LoadRecord, FailsOnAMissingFile) {
     EXPECT_NE(loaded.message().find("Item3.dat"), std::string::npos) << loaded.message();
 }
 
+TEST(ReadFingerprint, CountsTheRecordsBytesAndWhetherTheFileIsThere) {
+    test::TempServer server;
+    const auto bytes = encodeRecord(guard());
+    server.write("npcs/Npc1.dat", bytes + tail(3));
+    server.write("npcs/npc2.dat", bytes.substr(0, 100));
+    server.makeFolder("npcs/npc3.dat");
+    const auto fingerprint = [&](std::int32_t number) {
+        const auto read = readFingerprint<NpcRecord>(server.store(), number);
+        EXPECT_TRUE(read.ok()) << read.message();
+        return read ? read.value() : RecordFingerprint{};
+    };
+    EXPECT_EQ(fingerprint(1), fingerprintOf(bytes));
+    EXPECT_EQ(fingerprint(2), fingerprintOf(bytes.substr(0, 100)));
+    EXPECT_NE(fingerprint(2), fingerprintOf(bytes.substr(0, 100) + std::string(190, '\0')));
+    EXPECT_FALSE(fingerprint(3).present);
+    EXPECT_EQ(fingerprint(4), RecordFingerprint{});
+}
+
 TEST(RecordFileName, SpellsTheNumberInDecimal) {
     EXPECT_EQ(recordFileName<ItemRecord>(1), "Items\\Item1.dat");
     EXPECT_EQ(recordFileName<NpcRecord>(10), "npcs\\npc10.dat");
