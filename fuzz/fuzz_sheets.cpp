@@ -1,6 +1,7 @@
 // The sheet checks and cell drawing of the offline editor on arbitrary
 // picture bytes, offscreen: a window's sheets either all load, in a 32-bit
-// format, or the first that does not is warned about and the program ends;
+// format, or the first that does not is warned about as unreadable and the
+// program ends;
 // every cell a window draws from a loaded sheet copies the sheet's pixels
 // where the cell lies on it and is black elsewhere.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -31,11 +32,13 @@ using namespace vorkan::offline;
 // Counts the boxes instead of showing them.
 class CountedBoxes final : public ui::MessageService {
 public:
-    ui::Answer show(QWidget*, const ui::MessageRequest&) override {
+    ui::Answer show(QWidget*, const ui::MessageRequest& request) override {
         ++count;
+        last = request.text;
         return ui::Answer::Ok;
     }
     int count = 0;
+    QString last;
 };
 
 SheetCell cellFor(SheetFile sheet, std::int32_t number, std::int32_t other, bool tall) {
@@ -119,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded = context.loadSheets(window);
     FUZZ_CHECK(loaded != ended);
     FUZZ_CHECK(boxes.count == (loaded ? 0 : 1));
+    // Every sheet file is there: one that cannot be read is never said missing.
+    if (!loaded) FUZZ_CHECK(boxes.last.contains(QStringLiteral("n'est pas une image BMP lisible")));
     if (!loaded) return 0;
     for (const auto& check : checks) {
         const auto& sheet = context.sheet(check.sheet);

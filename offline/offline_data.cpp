@@ -8,7 +8,9 @@ void OfflineData::resetRecords() {
     for (const auto kind : kAllKinds) {
         withKind(kind, [this](auto traits) {
             using Record = typename decltype(traits)::Record;
-            recordsOf<Record>(*this).assign(static_cast<std::size_t>(countOf<Record>(*this)) + 1, Record{});
+            const auto size = static_cast<std::size_t>(countOf<Record>(*this)) + 1;
+            recordsOf<Record>(*this).assign(size, Record{});
+            fingerprintsOf<Record>(*this).assign(size, records::RecordFingerprint{});
         });
     }
 }

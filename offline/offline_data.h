@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "offline/records/record_file.h"
 #include "offline/records/records.h"
 #include "settings.h"
 
@@ -47,6 +48,9 @@ struct OfflineData {
     std::vector<records::NpcRecord> npcs;
     std::vector<records::SpellRecord> spells;
     std::vector<records::ShopRecord> shops;
+    // What each record file held when this program last read or wrote it,
+    // indexed like the records, so that a save sees a file changed meanwhile.
+    std::vector<records::RecordFingerprint> itemsOnDisk, npcsOnDisk, spellsOnDisk, shopsOnDisk;
 
     // The record open in an editor (0 when none) and which kind the record
     // chooser works for.
@@ -54,7 +58,8 @@ struct OfflineData {
     bool editNpc = false;
     bool editSort = false;
 
-    // Every entry back to numbers 0 and texts of NUL bytes, sized to the counts.
+    // Every entry back to numbers 0 and texts of NUL bytes, sized to the
+    // counts, and no file seen.
     void resetRecords();
 
     // Checked lookups (see recordAt): nothing, or an empty name, for a

@@ -43,6 +43,7 @@ struct KindTraits<records::ItemRecord> {
     static constexpr std::string_view chooserCaption = "";
     static constexpr SheetUser browserSheets = SheetUser::ItemBrowser;
     static constexpr auto records = &OfflineData::items;
+    static constexpr auto onDisk = &OfflineData::itemsOnDisk;
     static constexpr auto count = &RecordCounts::items;
 };
 
@@ -58,6 +59,7 @@ struct KindTraits<records::NpcRecord> {
     static constexpr std::string_view chooserCaption = "Editeur NPC - Tessar";
     static constexpr SheetUser browserSheets = SheetUser::NpcBrowser;
     static constexpr auto records = &OfflineData::npcs;
+    static constexpr auto onDisk = &OfflineData::npcsOnDisk;
     static constexpr auto count = &RecordCounts::npcs;
 };
 
@@ -73,6 +75,7 @@ struct KindTraits<records::SpellRecord> {
     static constexpr std::string_view chooserCaption = "Editeur de sorts - Tessar";
     static constexpr SheetUser browserSheets = SheetUser::SpellBrowser;
     static constexpr auto records = &OfflineData::spells;
+    static constexpr auto onDisk = &OfflineData::spellsOnDisk;
     static constexpr auto count = &RecordCounts::spells;
 };
 
@@ -90,6 +93,7 @@ struct KindTraits<records::ShopRecord> {
     static constexpr std::string_view chooserCaption = "";
     static constexpr SheetUser browserSheets = SheetUser::ShopBrowser;
     static constexpr auto records = &OfflineData::shops;
+    static constexpr auto onDisk = &OfflineData::shopsOnDisk;
     static constexpr auto count = &RecordCounts::shops;
 };
 
@@ -120,6 +124,11 @@ std::vector<Record>& recordsOf(OfflineData& data) {
 template <class Record>
 const std::vector<Record>& recordsOf(const OfflineData& data) {
     return data.*KindTraits<Record>::records;
+}
+// What the kind's record files held when last read or written.
+template <class Record>
+std::vector<records::RecordFingerprint>& fingerprintsOf(OfflineData& data) {
+    return data.*KindTraits<Record>::onDisk;
 }
 template <class Record>
 std::int32_t countOf(const OfflineData& data) {

@@ -23,6 +23,7 @@ LoadReport loadRecords(const ServerStore& store, std::vector<Record>& records, s
     if (count <= 0) return report;
     if (records.size() <= static_cast<std::size_t>(count)) records.resize(static_cast<std::size_t>(count) + 1);
     const auto progress = Kind::texts.progress;
+    report.onDisk.resize(static_cast<std::size_t>(count) + 1);
     const auto folder = records::RecordFolder::list<Record>(store);
     for (std::int32_t n = 1; n <= count; ++n) {
         observer.status(progressText(progress, n, count));
@@ -31,8 +32,9 @@ LoadReport loadRecords(const ServerStore& store, std::vector<Record>& records, s
             const auto read = records::readRecordInto(*file, entry);
             if (!read) {
                 report.notices.push_back(read.message());
-            } else if (!read.value().shortFileNote.empty()) {
-                report.notices.push_back(read.value().shortFileNote);
+            } else {
+                report.onDisk[static_cast<std::size_t>(n)] = read.value().fingerprint;
+                if (!read.value().shortFileNote.empty()) report.notices.push_back(read.value().shortFileNote);
             }
         } else if constexpr (Kind::missingName.has_value()) {
             entry.Nom.assign(*Kind::missingName);
@@ -50,7 +52,11 @@ template LoadReport loadRecords(const ServerStore&, std::vector<records::ShopRec
 LoadReport loadKind(const ServerStore& store, OfflineData& data, RecordKind kind, LoadObserver& observer) {
     return withKind(kind, [&](auto traits) {
         using Record = typename decltype(traits)::Record;
-        return loadRecords(store, recordsOf<Record>(data), countOf<Record>(data), observer);
+        auto report = loadRecords(store, recordsOf<Record>(data), countOf<Record>(data), observer);
+        auto& onDisk = fingerprintsOf<Record>(data);
+        onDisk = report.onDisk;
+        onDisk.resize(recordsOf<Record>(data).size());
+        return report;
     });
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "offline/records/record_file.h"
 #include "offline/records/records.h"
 #include "record_kinds.h"
 
@@ -30,6 +31,9 @@ public:
 struct LoadReport {
     // Files that were short or unreadable (UTF-8, one per file).
     std::vector<std::string> notices;
+    // What each record's file held, indexes 0 to the count; an unreadable
+    // or missing file counts as none.
+    std::vector<records::RecordFingerprint> onDisk;
 };
 
 // How a load's warnings are named after its status text, so that they
@@ -55,7 +59,8 @@ extern template LoadReport loadRecords(const ServerStore&, std::vector<records::
 extern template LoadReport loadRecords(const ServerStore&, std::vector<records::ShopRecord>&, std::int32_t,
                                        LoadObserver&);
 
-// Records 1 to the kind's count into the kind's array of `data`.
+// Records 1 to the kind's count into the kind's array of `data`, and what
+// their files held into its fingerprints.
 LoadReport loadKind(const ServerStore& store, OfflineData& data, RecordKind kind, LoadObserver& observer);
 
 }  // namespace vorkan::offline

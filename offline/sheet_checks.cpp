@@ -4,9 +4,11 @@ namespace vorkan::offline {
 namespace {
 
 SheetCheck check(SheetFile sheet, const std::string& name) {
-    return {
-        sheet, "GFX/" + name,
-        "Le fichier " + name + " n'existe pas, vous devez l'ajouter pour que le programme fonctionne correctement."};
+    return {sheet, "GFX/" + name,
+            "Le fichier " + name + " n'existe pas, vous devez l'ajouter pour que le programme fonctionne correctement.",
+            "Le fichier " + name +
+                " n'est pas une image BMP lisible, vous devez le remplacer pour que le programme fonctionne "
+                "correctement."};
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The sprite sheets each window needs, tested when the window is created: a
-// missing one is reported with its warning and ends the program.
+// missing or unreadable one is reported with its warning and ends the program.
 #include <string>
 #include <vector>
 
@@ -11,8 +11,9 @@ enum class SheetFile { Items, Sprites, BigSprites, Spells };
 
 struct SheetCheck {
     SheetFile sheet;
-    std::string file;     // relative to the server folder
-    std::string warning;  // UTF-8
+    std::string file;        // relative to the server folder
+    std::string warning;     // UTF-8, when the file is missing
+    std::string unreadable;  // UTF-8, when it is there but is no BMP picture that can be drawn
 };
 
 enum class SheetUser { NpcBrowser, ItemBrowser, SpellBrowser, ShopBrowser };

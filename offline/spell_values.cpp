@@ -1,7 +1,6 @@
 #include "spell_values.h"
 
 #include <array>
-#include <set>
 
 #include "offline/records/record_names.h"
 #include "settings.h"
@@ -15,20 +14,6 @@ constexpr std::array<std::string_view, 7> kTypeEntries{
     "Soin (+HP)", "Mana (+MP)", "Boost (+SP)", "Blessure (-HP)", "Psycho (-MP)", "Ralenti (-SP)", "Script",
 };
 
-// Numbers of the class files present, found with one listing of the folder
-// rather than one search per number of a long list.
-std::set<std::int32_t> classFileNumbers(const ServerStore& store) {
-    constexpr std::string_view prefix = "class";
-    std::set<std::int32_t> numbers;
-    for (const auto& name : store.findFiles("Classes\\class*.ini")) {
-        const auto digits = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
-        if (digits.empty() || digits.size() > 9 || (digits.front() == '0' && digits.size() > 1)) continue;
-        if (digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
-        numbers.insert(std::stoi(std::string(digits)));
-    }
-    return numbers;
-}
-
 }  // namespace
 
 std::vector<ListEntry> spellTypeEntries() {
@@ -41,10 +26,13 @@ std::vector<ListEntry> spellTypeEntries() {
 
 std::vector<ListEntry> classEntries(const ServerStore& store, std::int32_t maxClasses) {
     const auto last = std::min(maxClasses, kMaxClassNumber);
-    const auto present = classFileNumbers(store);
     std::vector<ListEntry> entries{{0, "Aucune"}};
-    for (std::int32_t i = 0; i <= last; ++i) {
-        entries.push_back({i + 1, present.count(i) ? cp1252ToUtf8(records::className(store, i)) : std::string()});
+    for (std::int32_t i = 0; i <= last; ++i) entries.push_back({i + 1, {}});
+    // One listing of the folder, then each class file present read by its path.
+    const auto classFiles = records::listClassFiles(store);
+    for (const auto& [number, file] : classFiles.byNumber()) {
+        if (number <= last)
+            entries[static_cast<std::size_t>(number) + 1].caption = cp1252ToUtf8(records::className(file));
     }
     return entries;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The few calls the standard library does not offer, one implementation per
 // operating system.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -14,6 +16,18 @@ bool flushToDisk(const std::filesystem::path& file);
 // Creates a file that must not exist yet and writes the bytes into it,
 // flushed to the disk through the same handle when asked.
 bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, bool flush, std::error_code& error);
+
+// A stretch of a file's bytes, from `begin` up to `end`.
+struct ByteRange {
+    std::uint64_t begin = 0;
+    std::uint64_t end = 0;
+};
+
+// The first stretch of bytes that `file` stores between `from` and `end`:
+// the zeros a sparse file does not store (its holes) lie outside it, so a
+// copy can skip them. Where the system cannot tell, everything from `from`
+// to `end` is one stretch; nothing when only holes are left.
+std::optional<ByteRange> nextStoredBytes(const std::filesystem::path& file, std::uint64_t from, std::uint64_t end);
 
 // Hidden and system files, which file searches do not count: marked so by
 // their attributes on Windows, named with a leading dot elsewhere.

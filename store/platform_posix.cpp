@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -37,6 +38,25 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, boo
     }
     error.clear();
     return true;
+}
+
+std::optional<ByteRange> nextStoredBytes(const std::filesystem::path& file, std::uint64_t from, std::uint64_t end) {
+    if (from >= end) return std::nullopt;
+    ByteRange range{from, end};
+#ifdef SEEK_DATA
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return range;  // the read that follows says why
+    const auto data = ::lseek(fd, static_cast<off_t>(from), SEEK_DATA);
+    const bool onlyHoles = data < 0 && errno == ENXIO;
+    if (data >= 0) {
+        range.begin = static_cast<std::uint64_t>(data);
+        const auto hole = ::lseek(fd, data, SEEK_HOLE);
+        if (hole > data) range.end = std::min(range.end, static_cast<std::uint64_t>(hole));
+    }
+    ::close(fd);
+    if (onlyHoles || range.begin >= range.end) return std::nullopt;
+#endif
+    return range;
 }
 
 bool isHiddenFile(const std::filesystem::path& file) {

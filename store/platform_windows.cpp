@@ -36,6 +36,12 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, boo
     return ok;
 }
 
+std::optional<ByteRange> nextStoredBytes(const std::filesystem::path&, std::uint64_t from, std::uint64_t end) {
+    // Server files are not sparse here: everything is copied.
+    if (from >= end) return std::nullopt;
+    return ByteRange{from, end};
+}
+
 bool isHiddenFile(const std::filesystem::path& file) {
     const DWORD attributes = ::GetFileAttributesW(file.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;

@@ -1,9 +1,14 @@
 #include "safe_write.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "platform.h"
 #include "system_reason.h"
@@ -63,6 +68,45 @@ void removeLeftoversOf(const fs::path& file) {
     }
 }
 
+// A stream failed: the system's reason when it left one (errno is cleared
+// before each stream call).
+Status streamFailure(const char* otherwise) {
+    const int error = errno;
+    return Status::failure(error != 0 ? frenchReason(std::error_code(error, std::generic_category())) : otherwise);
+}
+
+// Copies the bytes of `from` between `offset` and `size` to the same
+// offsets of `to`, one piece at a time, and gives `to` that size.
+Status copyTail(const fs::path& from, std::uint64_t offset, std::uint64_t size, const fs::path& to) {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    errno = 0;
+    std::ifstream in(from, std::ios::binary);
+    if (!in) return streamFailure("la fin de l'ancien fichier n'a pas pu être lue");
+    std::ofstream out(to, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) return streamFailure("l'écriture sur le disque a échoué");
+    std::vector<char> piece(kPiece);
+    for (auto stored = platform::nextStoredBytes(from, offset, size); stored;
+         stored = platform::nextStoredBytes(from, stored->end, size)) {
+        in.seekg(static_cast<std::streamoff>(stored->begin));
+        out.seekp(static_cast<std::streamoff>(stored->begin));
+        for (auto at = stored->begin; at < stored->end;) {
+            errno = 0;
+            const auto count = static_cast<std::streamsize>(std::min<std::uint64_t>(kPiece, stored->end - at));
+            if (!in.read(piece.data(), count)) return streamFailure("la fin de l'ancien fichier n'a pas pu être lue");
+            if (!out.write(piece.data(), count)) return streamFailure("l'écriture sur le disque a échoué");
+            at += static_cast<std::uint64_t>(count);
+        }
+    }
+    errno = 0;
+    out.close();
+    if (!out) return streamFailure("l'écriture sur le disque a échoué");
+    // The holes at the end are part of the file too.
+    std::error_code ec;
+    fs::resize_file(to, size, ec);
+    if (ec) return Status::failure(frenchReason(ec));
+    return Status::success();
+}
+
 }  // namespace
 
 bool isTemporaryFileName(const fs::path& name) {
@@ -108,6 +152,19 @@ Status SafeWrite::write(std::string_view bytes) {
     }
     flushed_ = rules_.flush;
     return Status::success();
+}
+
+Status SafeWrite::writeKeepingTail(std::string_view bytes) {
+    std::error_code ec;
+    if (!platform::writeNewFile(temporary_, bytes, false, ec)) {
+        return Status::failure(ec ? frenchReason(ec) : "l'écriture sur le disque a échoué");
+    }
+    flushed_ = false;
+    if (fs::status(file_, ec).type() == fs::file_type::not_found) return Status::success();
+    const auto size = ec ? 0 : fs::file_size(file_, ec);
+    if (ec) return Status::failure(frenchReason(ec));
+    if (size <= bytes.size()) return Status::success();
+    return copyTail(file_, bytes.size(), size, temporary_);
 }
 
 Status SafeWrite::commit() {

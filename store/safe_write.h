@@ -54,6 +54,11 @@ public:
 
     // Creates the temporary file with the whole content, flushed as the rules say.
     Status write(std::string_view bytes);
+    // Creates the temporary file with `bytes` followed by what the file under
+    // the name holds beyond their length, if anything. Those bytes are copied
+    // in pieces, so a long file is never held in memory, and the holes of a
+    // sparse file stay holes.
+    Status writeKeepingTail(std::string_view bytes);
     // Renames the filled temporary file over the name.
     Status commit();
 

@@ -76,9 +76,14 @@ std::string quoted(const fs::path& file) {
     return inQuotes(ServerStore::displayName(file));
 }
 
-Status writeSafely(const fs::path& file, std::string_view bytes, SafeWriteRules rules) {
+enum class OldTail { Dropped, Kept };
+
+Status writeSafely(const fs::path& file, std::string_view bytes, SafeWriteRules rules,
+                   OldTail tail = OldTail::Dropped) {
     auto write = SafeWrite::begin(file, rules);
-    Status done = write ? write.value().write(bytes) : write.status();
+    Status done = !write                     ? write.status()
+                  : tail == OldTail::Dropped ? write.value().write(bytes)
+                                             : write.value().writeKeepingTail(bytes);
     if (done) done = write.value().commit();
     if (done) return done;
     return Status::failure("Impossible d'écrire " + quoted(file) + " : " + done.message());
@@ -199,12 +204,16 @@ bool ServerStore::isFile(std::string_view name) const {
     return fs::is_regular_file(resolve(name), ec);
 }
 
-Result<std::string> ServerStore::readFile(std::string_view name) const {
-    return readWholeFile(resolve(name));
+Result<std::string> ServerStore::readFile(std::string_view name, std::uintmax_t limit) const {
+    return readWholeFile(resolve(name), limit);
 }
 
 Status ServerStore::writeFile(std::string_view name, std::string_view bytes) {
     return writeFileAtomically(resolve(name), bytes);
+}
+
+Status ServerStore::writeFileStart(std::string_view name, std::string_view bytes) {
+    return writeSafely(resolve(name), bytes, {}, OldTail::Kept);
 }
 
 Status ServerStore::createFile(std::string_view name, std::string_view bytes) {
@@ -232,11 +241,12 @@ Status ServerStore::createFolder(std::string_view name) {
     return Status::success();
 }
 
-Result<std::string> readWholeFile(const fs::path& file) {
+Result<std::string> readWholeFile(const fs::path& file, std::uintmax_t limit) {
     // The size is known for plain files only: a folder or a missing name fails here.
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (ec) return Result<std::string>::failure("Fichier introuvable : " + quoted(file));
+    if (size > limit) return Result<std::string>::failure("Fichier trop long : " + quoted(file));
     // One read straight into the string.
     std::string content(size, '\0');
     const auto read = readFileStart(file, content);

@@ -4,7 +4,9 @@
 // regard to letter case. Names are Windows-1252 bytes, as the server's files
 // and scripts spell them.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,8 @@ namespace vorkan {
 // Longest value each program reads from an INI file; the file keeps more.
 inline constexpr std::size_t kLauncherValueLimit = 4999;
 inline constexpr std::size_t kOfflineValueLimit = 254;
+
+inline constexpr std::uintmax_t kNoSizeLimit = std::numeric_limits<std::uintmax_t>::max();
 
 class ServerStore {
 public:
@@ -59,10 +63,15 @@ public:
     // the test for a file the suite reads and rewrites, not a search.
     bool isFile(std::string_view name) const;
 
-    Result<std::string> readFile(std::string_view name) const;
+    // Fails, reading nothing, when the file holds more than `limit` bytes.
+    Result<std::string> readFile(std::string_view name, std::uintmax_t limit = kNoSizeLimit) const;
     // Replaces the file whole through a temporary file and a rename, keeping
     // the old file's mode; a missing folder is not created.
     Status writeFile(std::string_view name, std::string_view bytes);
+    // Replaces the start of the file with `bytes` the same safe way, keeping
+    // what the file holds beyond them; creates the file when absent. The kept
+    // bytes are copied in pieces, never held in memory.
+    Status writeFileStart(std::string_view name, std::string_view bytes);
     // Writes a new file the same safe way, but fails rather than replace
     // anything that stands under the name, even if it appeared meanwhile.
     Status createFile(std::string_view name, std::string_view bytes);
@@ -73,8 +82,9 @@ private:
     std::filesystem::path root_;
 };
 
-// Reads and writes whole files outside of any store, by absolute path.
-Result<std::string> readWholeFile(const std::filesystem::path& file);
+// Reads and writes whole files outside of any store, by absolute path. A
+// file longer than `limit` is not read.
+Result<std::string> readWholeFile(const std::filesystem::path& file, std::uintmax_t limit = kNoSizeLimit);
 // Reads the start of a file into `into`, as much as it holds, and gives the
 // number of bytes read; bytes the file lacks are left as they were. A
 // fixed-size record is read this way without reading a long file whole.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <filesystem>
+#include <system_error>
 
 #include "store/cp1252.h"
 
@@ -14,23 +15,17 @@ std::string shortFileNote(std::string_view relativeName, std::size_t fileSize, s
            std::to_string(recordSize) + "), la fin est lue comme des zéros";
 }
 
-bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && equalsIgnoringCase(text.substr(text.size() - end.size()), end);
-}
-
-// The record number spelled by `digits`: decimal without leading zeros.
-std::optional<std::int32_t> recordNumber(std::string_view digits) {
-    if (digits.empty() || digits.front() == '0') return std::nullopt;
-    std::int64_t value = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
-}
-
 }  // namespace
+
+RecordFingerprint fingerprintOf(std::string_view bytes) {
+    // 64-bit FNV-1a: a change of the bytes changes it but for a chance in 2^64.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 1099511628211ull;
+    }
+    return {true, static_cast<std::uint32_t>(bytes.size()), hash};
+}
 
 template <class Record>
 void padUnreadTexts(Record& record) {
@@ -50,7 +45,7 @@ Result<RecordFileRead> readRecordInto(const ListedFile& file, Record& record) {
     const auto size = readFileStart(file.path, bytes);
     if (!size) return Result<RecordFileRead>::failure(size.message());
     readFields(record, bytes.data());
-    RecordFileRead read{size.value(), {}};
+    RecordFileRead read{size.value(), {}, fingerprintOf(std::string_view(bytes.data(), size.value()))};
     if (read.fileSize < bytes.size()) read.shortFileNote = shortFileNote(file.name, read.fileSize, bytes.size());
     return read;
 }
@@ -71,56 +66,31 @@ Result<LoadedRecord<Record>> loadRecord(const ServerStore& store, std::int32_t n
 }
 
 template <class Record>
+Result<RecordFingerprint> readFingerprint(const ServerStore& store, std::int32_t number) {
+    const auto file = store.resolve(recordFileName<Record>(number));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return RecordFingerprint{};
+    std::array<char, Layout<Record>::size> bytes{};
+    const auto size = readFileStart(file, bytes);
+    if (!size) return Result<RecordFingerprint>::failure(size.message());
+    return fingerprintOf(std::string_view(bytes.data(), size.value()));
+}
+
+template <class Record>
 Status saveRecord(ServerStore& store, std::int32_t number, const Record& record) {
     const auto name = recordFileName<Record>(number);
-    auto bytes = encodeRecord(record);
     // The server may keep more than the record in its files: keep what follows.
-    const auto old = store.readFile(name);
-    if (old) {
-        if (old.value().size() > bytes.size()) bytes.append(old.value(), bytes.size());
-    } else if (store.fileExists(name)) {
-        return old.status();
-    } else {
-        auto padded = record;
-        padUnreadTexts(padded);
-        bytes = encodeRecord(padded);
-    }
-    return store.writeFile(name, bytes);
-}
-
-RecordFolder::RecordFolder(const ServerStore& store, std::string_view folder, std::string_view prefix) {
-    // Resolved once and spelled as on disk, so that opening each file needs no search.
-    const auto folderPath = store.resolve(folder);
-    const auto folderName = ServerStore::displayName(folderPath.filename());
-    const std::string pattern = folderName + "\\" + std::string(prefix) + "*.dat";
-    for (const auto& name : store.findFiles(pattern)) {
-        if (!endsWithIgnoringCase(name, ".dat") || name.size() < prefix.size() + 4) continue;
-        const auto number = recordNumber(std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4));
-        if (!number) continue;
-        // Where two spellings of one name coexist, the usual one wins, as it
-        // does when the name is resolved.
-        const bool usualSpelling = name.compare(0, prefix.size(), prefix) == 0 && name.ends_with(".dat");
-        ListedFile file{folderName + "\\" + name, folderPath / ServerStore::nativeName(name)};
-        const auto [at, added] = files_.try_emplace(*number, file);
-        if (!added && usualSpelling) at->second = std::move(file);
-    }
-}
-
-std::optional<std::string> RecordFolder::fileName(std::int32_t number) const {
-    const auto* found = file(number);
-    if (!found) return std::nullopt;
-    return found->name;
-}
-
-const ListedFile* RecordFolder::file(std::int32_t number) const {
-    const auto found = files_.find(number);
-    return found == files_.end() ? nullptr : &found->second;
+    if (store.fileExists(name)) return store.writeFileStart(name, encodeRecord(record));
+    auto padded = record;
+    padUnreadTexts(padded);
+    return store.writeFileStart(name, encodeRecord(padded));
 }
 
 #define VORKAN_RECORD_FILE_OPERATIONS(Record)                                                           \
     template Result<RecordFileRead> readRecordInto<Record>(const ListedFile&, Record&);                 \
     template Result<LoadedRecord<Record>> loadRecordFile<Record>(const ServerStore&, std::string_view); \
     template Result<LoadedRecord<Record>> loadRecord<Record>(const ServerStore&, std::int32_t);         \
+    template Result<RecordFingerprint> readFingerprint<Record>(const ServerStore&, std::int32_t);       \
     template Status saveRecord<Record>(ServerStore&, std::int32_t, const Record&);                      \
     template void padUnreadTexts<Record>(Record&);
 

@@ -4,13 +4,11 @@
 // matched without regard to letter case.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "records.h"
+#include "store/numbered_files.h"
 #include "store/server_store.h"
 #include "store/status.h"
 
@@ -59,18 +57,26 @@ struct LoadedRecord {
     bool fileWasShort() const { return fileSize < Layout<Record>::size; }
 };
 
-// A record file as a listing found it: its name relative to the server
-// folder, spelled as on disk, and its path, so that no search is needed to
-// open it.
-struct ListedFile {
-    std::string name;
-    std::filesystem::path path;
+// What a record file held when read or written, small enough to keep for
+// every record of a server: whether it was there, how many of the record's
+// bytes it held (fewer when it was short) and a hash of them. The bytes
+// beyond the record do not count: a save keeps them as the disk has them.
+struct RecordFingerprint {
+    bool present = false;
+    std::uint32_t size = 0;
+    std::uint64_t hash = 0;
+
+    bool operator==(const RecordFingerprint&) const = default;
 };
+
+// The fingerprint of a file whose bytes up to the record's size are `bytes`.
+RecordFingerprint fingerprintOf(std::string_view bytes);
 
 struct RecordFileRead {
     std::size_t fileSize = 0;  // as in `LoadedRecord`
     // In French, when the file was shorter than the record.
     std::string shortFileNote;
+    RecordFingerprint fingerprint;
 };
 
 // Reads a listed record file straight into `record`, only the record's bytes
@@ -92,32 +98,32 @@ Result<LoadedRecord<Record>> loadRecordFile(const ServerStore& store, std::strin
 template <class Record>
 void padUnreadTexts(Record& record);
 
+// The fingerprint of record `number`'s file as it is now: not present when
+// no file stands under its name; fails when the file cannot be read.
+template <class Record>
+Result<RecordFingerprint> readFingerprint(const ServerStore& store, std::int32_t number);
+
 // Writes record `number` into its file, creating the file when absent (with
 // padUnreadTexts: a record first saved is padded as the format says). Bytes
-// beyond the record in a longer file are kept. The file is replaced whole
-// through a temporary file, so a failed save leaves the old file as it was.
+// beyond the record in a longer file are kept, copied in pieces however long
+// they are. The file is replaced whole through a temporary file, so a failed
+// save leaves the old file as it was.
 template <class Record>
 Status saveRecord(ServerStore& store, std::int32_t number, const Record& record);
 
 // The record files of one kind present in the server folder, found with one
 // listing of their folder, so that loading thousands of records does not
 // search the folder again for each one.
-class RecordFolder {
+class RecordFolder : public NumberedFiles {
 public:
     template <class Record>
     static RecordFolder list(const ServerStore& store) {
         return RecordFolder(store, RecordFile<Record>::folder, RecordFile<Record>::prefix);
     }
 
-    bool contains(std::int32_t number) const { return files_.count(number) != 0; }
-    // The file's name relative to the server folder, spelled as on disk.
-    std::optional<std::string> fileName(std::int32_t number) const;
-    // The file of record `number`; null when there is none.
-    const ListedFile* file(std::int32_t number) const;
-
 private:
-    RecordFolder(const ServerStore& store, std::string_view folder, std::string_view prefix);
-    std::unordered_map<std::int32_t, ListedFile> files_;
+    RecordFolder(const ServerStore& store, std::string_view folder, std::string_view prefix)
+        : NumberedFiles(store, folder, prefix, ".dat") {}
 };
 
 }  // namespace vorkan::records

@@ -33,6 +33,10 @@ constexpr std::array<std::string_view, kBehaviourCount> kBehavioursInEditor{
     "Attaque à portée", "Attaque lorsue attaqué", "Amis", "Commercant", "Garde",
 };
 
+constexpr std::string_view kClassFolder = "Classes";
+constexpr std::string_view kClassPrefix = "class";
+constexpr std::string_view kClassExtension = ".ini";
+
 constexpr std::array<std::string_view, 7> kSpellTypes{
     "Soin", "Mana", "Boost", "Blessure", "Psycho", "Ralenti", "Script",
 };
@@ -61,7 +65,20 @@ std::string_view spellTypeName(std::int32_t type) {
 }
 
 std::string className(const ServerStore& store, std::int32_t classNumber) {
-    return store.readIni("Classes/Class" + std::to_string(classNumber) + ".ini", "CLASS", "Name", kOfflineValueLimit);
+    // Spelled as the class editor writes the files, so that resolving the
+    // name finds them without listing the folder.
+    const auto name = std::string(kClassFolder) + "\\" + std::string(kClassPrefix) + std::to_string(classNumber) +
+                      std::string(kClassExtension);
+    return className(ListedFile{name, store.resolve(name)});
+}
+
+NumberedFiles listClassFiles(const ServerStore& store) {
+    return NumberedFiles(store, kClassFolder, kClassPrefix, kClassExtension);
+}
+
+std::string className(const ListedFile& classFile) {
+    auto bytes = readWholeFile(classFile.path);
+    return IniValues(bytes ? std::move(bytes).value() : std::string()).read("CLASS", "Name", kOfflineValueLimit);
 }
 
 }  // namespace vorkan::records

@@ -12,6 +12,7 @@
 #include "offline/record_saving.h"
 #include "offline/records/record_names.h"
 #include "offline_context.h"
+#include "overwrite_question.h"
 #include "ui/message_service.h"
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
@@ -226,11 +227,13 @@ void frmEditNPC::save() {
     auto* npc = npcInMemory();
     if (!npc) return;
     // The drop table of the record in memory already holds the slot edits.
-    const auto saved = commitRecord(context_.store(), context_.data().npcs, number_, edit_.applyTo(*npc));
+    const auto saved =
+        commitRecord(context_.store(), context_.data(), number_, edit_.applyTo(*npc), askBeforeOverwrite(this));
     if (!saved) {
         ui::showError(this, QStringLiteral("Le NPC n'a pas été sauvegardé.\n%1").arg(ui::fromUtf8(saved.message())));
         return;
     }
+    if (saved.value() == Commit::Declined) return;  // the editor stays open with the user's changes
     finish();
     context_.showStatus(QStringLiteral("Npc sauvegardé"));
 }

@@ -7,6 +7,7 @@
 #include "offline/record_saving.h"
 #include "offline/spell_values.h"
 #include "offline_context.h"
+#include "overwrite_question.h"
 #include "spell_preview.h"
 #include "spell_sound_playing.h"
 #include "ui/message_service.h"
@@ -116,14 +117,15 @@ void frmEditSort::save() {
         ui::showError(this, ui::fromUtf8(*refused));
         return;
     }
-    auto& spells = context_.data().spells;
     auto record = edit_.applyTo(newSpell_ ? newSpell() : storedSpell(context_, number_));
     record.Reserve1 = 0;
     record.Reserve2 = 0;
-    if (auto saved = commitRecord(context_.store(), spells, number_, record); !saved) {
+    const auto saved = commitRecord(context_.store(), context_.data(), number_, record, askBeforeOverwrite(this));
+    if (!saved) {
         ui::showError(this, QStringLiteral("Le sort n'a pas été sauvegardé.\n\n") + ui::fromUtf8(saved.message()));
         return;
     }
+    if (saved.value() == Commit::Declined) return;  // the editor stays open with the user's changes
     finish();
     context_.showStatus(QStringLiteral("Sort sauvegardé"));
 }

@@ -12,10 +12,10 @@ OfflineContext::OfflineContext(ServerStore& store, OfflineData& data, ProgramEnd
 
 bool OfflineContext::loadSheets(SheetUser window) {
     for (const auto& check : sheetChecksOf(window)) {
-        // A file that is not a picture can never be drawn: it is warned about like a missing one.
         auto image = ui::loadSheet(store_, check.file);
         if (image.isNull()) {
-            ui::showError(nullptr, ui::fromUtf8(check.warning), ui::fromUtf8(kSheetWarningTitle));
+            const auto& warning = store_.fileExists(check.file) ? check.unreadable : check.warning;
+            ui::showError(nullptr, ui::fromUtf8(warning), ui::fromUtf8(kSheetWarningTitle));
             endProgram();
             return false;
         }

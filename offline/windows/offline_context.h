@@ -34,8 +34,9 @@ public:
 
     // Loads the sheets a window needs, again at each call (a window closed
     // for good checks them anew when it is created again). The first one
-    // that is missing or is not a picture is reported with its warning and
-    // the program ends; returns whether all were loaded.
+    // that is missing, or is there but cannot be read as a sheet, is
+    // reported with its warning and the program ends; returns whether all
+    // were loaded.
     bool loadSheets(SheetUser window);
     // The sheet as last loaded; a null image before.
     const QImage& sheet(SheetFile file) const;

@@ -495,10 +495,12 @@ TEST_F(NpcWindows, ARefusedSaveLeavesTheFileAndTheMemoryAndTheEditorOpen) {
     std::filesystem::remove(server.root() / "npcs" / "npc3.dat");
     server.makeFolder("npcs/npc3.dat");
     const auto before = data.npcs[3];
+    messages.answerNext(ui::Answer::Yes);  // the file is gone: write it anyway
     click(edit, "cmdOK");
 
-    ASSERT_EQ(messages.shown().size(), 1u);
-    const auto& box = messages.shown()[0];
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.shown()[0].text.contains("a été supprimé")) << messages.shown()[0].text.toStdString();
+    const auto& box = messages.shown()[1];
     EXPECT_EQ(box.icon, ui::MessageIcon::Critical);
     EXPECT_TRUE(box.text.contains("npc3.dat")) << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("un dossier porte ce nom")) << box.text.toStdString();
@@ -507,6 +509,39 @@ TEST_F(NpcWindows, ARefusedSaveLeavesTheFileAndTheMemoryAndTheEditorOpen) {
     EXPECT_EQ(text(edit, "lblVie"), "4");
     EXPECT_FALSE(statuses.contains("Npc sauvegardé"));
     EXPECT_TRUE(data.editNpc);
+}
+
+// Another editor, or the server, wrote the NPC after it was loaded: the save
+// says so and asks; Non writes nothing and keeps the user's changes open.
+TEST_F(NpcWindows, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
+    start();
+    auto* edit = editor(2);
+    userStep(edit, "scrVie", 3);
+    const auto other = named<NpcRecord>("Ours");
+    writeNpc(2, other);
+    messages.answerNext(ui::Answer::No);
+    click(edit, "cmdOK");
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const auto& box = messages.shown()[0];
+    EXPECT_EQ(box.buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(box.defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(box.icon, ui::MessageIcon::Warning);
+    EXPECT_TRUE(box.text.contains("« npcs\\npc2.dat » a été modifié")) << box.text.toStdString();
+    EXPECT_EQ(npcFile(2), records::encodeRecord(other));
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(text(edit, "lblVie"), "3");
+    EXPECT_TRUE(data.editNpc);
+    EXPECT_FALSE(statuses.contains("Npc sauvegardé"));
+
+    messages.answerNext(ui::Answer::Yes);
+    click(edit, "cmdOK");
+    EXPECT_EQ(messages.shown().size(), 2u);
+    auto expected = named<NpcRecord>("Villageois 2");
+    expected.Vie = 3;
+    EXPECT_EQ(npcFile(2), records::encodeRecord(expected));
+    EXPECT_EQ(statuses.back(), "Npc sauvegardé");
+    EXPECT_FALSE(edit->isVisible());
 }
 
 struct RefusedInput {

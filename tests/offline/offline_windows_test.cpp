@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,13 +177,32 @@ INSTANTIATE_TEST_SUITE_P(Sheets, OfflineStartWithoutSheet,
                                            MissingSheet{"items", "Items.bmp", "items.bmp", true}),
                          test::CaseName{});
 
-TEST_F(OfflineWindows, ASheetThatIsNotAPictureIsWarnedAboutLikeAMissingOne) {
-    server.write("GFX/Spells.bmp", "pas une image");
-    EXPECT_FALSE(window.startUp());
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_TRUE(messages.shown()[0].text.startsWith("Le fichier Spells.bmp n'existe pas"))
-        << messages.shown()[0].text.toStdString();
-    EXPECT_EQ(ends, 1);
+// A sheet that is there but cannot be drawn is not said to be missing.
+TEST_F(OfflineWindows, ASheetThatIsNotABitmapIsWarnedAboutAsUnreadable) {
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"text", "pas une image"}, {"a PNG", png.toStdString()}, {"an empty file", ""}};
+    for (const auto& c : cases) {
+        messages.clear();
+        ends = 0;
+        server.write("GFX/Items.bmp", c.bytes);
+        EXPECT_TRUE(context.loadSheets(SheetUser::SpellBrowser)) << c.what;
+        EXPECT_FALSE(context.loadSheets(SheetUser::ItemBrowser)) << c.what;
+        ASSERT_EQ(messages.shown().size(), 1u) << c.what;
+        EXPECT_EQ(messages.shown()[0].text,
+                  "Le fichier items.bmp n'est pas une image BMP lisible, vous devez le remplacer pour que le "
+                  "programme fonctionne correctement.")
+            << c.what;
+        EXPECT_EQ(messages.shown()[0].title, "Avertissement") << c.what;
+        EXPECT_EQ(ends, 1) << c.what;
+    }
 }
 
 TEST_F(OfflineWindows, ABrowserTakesThePlaceOfTheMainWindowWithItsList) {

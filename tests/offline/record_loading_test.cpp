@@ -96,6 +96,24 @@ TEST(LoadRecords, MissingShopsAreLeftAsTheyAreAndNothingIsCreated) {
               (std::vector<std::string>{"1 : " + std::string(20, '\0'), "2 : " + std::string(20, '\0')}));
 }
 
+// What a later save compares the disk with: the record's own bytes, and
+// whether the file was there and short.
+TEST(LoadRecords, KeepsAFingerprintOfWhatEachFileHeld) {
+    test::TempServer server;
+    const auto sword = recordBytes<ItemRecord>("Epee");
+    server.write("Items/Item1.dat", sword + "queue");
+    server.write("Items/Item3.dat", "Epee");
+    std::vector<ItemRecord> items;
+    RecordingObserver observer;
+    const auto report = loadRecords(server.store(), items, 3, observer);
+    ASSERT_EQ(report.onDisk.size(), 4u);
+    EXPECT_EQ(report.onDisk[1], records::fingerprintOf(sword));
+    EXPECT_FALSE(report.onDisk[2].present);
+    EXPECT_EQ(report.onDisk[3], records::fingerprintOf("Epee"));
+    EXPECT_NE(report.onDisk[3], records::fingerprintOf("Epee" + std::string(239, '\0')));
+    EXPECT_NE(report.onDisk[1], records::fingerprintOf(recordBytes<ItemRecord>("Epie")));
+}
+
 TEST(LoadRecords, AShortFileReadsAsZerosAndIsReported) {
     test::TempServer server;
     server.write("npcs/npc1.dat", "Loup");

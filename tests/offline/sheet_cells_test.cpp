@@ -43,6 +43,9 @@ TEST(SheetChecks, EachWindowTestsItsSheetsInOrder) {
     EXPECT_EQ(npc[0].warning,
               "Le fichier Sprites.bmp n'existe pas, vous devez l'ajouter pour que le programme fonctionne "
               "correctement.");
+    EXPECT_EQ(npc[0].unreadable,
+              "Le fichier Sprites.bmp n'est pas une image BMP lisible, vous devez le remplacer pour que le programme "
+              "fonctionne correctement.");
     EXPECT_EQ(npc[1].file, "GFX/BigSprites.bmp");
     EXPECT_EQ(sheetChecksOf(SheetUser::ItemBrowser)[0].warning.substr(0, 20), "Le fichier items.bmp");
     EXPECT_EQ(sheetChecksOf(SheetUser::ShopBrowser)[0].warning.substr(0, 20), "Le fichier Items.bmp");

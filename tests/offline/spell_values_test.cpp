@@ -47,6 +47,18 @@ TEST(SpellClasses, NegativeOrHugeMaxClassesStaysSmall) {
     EXPECT_EQ(classEntries(server.store(), 2000000000).size(), 32767u);
 }
 
+TEST(SpellClasses, TheListNamesTheClassFilesThereUpToMaxClasses) {
+    test::TempServer server;
+    server.write("Classes/CLASS2.INI", "[CLASS]\r\nName=Mage\r\n");
+    writeClass(server, 0, "Guerrier");
+    writeClass(server, 4, "Au-dela");
+    server.write("Classes/class01.ini", "[CLASS]\r\nName=Zero un\r\n");  // not class 1
+    server.write("Classes/class1.txt", "[CLASS]\r\nName=Texte\r\n");
+    server.makeFolder("Classes/class3.ini");
+    EXPECT_EQ(captionsOf(classEntries(server.store(), 3)),
+              (std::vector<std::string>{"Aucune", "Guerrier", "", "Mage", ""}));
+}
+
 TEST(SpellBrowserTexts, ClassRequirementCountsFromOneWithZeroForNone) {
     test::TempServer server;
     writeClass(server, 0, "Guerrier");

@@ -436,10 +436,12 @@ TEST_F(SpellWindows, AFailedSaveSaysWhyAndKeepsTheEditorTheFileAndTheMemory) {
     // A folder now stands where the record file was.
     std::filesystem::remove(server.root() / "spells" / "spells2.dat");
     server.makeFolder("spells/spells2.dat");
+    messages.answerNext(ui::Answer::Yes);  // the file is gone: write it anyway
     clickModifier();
 
-    ASSERT_EQ(messages.shown().size(), 1u);
-    const auto& box = messages.shown().front();
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.shown()[0].text.contains("a été supprimé")) << messages.shown()[0].text.toStdString();
+    const auto& box = messages.shown()[1];
     EXPECT_EQ(box.icon, ui::MessageIcon::Critical);
     EXPECT_TRUE(box.text.contains("spells2.dat")) << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("un dossier porte ce nom")) << box.text.toStdString();
@@ -447,6 +449,39 @@ TEST_F(SpellWindows, AFailedSaveSaysWhyAndKeepsTheEditorTheFileAndTheMemory) {
     EXPECT_EQ(data.spells[2], stored[2]);
     EXPECT_FALSE(statuses.contains("Sort sauvegardé"));
     EXPECT_EQ(data.currentRecord, 2);
+}
+
+// Another editor, or the server, wrote the spell after it was loaded: the
+// save says so and asks; Non writes nothing and keeps the user's changes open.
+TEST_F(SpellWindows, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
+    ASSERT_TRUE(window.startUp());
+    edit(1);
+    pick(in<QComboBox>("cmbType"), 3);
+    auto other = stored[1];
+    other.CoutMP = 99;
+    writeSpell(1, other);
+    messages.answerNext(ui::Answer::No);
+    clickModifier();
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const auto& box = messages.shown()[0];
+    EXPECT_EQ(box.buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(box.defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(box.icon, ui::MessageIcon::Warning);
+    EXPECT_TRUE(box.text.contains("« spells\\spells1.dat » a été modifié")) << box.text.toStdString();
+    EXPECT_EQ(fileOf(1), bytesOf(other));
+    EXPECT_TRUE(editor && editor->isVisible());
+    EXPECT_EQ(in<QComboBox>("cmbType")->currentIndex(), 3);
+    EXPECT_EQ(data.spells[1], stored[1]);
+    EXPECT_FALSE(statuses.contains("Sort sauvegardé"));
+
+    messages.answerNext(ui::Answer::Yes);
+    clickModifier();
+    EXPECT_EQ(messages.shown().size(), 2u);
+    auto expected = stored[1];
+    expected.Type = 4;
+    EXPECT_EQ(fileOf(1), bytesOf(expected));
+    EXPECT_EQ(statuses.last(), "Sort sauvegardé");
 }
 
 TEST_F(SpellWindows, ANameTheFilesCannotHoldIsRefusedNamingTheField) {

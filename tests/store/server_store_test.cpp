@@ -3,8 +3,10 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "store/ini_edit.h"
+#include "store/numbered_files.h"
 #include "support/temp_server.h"
 #include "support/utf16_file.h"
 
@@ -267,6 +269,67 @@ TEST(ServerFiles, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(filesIn(server.root() / "Scripts"), (std::vector<std::string>{"Aide.txt", "main.txt"}));
 }
 
+// Bytes 0 to `count` - 1 of a pattern that differs from piece to piece.
+std::string patterned(std::size_t count) {
+    std::string bytes(count, '\0');
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<char>((i * 7 + i / 4093) % 251 + 1);
+    return bytes;
+}
+
+TEST(ServerFiles, WriteFileStartKeepsWhatFollowsTheNewStart) {
+    const std::size_t mib = std::size_t{1} << 20;
+    const struct {
+        const char* what;
+        std::optional<std::string> old;
+        std::string expected;
+    } cases[] = {
+        {"no file", std::nullopt, "abcd"},
+        {"a shorter file", "xy", "abcd"},
+        {"a file as long", "wxyz", "abcd"},
+        {"a longer file", "wxyz123", "abcd123"},
+        {"a file longer than a few pieces", "wxyz" + patterned(3 * mib + 5), "abcd" + patterned(3 * mib + 5)},
+        {"a file ending in zeros", "wxyz" + std::string(mib + 9, '\0'), "abcd" + std::string(mib + 9, '\0')},
+    };
+    for (const auto& c : cases) {
+        TempServer server;
+        server.makeFolder("npcs");
+        if (c.old) server.write("npcs/npc1.dat", *c.old);
+        ASSERT_TRUE(server.store().writeFileStart("NPCS\\npc1.dat", "abcd").ok()) << c.what;
+        EXPECT_TRUE(server.read("npcs/npc1.dat") == c.expected) << c.what;
+        EXPECT_EQ(filesIn(server.root() / "npcs"), std::vector<std::string>{"npc1.dat"}) << c.what;
+    }
+}
+
+TEST(ServerFiles, WriteFileStartFailsLikeAWriteAndLeavesTheOldFile) {
+    TempServer server;
+    server.write("npcs/npc1.dat", "old tail");
+    server.makeFolder("npcs/npc2.dat");
+    const auto folder = server.store().writeFileStart("npcs\\npc2.dat", "new");
+    ASSERT_FALSE(folder.ok());
+    EXPECT_NE(folder.message().find("npc2.dat"), std::string::npos) << folder.message();
+    EXPECT_NE(folder.message().find("un dossier porte ce nom"), std::string::npos) << folder.message();
+    EXPECT_FALSE(server.store().writeFileStart("missing\\npc1.dat", "new").ok());
+    EXPECT_EQ(server.read("npcs/npc1.dat"), "old tail");
+    EXPECT_EQ(filesIn(server.root() / "npcs"), (std::vector<std::string>{"npc1.dat", "npc2.dat"}));
+}
+
+TEST(NumberedFiles, ListsTheFilesOfOneNameOnceInAnyLetterCase) {
+    TempServer server;
+    for (const char* name :
+         {"class0.ini", "CLASS2.INI", "class02.ini", "classx.ini", "class.ini", "class3.txt", "class99999999999.ini"}) {
+        server.write(std::string("Classes/") + name, "");
+    }
+    server.makeFolder("Classes/class5.ini");
+    const NumberedFiles files(server.store(), "classes", "class", ".ini");
+    EXPECT_EQ(files.byNumber().size(), 2u);
+    EXPECT_EQ(files.fileName(0), "Classes\\class0.ini");
+    EXPECT_EQ(files.fileName(2), "Classes\\CLASS2.INI");  // spelled as on disk
+    ASSERT_NE(files.file(2), nullptr);
+    EXPECT_EQ(files.file(2)->path, server.root() / "Classes" / "CLASS2.INI");
+    EXPECT_FALSE(files.contains(5));
+    EXPECT_TRUE(NumberedFiles(server.store(), "missing", "class", ".ini").byNumber().empty());
+}
+
 TEST(ServerFiles, ReadOnlyFileIsNotReplaced) {
     TempServer server;
     server.write("accounts/bob.ini", "[GENERAL]\r\nLogin=bob\r\n");
@@ -332,6 +395,17 @@ TEST(ServerFiles, CreateFileWritesANewFileAndNeverReplacesOne) {
     EXPECT_NE(noFolder.message().find("le dossier n'existe pas"), std::string::npos) << noFolder.message();
     EXPECT_EQ(filesIn(server.root() / "HTML"),
               (std::vector<std::string>{"Objets-0.html", "objets-1.html", "objets-2.html"}));
+}
+
+TEST(ServerFiles, ReadFileWithALimitReadsNothingLonger) {
+    TempServer server;
+    server.write("GFX/Items.bmp", "12345");
+    const auto within = server.store().readFile("gfx\\items.bmp", 5);
+    ASSERT_TRUE(within.ok()) << within.message();
+    EXPECT_EQ(within.value(), "12345");
+    const auto beyond = server.store().readFile("gfx\\items.bmp", 4);
+    ASSERT_FALSE(beyond.ok());
+    EXPECT_NE(beyond.message().find("Items.bmp"), std::string::npos) << beyond.message();
 }
 
 TEST(ServerFiles, ReadFileStartReadsNoMoreThanAsked) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "offline/records/record_file.h"
@@ -24,6 +26,21 @@ std::string tail(std::size_t count) {
     return bytes;
 }
 
+void writeAt(const fs::path& file, std::uint64_t offset, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(offset));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string readAt(const fs::path& file, std::uint64_t offset, std::size_t count) {
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(offset));
+    std::string bytes(count, '-');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 TEST(SaveRecord, KeepsTheBytesBeyondTheRecordInALongerFile) {
     test::TempServer server;
     server.write("npcs/npc7.dat", std::string(290, '\x55') + tail(10));
@@ -32,6 +49,25 @@ TEST(SaveRecord, KeepsTheBytesBeyondTheRecordInALongerFile) {
     ASSERT_EQ(file.size(), 300u);
     EXPECT_EQ(file.substr(0, 290), encodeRecord(guard()));
     EXPECT_EQ(file.substr(290), tail(10));
+}
+
+// A record followed by more than 4 GiB that the server keeps, mostly a hole
+// of a sparse file: the save keeps every byte, past 32-bit offsets too,
+// without holding them (a whole read ended the program with bad_alloc).
+TEST(SaveRecord, KeepsTheLongTailOfASparseFile) {
+    test::TempServer server;
+    server.write("npcs/npc7.dat", std::string(290, '\x55') + tail(10));
+    const auto file = server.root() / "npcs" / "npc7.dat";
+    constexpr std::uint64_t far = (std::uint64_t{1} << 32) + 7;
+    writeAt(file, far, "milieu");
+    const std::uint64_t size = far + (std::uint64_t{1} << 20) + 3;
+    fs::resize_file(file, size);  // ends in a hole
+
+    ASSERT_TRUE(saveRecord(server.store(), 7, guard()).ok());
+    EXPECT_EQ(fs::file_size(file), size);
+    EXPECT_EQ(readAt(file, 0, 302), encodeRecord(guard()) + tail(10) + std::string(2, '\0'));
+    EXPECT_EQ(readAt(file, far - 2, 10), std::string(2, '\0') + "milieu" + std::string(2, '\0'));
+    EXPECT_EQ(readAt(file, size - 4, 8), std::string(4, '\0'));
 }
 
 TEST(SaveRecord, ReplacesAShorterFileWithTheWholeRecord) {
@@ -154,6 +190,24 @@ TEST(LoadRecord, FailsOnAMissingFile) {
     const auto loaded = loadRecord<ItemRecord>(server.store(), 3);
     ASSERT_FALSE(loaded.ok());
     EXPECT_NE(loaded.message().find("Item3.dat"), std::string::npos) << loaded.message();
+}
+
+TEST(ReadFingerprint, CountsTheRecordsBytesAndWhetherTheFileIsThere) {
+    test::TempServer server;
+    const auto bytes = encodeRecord(guard());
+    server.write("npcs/Npc1.dat", bytes + tail(3));
+    server.write("npcs/npc2.dat", bytes.substr(0, 100));
+    server.makeFolder("npcs/npc3.dat");
+    const auto fingerprint = [&](std::int32_t number) {
+        const auto read = readFingerprint<NpcRecord>(server.store(), number);
+        EXPECT_TRUE(read.ok()) << read.message();
+        return read ? read.value() : RecordFingerprint{};
+    };
+    EXPECT_EQ(fingerprint(1), fingerprintOf(bytes));
+    EXPECT_EQ(fingerprint(2), fingerprintOf(bytes.substr(0, 100)));
+    EXPECT_NE(fingerprint(2), fingerprintOf(bytes.substr(0, 100) + std::string(190, '\0')));
+    EXPECT_FALSE(fingerprint(3).present);
+    EXPECT_EQ(fingerprint(4), RecordFingerprint{});
 }
 
 TEST(RecordFileName, SpellsTheNumberInDecimal) {
