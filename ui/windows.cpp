@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "plain_text.h"
+
 namespace vorkan::ui {
 namespace {
 
@@ -54,6 +56,7 @@ void makeFixedWindow(QWidget* window, Qt::WindowFlags kind) {
         window->setFixedSize(window->size());
     }
     centreWhenFirstShown(window);
+    showLabelsAsPlainText(window);
 }
 
 void centreWhenFirstShown(QWidget* window) {

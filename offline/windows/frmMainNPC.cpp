@@ -9,6 +9,7 @@
 #include "offline/offline_data.h"
 #include "offline/records/record_names.h"
 #include "offline_context.h"
+#include "ui/plain_text.h"
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
 
@@ -58,7 +59,7 @@ void frmMainNPC::showRecord(std::int32_t /*number*/) {
     labels_.show(npc);
     // Names and speech longer than their place show whole in a tooltip.
     setFittedText(ui_->lblNom, shownText(npc.Nom.view()));
-    ui_->lblDiscution->setToolTip(shownText(npc.Dire.view()).trimmed());
+    ui_->lblDiscution->setToolTip(ui::plainToolTip(shownText(npc.Dire.view()).trimmed()));
     ui_->lblJN->setText(utf8(dayNightText(npc.JourNuit)));
     ui_->lblSecRegen->setText(utf8(regenerationText(npc.Apparition)));
     setFittedText(ui_->lblComportement, utf8(records::behaviourName(npc.Comportement)));
