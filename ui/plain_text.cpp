@@ -17,4 +17,11 @@ QString plainToolTip(const QString& text) {
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
 }
 
+QString withQuotesKept(QString text) {
+    constexpr QChar kNoBreakSpace(0x00A0);
+    text.replace(QStringLiteral("« "), QStringLiteral("«") + kNoBreakSpace);
+    text.replace(QStringLiteral(" »"), kNoBreakSpace + QStringLiteral("»"));
+    return text;
+}
+
 }  // namespace vorkan::ui

@@ -16,4 +16,8 @@ void showLabelsAsPlainText(QWidget* window);
 // then comes with its tags escaped. Empty for no tooltip.
 QString plainToolTip(const QString& text);
 
+// French quotes glued to what they quote by no-break spaces, so that a
+// wrapped line never leaves "»" alone on the next one.
+QString withQuotesKept(QString text);
+
 }  // namespace vorkan::ui

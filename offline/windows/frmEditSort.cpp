@@ -67,7 +67,7 @@ frmEditSort::frmEditSort(OfflineContext& context, QWidget* parent)
     connect(ui_->cmdAnnuler, &QPushButton::clicked, this, &frmEditSort::finish);
     // The main window and its status line are hidden meanwhile.
     connect(&context_, &OfflineContext::statusShown, ui_->lblStatut, [this](const QString& text) {
-        ui_->lblStatut->setText(text);
+        ui_->lblStatut->setText(ui::withQuotesKept(text));
         ui_->lblStatut->setToolTip(ui::plainToolTip(text));
     });
 }

@@ -1,10 +1,19 @@
 #pragma once
 // What the user sees of a text that Qt may read as markup.
+#include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <ostream>
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace vorkan::test {
 
@@ -31,6 +40,23 @@ inline int inkWidth(const QImage& picture) {
         }
     }
     return last < first ? 0 : last - first + 1;
+}
+
+// The lines a word-wrapped label of that width and font shows the text on,
+// without the spaces where they break.
+inline QStringList wrappedLines(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (auto line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
 }
 
 }  // namespace vorkan::test

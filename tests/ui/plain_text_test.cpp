@@ -13,9 +13,16 @@ using test::shownToolTip;
 
 TEST(PlainText, ATooltipShowsTheTextAsTyped) {
     const QString texts[] = {
-        "<b>Épée</b>",  "<s>Barré</s> a<b", "Sel &amp; poivre", "1 : <i>Dague</i>",
-        "Halte !<br>Qui va là ?", "<font color=red>Feu</font>", "  deux  espaces  ", "une\nautre ligne",
-        "Épée courte", "",
+        "<b>Épée</b>",
+        "<s>Barré</s> a<b",
+        "Sel &amp; poivre",
+        "1 : <i>Dague</i>",
+        "Halte !<br>Qui va là ?",
+        "<font color=red>Feu</font>",
+        "  deux  espaces  ",
+        "une\nautre ligne",
+        "Épée courte",
+        "",
     };
     for (const auto& text : texts) {
         EXPECT_EQ(shownToolTip(plainToolTip(text)), text) << text.toStdString();
@@ -35,6 +42,16 @@ TEST(PlainText, LabelsShowTheirTextAsTypedUnlessTheirFormAskedForMarkup) {
     EXPECT_EQ(name->textFormat(), Qt::PlainText);
     EXPECT_EQ(speech->textFormat(), Qt::PlainText);
     EXPECT_EQ(link->textFormat(), Qt::RichText);
+}
+
+TEST(PlainText, FrenchQuotesStayWithWhatTheyQuoteWhenALineWraps) {
+    const QString status = QStringLiteral("Lecture de « Sons\\Magic4.wav »");
+    const QFont font;
+    // Just wider than the text without its closing quote: a plain wrap would leave "»" alone.
+    const int width = QFontMetrics(font).horizontalAdvance(status.left(status.size() - 2)) + 1;
+    ASSERT_EQ(test::wrappedLines(status, font, width).last(), QStringLiteral("»"));
+    EXPECT_EQ(test::wrappedLines(withQuotesKept(status), font, width),
+              (QStringList{"Lecture de", "«\u00A0Sons\\Magic4.wav\u00A0»"}));
 }
 
 }  // namespace
