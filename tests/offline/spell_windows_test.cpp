@@ -592,5 +592,20 @@ TEST_F(SpellWindows, TheEditorsStatusKeepsQuotesWithTheFileName) {
     EXPECT_EQ(test::shownToolTip(status->toolTip()), QStringLiteral("Lecture de « %1\\Magic7.wav »").arg(folder));
 }
 
+// What the sound system answers is shown whole, on the lines of the status.
+TEST_F(SpellWindows, TheEditorsStatusShowsAFailedSoundWhole) {
+    ASSERT_TRUE(window.startUp());
+    edit(1);  // sound 2, found in Sons
+    QTest::mouseClick(in<QPushButton>("cmdJouerSon"), Qt::LeftButton);
+    sounds.failLast(QStringLiteral("aucune sortie audio n'est disponible"));
+    const auto* status = in<QLabel>("lblStatut");
+    ASSERT_EQ(status->text().count(QStringLiteral("aucune sortie audio")), 1);
+    const QRect area = status->contentsRect();
+    const QRect drawn = status->fontMetrics().boundingRect(QRect(0, 0, area.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap,
+                                                           status->text());
+    EXPECT_LE(drawn.width(), area.width());
+    EXPECT_LE(drawn.height(), area.height());
+}
+
 }  // namespace
 }  // namespace vorkan::offline
