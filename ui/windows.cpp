@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -8,6 +9,8 @@
 #include <QScreen>
 
 #include <algorithm>
+
+#include "plain_text.h"
 
 namespace vorkan::ui {
 namespace {
@@ -29,7 +32,13 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched == parent()) {
-            centreOnScreen(static_cast<QWidget*>(watched));
+            // Children may still wait to give their size (a status bar
+            // measures its line on a posted request): the window takes its
+            // final size first.
+            auto* window = static_cast<QWidget*>(watched);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (window->layout()) window->layout()->activate();
+            centreOnScreen(window);
             watched->removeEventFilter(this);
             deleteLater();
         }
@@ -54,6 +63,7 @@ void makeFixedWindow(QWidget* window, Qt::WindowFlags kind) {
         window->setFixedSize(window->size());
     }
     centreWhenFirstShown(window);
+    showLabelsAsPlainText(window);
 }
 
 void centreWhenFirstShown(QWidget* window) {

@@ -33,7 +33,8 @@ Window* revealSingle(QPointer<Window>& slot, Factory create) {
 // Gives a window of the suite its usual frame: a close box and no minimise or
 // maximise button, fixed at the size its form gives it (a main window at its
 // central widget's size, with the menu bar on top), centred on the screen
-// when it first appears. Call after setupUi.
+// when it first appears, its labels showing their texts as plain text
+// (showLabelsAsPlainText). Call after setupUi.
 void makeFixedWindow(QWidget* window, Qt::WindowFlags kind = Qt::Window);
 
 // Centres the window, frame included, the first time it is shown; later

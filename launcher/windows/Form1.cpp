@@ -23,6 +23,7 @@
 #include "store/web_links.h"
 #include "ui/fonts.h"
 #include "ui/message_service.h"
+#include "ui/plain_text.h"
 #include "ui/text.h"
 #include "ui/web_links.h"
 #include "ui/windows.h"
@@ -53,6 +54,7 @@ Form1::Form1(ServerStore& store, QWidget* parent)
     ui_->setupUi(this);
     setFixedSize(size());
     ui::centreWhenFirstShown(this);
+    ui::showLabelsAsPlainText(this);
     setUpLook();
     connectButtons();
     fadeTimer_.setInterval(launcher::FadeSchedule::kStepMs);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "ui/plain_text.h"
+
 namespace vorkan::offline {
 
 QString shownText(std::string_view cp1252) {
@@ -28,14 +30,14 @@ void setFittedText(QLabel* label, const QString& text) {
     }
     const auto fitted = metrics.elidedText(visible, Qt::ElideRight, label->width());
     label->setText(fitted);
-    label->setToolTip(visible);
+    label->setToolTip(ui::plainToolTip(visible));
 }
 
 void showRows(QListWidget* list, const RecordRows& rows) {
     list->clear();
     for (const auto& row : rows.rows()) {
         auto* item = new QListWidgetItem(shownText(row.line), list);
-        item->setToolTip(item->text());
+        item->setToolTip(ui::plainToolTip(item->text()));
     }
     list->setCurrentRow(-1);
 }

@@ -140,7 +140,7 @@ void frmEditNPC::bindDropSlot() {
     onUserChange(ui_->scrNumItem, [this](int item) {
         if (auto* slot = slotInMemory()) slot->Numero = item;
         ui_->lblItemNum->setText(decimalText(item));
-        setFittedText(ui_->lblItemName, shownText(context_.data().itemName(item)));
+        ui_->lblItemName->setText(shownText(context_.data().itemName(item)));
     });
     onUserChange(ui_->scrValItem, [this](int count) {
         if (auto* slot = slotInMemory()) slot->Nombre = count;
@@ -196,7 +196,7 @@ void frmEditNPC::showDropSlot() {
     ui_->lblEmplacement->setText(decimalText(ui_->scrEmplacement->value()));
     fillSlider(ui_->scrNumItem, drop.Numero);
     ui_->lblItemNum->setText(decimalText(drop.Numero));
-    setFittedText(ui_->lblItemName, shownText(context_.data().itemName(drop.Numero)));
+    ui_->lblItemName->setText(shownText(context_.data().itemName(drop.Numero)));
     fillSlider(ui_->scrValItem, drop.Nombre);
     ui_->lblItemVal->setText(decimalText(drop.Nombre));
     chanceBeforeTyping_ = drop.Chance;
@@ -204,7 +204,7 @@ void frmEditNPC::showDropSlot() {
 }
 
 void frmEditNPC::showWeaponName(std::int64_t item) {
-    setFittedText(ui_->lblNameArme, shownText(context_.data().itemName(item)));
+    ui_->lblNameArme->setText(shownText(context_.data().itemName(item)));
 }
 
 void frmEditNPC::userSetDayNight() {

@@ -11,6 +11,7 @@
 #include "spell_preview.h"
 #include "spell_sound_playing.h"
 #include "ui/message_service.h"
+#include "ui/plain_text.h"
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
 #include "ui/windows.h"
@@ -67,8 +68,8 @@ frmEditSort::frmEditSort(OfflineContext& context, QWidget* parent)
     connect(ui_->cmdAnnuler, &QPushButton::clicked, this, &frmEditSort::finish);
     // The main window and its status line are hidden meanwhile.
     connect(&context_, &OfflineContext::statusShown, ui_->lblStatut, [this](const QString& text) {
-        ui_->lblStatut->setText(text);
-        ui_->lblStatut->setToolTip(text);
+        ui_->lblStatut->setText(ui::withQuotesKept(text));
+        ui_->lblStatut->setToolTip(ui::plainToolTip(text));
     });
 }
 

@@ -19,6 +19,7 @@
 #include "store/web_links.h"
 #include "ui/fonts.h"
 #include "ui/message_service.h"
+#include "ui/plain_text.h"
 #include "ui/text.h"
 #include "ui/web_links.h"
 #include "ui/windows.h"
@@ -164,7 +165,7 @@ bool frmMain::startUp() {
 void frmMain::showStatus(const QString& text) {
     ui_->lblInformation->setTextFormat(Qt::PlainText);
     ui_->lblInformation->setText(text);
-    ui_->lblInformation->setToolTip(text);
+    ui_->lblInformation->setToolTip(ui::plainToolTip(text));
 }
 
 void frmMain::showLoadStatus(const QString& text, const std::vector<std::string>& notices) {
@@ -180,7 +181,7 @@ void frmMain::showLoadStatus(const QString& text, const std::vector<std::string>
     ui_->lblInformation->setTextFormat(Qt::RichText);
     ui_->lblInformation->setText(
         QStringLiteral("%1 - <a href=\"avertissements\">%2</a>").arg(text.toHtmlEscaped(), summary.toHtmlEscaped()));
-    ui_->lblInformation->setToolTip(notices_.join(QLatin1Char('\n')));
+    ui_->lblInformation->setToolTip(ui::plainToolTip(notices_.join(QLatin1Char('\n'))));
 }
 
 void frmMain::showNotices() {

@@ -60,8 +60,8 @@ void frmMainItem::showRecord(std::int32_t number) {
                           [&store](std::int32_t n) { return projectileName(store, n); }};
     const auto details = itemDetails(item, names);
 
-    setFittedText(ui_->lblNomItem, shownText(details.name));
-    setFittedText(ui_->lblTypeItem, shownText(details.type));
+    ui_->lblNomItem->setText(shownText(details.name));
+    ui_->lblTypeItem->setText(shownText(details.type));
     ui_->lblDesc->setText(shownText(details.description));
     ui_->lblRarete->setText(shownText(details.rarity));
     for (std::size_t g = 0; g < kItemGroupCount; ++g) groups_[g]->setVisible(details.visible[g]);

@@ -56,12 +56,9 @@ const NpcRecord& frmMainNPC::shownNpc() const {
 void frmMainNPC::showRecord(std::int32_t /*number*/) {
     const auto& npc = shownNpc();
     labels_.show(npc);
-    // Names and speech longer than their place show whole in a tooltip.
-    setFittedText(ui_->lblNom, shownText(npc.Nom.view()));
-    ui_->lblDiscution->setToolTip(shownText(npc.Dire.view()).trimmed());
     ui_->lblJN->setText(utf8(dayNightText(npc.JourNuit)));
     ui_->lblSecRegen->setText(utf8(regenerationText(npc.Apparition)));
-    setFittedText(ui_->lblComportement, utf8(records::behaviourName(npc.Comportement)));
+    ui_->lblComportement->setText(utf8(records::behaviourName(npc.Comportement)));
     preview_->refresh();
     {
         const QSignalBlocker quiet(ui_->scrItem);
@@ -73,7 +70,7 @@ void frmMainNPC::showRecord(std::int32_t /*number*/) {
 void frmMainNPC::showDropSlot(int slot) {
     const auto& drop = shownNpc().Objets[static_cast<std::size_t>(slot - 1)];
     ui_->lblScrItem->setText(utf8(dropSlotCaption(slot)));
-    setFittedText(ui_->lblNameItem, utf8(droppedItemText(drop.Numero, context().data().itemName(drop.Numero))));
+    ui_->lblNameItem->setText(utf8(droppedItemText(drop.Numero, context().data().itemName(drop.Numero))));
     ui_->lblValueItem->setText(decimalText(drop.Nombre));
     ui_->lblChanceItem->setText(utf8(dropChanceText(drop.Chance)));
 }

@@ -16,8 +16,8 @@ namespace {
 
 // The cells are checked for changes this often, as the shelves may be reloaded meanwhile.
 constexpr int kRedrawMs = 50;
-// The red frame stands this far outside the cell it frames.
-constexpr int kFrameMargin = 2;
+// The red frame stands this far (10 twips) up and left of the cell it frames.
+constexpr int kFrameMargin = 1;
 
 template <class Widget, std::size_t N>
 std::array<Widget*, N> controlArray(const QWidget& window, const char* name) {
@@ -82,7 +82,7 @@ void frmMainShop::showRecord(std::int32_t number) {
     for (auto [label, text] :
          {std::pair{ui_->lblNom, shop.Nom.view()}, std::pair{ui_->lblBienvenue, shop.Bienvenue.view()},
           std::pair{ui_->lblSortie, shop.Sortie.view()}}) {
-        setFittedText(label, shownText(text));
+        label->setText(shownText(text));
     }
     clearGiven();
     for (auto* frame : selectionFrames_) frame->hide();

@@ -138,6 +138,8 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"frmMainItem", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 2); }},
         {"frmMainItem-potion", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 10); }},
         {"frmMainItem-sort", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 14); }},
+        {"frmMainItem-costume", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 15); }},
+        {"frmMainItem-script", [](ServerStore& s) { return browserOn(s, "cmdLookItem", "frmMainItem", 16); }},
         {"frmMainNPC", [](ServerStore& s) { return browserOn(s, "cmdLookNPC", "frmMainNPC", kDemoDragon); }},
         {"frmMainSort",
          [](ServerStore& s) { return browserOn(s, "cmdLookSort", "frmMainSort", kDemoSpellOfTwoCycles); }},

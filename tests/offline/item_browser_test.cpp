@@ -10,6 +10,7 @@
 #include "offline/windows/frmMainItem.h"
 #include "offline_fixture.h"
 #include "support/controls.h"
+#include "support/shown_text.h"
 #include "support/top_windows.h"
 #include "ui/pictures.h"
 
@@ -52,6 +53,9 @@ protected:
         save(8, item("Costume", 15, 9));
         save(9, item("Fiole", 16, 3));
         save(10, item("Potion", 6, 25));
+        save(11, item("<b>\xC9p\xE9"
+                      "e</b>",
+                      1));
         browser = start<frmMainItem>("cmdLookItem", "frmMainItem");
         list = vorkan::test::control<QListWidget>(browser, "lstItem");
     }
@@ -165,6 +169,18 @@ TEST_F(ItemBrowser, EachTypeShowsItsOwnGroup) {
     showItem(6);
     EXPECT_EQ(visibleGroups(), QStringList{"frameSort"});
     EXPECT_EQ(text("lblNumeroSort"), "2");
+}
+
+// Record texts are text: a name holding markup shows its tags, as the list does.
+TEST_F(ItemBrowser, ANameHoldingMarkupShowsItsTags) {
+    showItem(11);
+    auto* name = vorkan::test::control<QLabel>(browser, "lblNomItem");
+    const QString typed = QStringLiteral("Nom : <b>Épée</b>");
+    EXPECT_EQ(name->text().trimmed(), typed);
+    // Drawn as wide as the text with its tags: read as markup, it would draw a shorter, bold "Épée".
+    EXPECT_NEAR(vorkan::test::inkWidth(name->grab().toImage()), name->fontMetrics().tightBoundingRect(typed).width(),
+                1);
+    EXPECT_EQ(vorkan::test::shownToolTip(list->item(10)->toolTip()).trimmed(), QStringLiteral("11 : <b>Épée</b>"));
 }
 
 TEST_F(ItemBrowser, SelectionByKeyboardShowsTheRecord) {

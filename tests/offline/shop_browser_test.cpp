@@ -8,6 +8,7 @@
 #include "offline/windows/frmMainShop.h"
 #include "offline_fixture.h"
 #include "support/controls.h"
+#include "support/shown_text.h"
 #include "ui/pictures.h"
 
 namespace vorkan::offline {
@@ -62,11 +63,13 @@ protected:
     frmMainShop* browser = nullptr;
 };
 
-TEST_F(ShopBrowser, ASpeechWiderThanItsLabelEndsWithAnEllipsisAndShowsWholeInTheTooltip) {
+TEST_F(ShopBrowser, ASpeechWiderThanALineShowsWholeOnTheLinesOfItsLabel) {
     const auto* label = vorkan::test::control<QLabel>(browser, "lblSortie");
-    EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
-    EXPECT_EQ(label->toolTip(), "Au revoir, et revenez vite nous voir avec de l'or !");
+    EXPECT_EQ(label->text().trimmed(), "Au revoir, et revenez vite nous voir avec de l'or !");
+    const auto lines = vorkan::test::wrappedLines(label->text(), label->font(), label->contentsRect().width());
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_LE(lines.size() * label->fontMetrics().lineSpacing(), label->contentsRect().height());
+    EXPECT_TRUE(label->toolTip().isEmpty());
 }
 
 TEST_F(ShopBrowser, TheGridShowsTheItemsEachSlotObtains) {
@@ -99,10 +102,9 @@ TEST_F(ShopBrowser, ClickingASlotThatGivesNothingFramesItAndEmptiesTheLabels) {
     EXPECT_EQ(text("lblNomObjet_0"), "");
     EXPECT_EQ(text("lblQuantite_0"), "");
     EXPECT_TRUE(shown(66).isNull());
-    // The frame surrounds the cell.
-    const auto framed = frame(0)->geometry();
+    // The frame is a 525-twip square standing 10 twips up and left of the cell.
     const QRect cellOnPage(frame(0)->parentWidget()->mapFrom(browser->centralWidget(), cell(0)->pos()), QSize(32, 32));
-    EXPECT_TRUE(framed.contains(cellOnPage)) << framed.x() << "," << framed.y();
+    EXPECT_EQ(frame(0)->geometry(), QRect(cellOnPage.topLeft() - QPoint(1, 1), QSize(35, 35)));
 }
 
 TEST_F(ShopBrowser, CellThirtyThreeSelectsSlotThirtyFour) {

@@ -25,6 +25,7 @@
 #include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/recording_sounds.h"
+#include "support/shown_text.h"
 #include "support/temp_server.h"
 #include "support/top_windows.h"
 
@@ -601,7 +602,44 @@ TEST_F(SpellWindows, SoundButtonsPlayTheFileFoundOrSayWhyNot) {
     EXPECT_EQ(in<QLabel>("lblSon")->text(), "2");
     QTest::mouseClick(in<QPushButton>("cmdJouerSon"), Qt::LeftButton);
     EXPECT_EQ(sounds.played().size(), 2);
-    EXPECT_EQ(in<QLabel>("lblStatut")->text(), "Lecture de « Sons\\magic2.WAV »");
+    EXPECT_EQ(in<QLabel>("lblStatut")->text(), "Lecture de «\u00A0Sons\\magic2.WAV\u00A0»");
+}
+
+// The editor's status line wraps, but never leaves a quote apart from the
+// file name it quotes.
+TEST_F(SpellWindows, TheEditorsStatusKeepsQuotesWithTheFileName) {
+    ASSERT_TRUE(window.startUp());
+    edit(2);  // sound 7
+    auto* status = in<QLabel>("lblStatut");
+    const int width = status->contentsRect().width();
+    const auto& metrics = status->fontMetrics();
+    // A folder name just long enough for a wrap to fall before the closing quote.
+    QString folder = QStringLiteral("Sons");
+    while (metrics.horizontalAdvance(QStringLiteral("Lecture de « %1\\Magic7.wav »").arg(folder)) <= width) {
+        folder += QLatin1Char('i');
+    }
+    ASSERT_LT(metrics.horizontalAdvance(QStringLiteral("Lecture de « %1\\Magic7.wav").arg(folder)), width);
+    server.write(folder.toStdString() + "/Magic7.wav", "RIFF");
+    QTest::mouseClick(in<QPushButton>("cmdJouerSon"), Qt::LeftButton);
+    const auto lines = test::wrappedLines(status->text(), status->font(), width);
+    ASSERT_EQ(lines.size(), 2) << status->text().toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("«\u00A0%1\\Magic7.wav\u00A0»").arg(folder));
+    EXPECT_EQ(test::shownToolTip(status->toolTip()), QStringLiteral("Lecture de « %1\\Magic7.wav »").arg(folder));
+}
+
+// What the sound system answers is shown whole, on the lines of the status.
+TEST_F(SpellWindows, TheEditorsStatusShowsAFailedSoundWhole) {
+    ASSERT_TRUE(window.startUp());
+    edit(1);  // sound 2, found in Sons
+    QTest::mouseClick(in<QPushButton>("cmdJouerSon"), Qt::LeftButton);
+    sounds.failLast(QStringLiteral("aucune sortie audio n'est disponible"));
+    const auto* status = in<QLabel>("lblStatut");
+    ASSERT_EQ(status->text().count(QStringLiteral("aucune sortie audio")), 1);
+    const QRect area = status->contentsRect();
+    const QRect drawn = status->fontMetrics().boundingRect(QRect(0, 0, area.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap,
+                                                           status->text());
+    EXPECT_LE(drawn.width(), area.width());
+    EXPECT_LE(drawn.height(), area.height());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 
 #include "ui/windows.h"
@@ -25,6 +26,27 @@ TEST(FixedWindow, MainWindowTakesItsCentralWidgetsSizeWithTheMenuBarOnTop) {
     EXPECT_EQ(window.size(), QSize(300, 200 + bar));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(central->geometry().topLeft(), QPoint(0, bar));
+}
+
+// A status bar made before the form's smaller font measures its line again
+// only on a posted request: the window is centred at the size it ends with.
+// One pixel less may round to the same place: two heights are tried.
+TEST(FixedWindow, CentredAtItsSizeOnceItsStatusBarIsMeasured) {
+    for (const int height : {200, 201}) {
+        QMainWindow window;
+        window.statusBar()->setSizeGripEnabled(false);
+        window.setFont(QFont(window.font().family(), 8));
+        auto* central = new QWidget;
+        central->setFixedSize(300, height);
+        window.setCentralWidget(central);
+        ui::makeFixedWindow(&window);
+        window.statusBar()->showMessage(QStringLiteral("Liste des npc : 12/12"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect area = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        EXPECT_LE(std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())), 1) << height;
+    }
 }
 
 TEST(FixedWindow, ShownAgainWhereTheUserLeftIt) {

@@ -12,6 +12,8 @@
 
 namespace vorkan::test {
 
+// The demo folder; in window_full_text_tests, the demo folder with every
+// record text at its field's full length (full_text_folder.cpp).
 TempServer& demoFolder();
 
 // Names a parameterised case after the window it opens.

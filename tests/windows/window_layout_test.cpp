@@ -9,12 +9,17 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "demo_folder.h"
+#include "support/shown_text.h"
 
 namespace vorkan {
 namespace {
@@ -45,14 +50,25 @@ int inkHeight(const QLabel* label) {
     return label->height() + std::max(0, area.top() - ink.top()) + std::max(0, ink.bottom() - area.bottom());
 }
 
-// The width of the spaces that end a left-aligned label's text (records
-// are padded with them): they show nothing, so they need no room.
+// A label's text without the spaces that end it when it is left-aligned
+// (records are padded with them): they show nothing, so they need no room.
+QString visibleText(const QLabel* label) {
+    QString text = label->text();
+    if (label->alignment() & (Qt::AlignRight | Qt::AlignHCenter)) return text;
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    return text;
+}
+
 int hiddenTrailingSpaces(const QLabel* label) {
-    if (label->alignment() & (Qt::AlignRight | Qt::AlignHCenter)) return 0;
-    const QString text = label->text();
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' ')) --end;
-    return textWidth(label, text) - textWidth(label, text.left(end));
+    return textWidth(label, label->text()) - textWidth(label, visibleText(label));
+}
+
+// Where a word-wrapped label draws its lines: a word wider than the label
+// is not broken, it runs out of it.
+QRect wrappedText(const QLabel* label) {
+    const QRect area = label->contentsRect();
+    const QRect room(area.left(), area.top(), area.width(), QWIDGETSIZE_MAX);
+    return label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text());
 }
 
 // What a control needs to show its whole caption, or an empty size for a
@@ -60,8 +76,9 @@ int hiddenTrailingSpaces(const QLabel* label) {
 QSize captionNeeds(const QWidget* control) {
     if (auto* label = qobject_cast<const QLabel*>(control)) {
         if (label->text().isEmpty()) return {};
-        if (label->wordWrap()) return {0, label->heightForWidth(label->width())};
-        if (Qt::mightBeRichText(label->text())) return label->sizeHint();
+        if (label->textFormat() != Qt::PlainText) return label->sizeHint();
+        const QSize margins = label->size() - label->contentsRect().size();
+        if (label->wordWrap()) return wrappedText(label).size() + margins;
         return {label->sizeHint().width() - hiddenTrailingSpaces(label), inkHeight(label)};
     }
     if (auto* box = qobject_cast<const QAbstractButton*>(control);
@@ -129,7 +146,52 @@ bool clippedPicture(const QWidget* widget) {
     return label && !label->pixmap().isNull();
 }
 
+// A text too wide for its label shows cut with an ellipsis, whole in the
+// tooltip only.
+bool cutShort(const QLabel* label) {
+    const QString text = label->text();
+    const QString whole = test::shownToolTip(label->toolTip());
+    return text.endsWith(QChar(0x2026)) && whole.size() >= text.size() && whole.startsWith(text.chopped(1));
+}
+
+// The columns a label's text covers, in its parent's coordinates; none for
+// a label without text.
+std::optional<std::pair<int, int>> textColumns(const QLabel* label) {
+    const QString text = visibleText(label);
+    if (text.isEmpty() || !label->pixmap().isNull()) return std::nullopt;
+    const QRect area = label->contentsRect();
+    const int width = label->wordWrap() ? wrappedText(label).width() : textWidth(label, text);
+    const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+    const int left = horizontal & Qt::AlignRight     ? area.right() + 1 - width
+                     : horizontal & Qt::AlignHCenter ? area.left() + (area.width() - width) / 2
+                                                     : area.left();
+    return std::pair{label->x() + left, label->x() + left + width};
+}
+
+// Labels side by side on one line (a caption and its value) keep at least
+// a space between their texts.
+void checkSpacing(const QWidget* container) {
+    std::vector<const QLabel*> labels;
+    for (QObject* object : container->children()) {
+        auto* label = qobject_cast<const QLabel*>(object);
+        if (label && !label->isHidden()) labels.push_back(label);
+    }
+    for (const auto* left : labels) {
+        for (const auto* right : labels) {
+            const int line = left->geometry().center().y();
+            if (left->x() >= right->x() || line < right->y() || line > right->geometry().bottom()) continue;
+            const auto first = textColumns(left);
+            const auto second = textColumns(right);
+            if (!first || !second) continue;
+            EXPECT_GE(second->first - first->second, left->fontMetrics().horizontalAdvance(QLatin1Char(' ')))
+                << "no space between " << nameOf(left) << captionText(left) << " and " << nameOf(right)
+                << captionText(right);
+        }
+    }
+}
+
 void checkContainer(const QWidget* container) {
+    checkSpacing(container);
     const QRect area = contentArea(container);
     for (QObject* object : container->children()) {
         auto* control = qobject_cast<QWidget*>(object);
@@ -142,6 +204,9 @@ void checkContainer(const QWidget* container) {
                 << "," << control->geometry().y() << " " << control->width() << "x" << control->height() << " in "
                 << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
         }
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            EXPECT_FALSE(cutShort(label)) << "text of " << nameOf(label) << " is cut short" << captionText(label);
+        }
         const QSize needs = captionNeeds(control);
         EXPECT_TRUE(needs.width() <= control->width() && needs.height() <= control->height())
             << "caption of " << nameOf(control) << " is cut: it needs " << needs.width() << "x" << needs.height()
@@ -153,6 +218,10 @@ void checkContainer(const QWidget* container) {
             EXPECT_TRUE(box->rect().contains(title)) << "title of " << nameOf(box) << " is cut";
         }
         if (placesItsChildren(control)) checkContainer(control);
+        // A tab control's page is the form's too.
+        if (auto* tabs = qobject_cast<QTabWidget*>(control); tabs && tabs->currentWidget()) {
+            checkContainer(tabs->currentWidget());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "backup_task.h"
 #include "ui/message_service.h"
+#include "ui/plain_text.h"
 #include "ui/text.h"
 #include "ui/windows.h"
 
@@ -35,11 +36,11 @@ save::save(ServerStore& store, QWidget* parent) : QWidget(parent), ui_(std::make
                 ui_->bkupScripts, ui_->bkupShops,   ui_->bkupSpells,   ui_->bkupConfig, ui_->bkupAll};
     for (const auto& folder : backup::kBackupFolders) {
         auto* button = findChild<QPushButton*>(QString::fromLatin1(folder.button.data(), folder.button.size()));
-        button->setToolTip(destinationOf(folder));
+        button->setToolTip(ui::plainToolTip(destinationOf(folder)));
         connect(button, &QPushButton::clicked, this, [this, &folder] { backupFolder(folder); });
     }
     ui_->bkupAll->setToolTip(QStringLiteral("Copie tout ce qui précède, chaque dossier dans sa sauvegarde"));
-    ui_->lblDestination->setToolTip(ui::toQString(ServerStore::displayName(store_.root())));
+    ui_->lblDestination->setToolTip(ui::plainToolTip(ui::toQString(ServerStore::displayName(store_.root()))));
     connect(ui_->bkupAll, &QPushButton::clicked, this, &save::backupAll);
     connect(ui_->chkOverwriteFiles, &QCheckBox::toggled, this, &save::overwriteToggled);
 }
