@@ -74,7 +74,6 @@ void frmMainItem::showRecord(std::int32_t number) {
 void frmMainItem::showNothing() {
     for (auto* label : {ui_->lblNomItem, ui_->lblTypeItem, ui_->lblDesc, ui_->lblRarete, ui_->picSelect}) {
         label->clear();
-        label->setToolTip(QString());
     }
     for (auto* group : groups_) group->hide();
 }
