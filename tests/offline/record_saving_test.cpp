@@ -151,11 +151,14 @@ TEST(ChangedOnDisk, AFileChangedSinceItWasLoadedIsOverwrittenOnlyIfTheUserSaysSo
         EXPECT_EQ(t.file(c.number), changed);
         EXPECT_EQ(t.data.npcs, loaded);
 
+        // A file saved anew pads the texts it never held.
+        auto expected = edited;
+        if (!t.server.exists(LoadedNpcs::name(c.number))) records::padUnreadTexts(expected);
         const auto [written, asked] = t.save(c.number, edited, true);
         EXPECT_EQ(written, Commit::Written);
         EXPECT_EQ(asked, question);
-        EXPECT_EQ(t.file(c.number).substr(0, 290), records::encodeRecord(edited));
-        EXPECT_EQ(t.data.npcs[static_cast<std::size_t>(c.number)], edited);
+        EXPECT_EQ(t.file(c.number).substr(0, 290), records::encodeRecord(expected));
+        EXPECT_EQ(t.data.npcs[static_cast<std::size_t>(c.number)], expected);
     }
 }
 
@@ -167,7 +170,9 @@ TEST(ChangedOnDisk, WhatThisProgramLastWroteIsWhatTheNextSaveComparesWith) {
     EXPECT_EQ(t.save(1, named("Garde en chef"), false), std::pair(Commit::Written, std::string()));
     EXPECT_EQ(t.save(2, named("Nouveau"), false), std::pair(Commit::Written, std::string()));
     EXPECT_EQ(t.file(1), records::encodeRecord(named("Garde en chef")) + "autre queue");
-    EXPECT_EQ(t.file(2), records::encodeRecord(named("Nouveau")));
+    auto created = named("Nouveau");
+    records::padUnreadTexts(created);
+    EXPECT_EQ(t.file(2), records::encodeRecord(created));
 
     t.write(2, records::encodeRecord(named("Autre")));
     EXPECT_EQ(t.save(2, named("Encore"), false).first, Commit::Declined);
