@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench_folder.h"
-#include "offline/settings.h"
-#include "offline/spell_values.h"
+#include "offline/data/startup_settings.h"
+#include "offline/spells/spell_values.h"
 #include "ratio_reporter.h"
 #include "store/server_store.h"
 

@@ -9,9 +9,9 @@
 #include <type_traits>
 
 #include "bench_folder.h"
-#include "offline/offline_data.h"
-#include "offline/record_kinds.h"
-#include "offline/record_loading.h"
+#include "offline/data/offline_data.h"
+#include "offline/data/record_kinds.h"
+#include "offline/data/record_loading.h"
 #include "offline/records/record_layout.h"
 #include "ratio_reporter.h"
 #include "store/server_store.h"

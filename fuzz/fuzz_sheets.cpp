@@ -15,11 +15,11 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "offline/offline_data.h"
-#include "offline/sheet_cells.h"
-#include "offline/sheet_checks.h"
-#include "offline/windows/offline_context.h"
-#include "offline/windows/sheet_drawing.h"
+#include "offline/data/offline_data.h"
+#include "offline/data/sheet_cells.h"
+#include "offline/data/sheet_checks.h"
+#include "offline/data/windows/offline_context.h"
+#include "offline/data/windows/sheet_drawing.h"
 #include "support/temp_server.h"
 #include "ui/message_service.h"
 #include "ui/pictures.h"

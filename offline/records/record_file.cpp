@@ -1,4 +1,4 @@
-#include "record_file.h"
+#include "offline/records/record_file.h"
 
 #include <algorithm>
 #include <array>

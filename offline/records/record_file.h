@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "records.h"
+#include "offline/records/records.h"
 #include "store/numbered_files.h"
 #include "store/server_store.h"
 #include "store/status.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "fixed_text.h"
+#include "offline/records/fixed_text.h"
 
 namespace vorkan::records {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "fixed_text.h"
-#include "record_layout.h"
+#include "offline/records/fixed_text.h"
+#include "offline/records/record_layout.h"
 
 namespace vorkan::records {
 

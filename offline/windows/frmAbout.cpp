@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "offline/windows/frmAbout.h"
 
 #include <QPainter>
 #include <QPixmap>

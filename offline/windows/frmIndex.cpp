@@ -1,10 +1,10 @@
-#include "frmIndex.h"
+#include "offline/windows/frmIndex.h"
 
 #include <QCloseEvent>
 
-#include "field_controls.h"
-#include "offline/offline_data.h"
-#include "offline_context.h"
+#include "offline/data/offline_data.h"
+#include "offline/data/windows/field_controls.h"
+#include "offline/data/windows/offline_context.h"
 #include "ui/windows.h"
 
 #include "ui_frmIndex.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "offline/record_kinds.h"
-#include "offline/record_rows.h"
+#include "offline/data/record_kinds.h"
+#include "offline/data/record_rows.h"
 
 namespace Ui {
 class frmIndex;

@@ -10,8 +10,8 @@
 #include <array>
 #include <memory>
 
-#include "offline/record_kinds.h"
-#include "offline/record_loading.h"
+#include "offline/data/record_kinds.h"
+#include "offline/data/record_loading.h"
 
 namespace Ui {
 class frmMain;

@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "frmMain.h"
-#include "offline/offline_data.h"
-#include "offline_context.h"
+#include "offline/data/offline_data.h"
+#include "offline/data/windows/offline_context.h"
+#include "offline/windows/frmMain.h"
 #include "store/server_store.h"
 #include "ui/frame_style.h"
 #include "ui/french.h"

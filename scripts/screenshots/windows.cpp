@@ -23,10 +23,10 @@
 #include "launcher/settings/windows/frmEditClass.h"
 #include "launcher/settings/windows/frmhpedit.h"
 #include "launcher/windows/Form1.h"
-#include "offline/offline_data.h"
+#include "offline/data/offline_data.h"
+#include "offline/data/windows/offline_context.h"
+#include "offline/data/windows/record_browser.h"
 #include "offline/windows/frmMain.h"
-#include "offline/windows/offline_context.h"
-#include "offline/windows/record_browser.h"
 
 namespace vorkan::screenshots {
 namespace {

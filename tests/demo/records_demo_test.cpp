@@ -4,7 +4,7 @@
 
 #include "demo_server.h"
 #include "offline/records/record_file.h"
-#include "offline/spell_sound.h"
+#include "offline/spells/spell_sound.h"
 #include "store/cp1252.h"
 #include "support/temp_server.h"
 

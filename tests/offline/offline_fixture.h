@@ -12,12 +12,12 @@
 #include <string>
 
 #include "bitmap.h"
-#include "offline/offline_data.h"
+#include "offline/data/offline_data.h"
+#include "offline/data/windows/offline_context.h"
+#include "offline/data/windows/record_browser.h"
 #include "offline/records/record_file.h"
 #include "offline/records/record_layout.h"
 #include "offline/windows/frmMain.h"
-#include "offline/windows/offline_context.h"
-#include "offline/windows/record_browser.h"
 #include "sheets.h"
 #include "support/controls.h"
 #include "support/recording_messages.h"

@@ -1,0 +1,201 @@
+#pragma once
+// The window side of the field bindings: labels that show a record's fields
+// by a binding table, and controls bound to a record edit. A control is
+// filled from the stored value without touching the edit, and its label shows
+// the stored value itself; only what the user does on the control (a scroll
+// bar's arrow, track or thumb release, a pick in a list, a click on a box,
+// typing) goes into the edit.
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "offline/data/field_binding.h"
+#include "offline/data/record_rows.h"
+#include "offline/data/record_text.h"
+#include "offline/data/typed_number.h"
+#include "ui/text.h"
+
+class QAbstractButton;
+class QAbstractSlider;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+
+namespace vorkan::offline {
+
+// Record bytes (Windows-1252) as a window shows them: up to the first NUL
+// byte, so a text never read from a file shows as nothing.
+QString shownText(std::string_view cp1252);
+
+// Fills a record list with the rows' lines, none selected; each line is its
+// own tooltip too, for lists narrower than their longest lines.
+void showRows(QListWidget* list, const RecordRows& rows);
+
+template <class Record>
+QString shownField(const FieldRef<Record>& field, const Record& record) {
+    return shownText(fieldText(field, record));
+}
+
+// Shows the text in the label, cut with an ellipsis when what shows of it
+// (trailing spaces aside) is wider than the label; the tooltip then holds it
+// whole.
+void setFittedText(QLabel* label, const QString& text);
+
+// Calls `changed` for the changes the user makes on the control, never for
+// the window's own fills (setValue, setCurrentIndex, setChecked, setText).
+// A scroll bar reports an arrow, a click on the track, a key, the wheel or
+// the thumb's release that moved it; a list a pick; a box a click; a text
+// box typing.
+void onUserChange(QAbstractSlider* bar, std::function<void(int value)> changed);
+void onUserChange(QComboBox* list, std::function<void(int index)> changed);
+void onUserChange(QAbstractButton* box, std::function<void(bool checked)> changed);
+void onUserChange(QLineEdit* box, std::function<void(const QString& text)> changed);
+
+// Sets a control to a record value without it counting as the user's:
+// a scroll bar kept within its range, a text box with the text.
+void fillSlider(QAbstractSlider* bar, std::int64_t value);
+
+// How a value label words a value the user chose ("Sort Admin" for 0,
+// "3 fois"); the stored value is always shown in plain decimal.
+using ValueText = std::function<QString(std::int64_t value)>;
+QString decimalText(std::int64_t value);
+
+// A read-only detail panel: the labels a binding table names, found once in
+// the window, each showing its field.
+template <class Record>
+class FieldLabels {
+public:
+    FieldLabels(const QWidget& window, std::span<const FieldBinding<Record>> table) {
+        for (const auto& binding : table) {
+            auto* label = window.findChild<QLabel*>(ui::fromUtf8(std::string(binding.control)));
+            if (label) labels_.emplace_back(label, binding.field);
+        }
+    }
+
+    // Every label := its field, numbers in decimal, texts as stored.
+    void show(const Record& record) const {
+        for (const auto& [label, field] : labels_) label->setText(shownField(field, record));
+    }
+
+    // The label bound to `field`, or nullptr.
+    QLabel* labelOf(const FieldRef<Record>& field) const {
+        for (const auto& [label, bound] : labels_) {
+            if (bound == field) return label;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::pair<QLabel*, FieldRef<Record>>>& labels() const { return labels_; }
+
+private:
+    std::vector<std::pair<QLabel*, FieldRef<Record>>> labels_;
+};
+
+// A scroll bar editing a numeric field, with the label showing its value.
+// Set the bar's range first (ui::setUpStepScrollBar).
+template <class Record>
+void bindScrollBar(QAbstractSlider* bar, QLabel* label, RecordEdit<Record>& edit, FieldRef<Record> field,
+                   ValueText text = decimalText) {
+    const auto stored = field.number(edit.stored());
+    fillSlider(bar, stored);
+    if (label) label->setText(decimalText(stored));
+    onUserChange(bar, [&edit, field, label, text](int value) {
+        edit.setNumber(field, value);
+        if (label) label->setText(text(value));
+    });
+}
+
+// A text box editing a fixed-text field, filled with the text as stored up
+// to its first NUL and without its padding, holding at most the field's
+// length (one Windows-1252 byte a character). A typed text holding a character that the server's
+// files cannot hold is refused (RecordEdit::refusal) with a message naming
+// the field by `fieldLabel` (UTF-8), never saved with '?' in its place.
+template <class Record>
+void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::string_view fieldLabel);
+
+// A text box editing a numeric field: filled with the stored value in
+// decimal; what the user types is read by the field's rule (typedNumber),
+// and a text the rule refuses is refused in the edit (RecordEdit::refusal).
+template <class Record>
+void bindNumberBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, const NumberField& rule);
+
+// A check box editing a numeric field: ticked when the stored value is
+// `checkedValue`; a click stores `checkedValue` or `uncheckedValue`.
+template <class Record>
+void bindCheckBox(QAbstractButton* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::int64_t checkedValue = 1,
+                  std::int64_t uncheckedValue = 0);
+
+// A drop-down list editing a numeric field: entry i (`captions[i]`) stands
+// for `values[i]`; both lists have the same length.
+// A stored value that no entry stands for gets an entry of its own at the
+// end ("12 (inconnu)") standing for it, selected, so that the list shows it
+// and keeps it unless the user picks another entry.
+template <class Record>
+void bindChoice(QComboBox* list, RecordEdit<Record>& edit, FieldRef<Record> field, const QStringList& captions,
+                const std::vector<std::int64_t>& values);
+
+// Non-template parts of the bindings above.
+namespace detail {
+void fillTextBox(QLineEdit* box, const QString& text, int maxLength = 32767);
+void fillCheckBox(QAbstractButton* box, bool checked);
+// Fills the list and selects the entry of `stored`, adding one when needed;
+// returns the values the entries stand for.
+std::vector<std::int64_t> fillChoice(QComboBox* list, const QStringList& captions, std::vector<std::int64_t> values,
+                                     std::int64_t stored);
+}  // namespace detail
+
+template <class Record>
+void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::string_view fieldLabel) {
+    const auto stored = field.text(edit.stored());
+    detail::fillTextBox(box, ui::toQString(editableBytes(stored)), static_cast<int>(stored.size()));
+    onUserChange(box, [&edit, field, label = std::string(fieldLabel)](const QString& text) {
+        auto bytes = typedBytes(text.toStdString(), label);
+        if (bytes) {
+            edit.setText(field, bytes.value());
+        } else {
+            edit.refuse(field, bytes.message());
+        }
+    });
+}
+
+template <class Record>
+void bindNumberBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, const NumberField& rule) {
+    detail::fillTextBox(box, decimalText(field.number(edit.stored())));
+    onUserChange(box, [&edit, field, rule](const QString& text) {
+        const auto value = typedNumber(text.toStdString(), rule);
+        if (value) {
+            edit.setNumber(field, value.value());
+        } else {
+            edit.refuse(field, value.message());
+        }
+    });
+}
+
+template <class Record>
+void bindCheckBox(QAbstractButton* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::int64_t checkedValue,
+                  std::int64_t uncheckedValue) {
+    detail::fillCheckBox(box, field.number(edit.stored()) == checkedValue);
+    onUserChange(box, [&edit, field, checkedValue, uncheckedValue](bool checked) {
+        edit.setNumber(field, checked ? checkedValue : uncheckedValue);
+    });
+}
+
+template <class Record>
+void bindChoice(QComboBox* list, RecordEdit<Record>& edit, FieldRef<Record> field, const QStringList& captions,
+                const std::vector<std::int64_t>& values) {
+    auto entries = detail::fillChoice(list, captions, values, field.number(edit.stored()));
+    onUserChange(list, [&edit, field, entries = std::move(entries)](int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
+        edit.setNumber(field, entries[static_cast<std::size_t>(index)]);
+    });
+}
+
+}  // namespace vorkan::offline

@@ -1,0 +1,104 @@
+#include "offline/items/item_details.h"
+
+#include "offline/data/record_names.h"
+#include "store/cp1252.h"
+
+namespace vorkan::offline {
+namespace {
+
+using records::ItemRecord;
+
+// Item types, as the server numbers them.
+constexpr std::int32_t kWeapon = 1;
+constexpr std::int32_t kTwoHanded = 2;
+constexpr std::int32_t kLastArmourPiece = 5;
+constexpr std::int32_t kFirstPotion = 6;
+constexpr std::int32_t kLastGainPotion = 8;
+constexpr std::int32_t kLastPotion = 11;
+constexpr std::int32_t kSpellScroll = 14;
+constexpr std::int32_t kCostume = 15;
+constexpr std::int32_t kScripted = 16;
+constexpr std::int32_t kLegs = 18;
+constexpr std::int32_t kBoots = 19;
+
+constexpr std::int32_t kNoClass = -1;
+constexpr std::int32_t kUnlimited = -1;
+constexpr std::int32_t kNoProjectile = 0;
+
+bool isEquipment(std::int32_t type) {
+    return (type >= kWeapon && type <= kLastArmourPiece) || type == kLegs || type == kBoots;
+}
+
+// The suite's own texts are UTF-8; labels take Windows-1252 like the records.
+std::string bytes(std::string_view utf8) {
+    return utf8ToCp1252(utf8);
+}
+
+void show(ItemDetails& details, ItemGroup group) {
+    details.visible[static_cast<std::size_t>(group)] = true;
+}
+
+void fillInformation(ItemDetails& details, const ItemRecord& item) {
+    if (item.Nom.isBlank()) {
+        details.name = bytes("Nom : <Vide>");
+        details.type = bytes("Type : Aucun");
+        details.description = bytes("Description :");
+        return;
+    }
+    details.name = "Nom : " + item.Nom.str();
+    details.type = bytes("Type : ") + bytes(records::itemTypeName(item.Type));
+    details.description = "Description : " + item.Description.str();
+    details.rarity = bytes(records::rarityName(item.Rarete));
+}
+
+void fillEquipment(ItemDetails& details, const ItemRecord& item, const ItemNames& names) {
+    show(details, ItemGroup::Requirements);
+    show(details, ItemGroup::Bonuses);
+    show(details, ItemGroup::Others);
+    auto& values = details.values;
+    for (const auto& binding : kItemColouredNumbers) {
+        const auto value = binding.field.number(item);
+        values[binding.control] = {fieldText(binding.field, item), value < 0 ? ValueColour::Red : ValueColour::Green};
+    }
+    for (const auto& binding : kItemPlainNumbers) values[binding.control] = {fieldText(binding.field, item)};
+    values["lblClassReq"] = {item.ClassReq == kNoClass ? bytes("Aucune") : names.className(item.ClassReq)};
+    values["lblAccessReq"] = {bytes(records::accessName(item.AccessReq))};
+    const bool weapon = item.Type == kWeapon || item.Type == kTwoHanded;
+    values["lblBonusNom"] = {bytes(weapon ? "Dommages : " : "Défense : ")};
+    values["lblDurabilite"] = {item.Data1 == kUnlimited ? bytes("Infinie") : std::to_string(item.Data1)};
+    values["lblNomProjectile"] = {item.Data3 == kNoProjectile ? bytes("Aucun") : names.projectileName(item.Data3)};
+}
+
+void fillPotion(ItemDetails& details, const ItemRecord& item) {
+    show(details, ItemGroup::Potion);
+    const auto typeName = records::itemTypeName(item.Type);
+    details.values["lblTypePotion"] = {bytes(typeName.substr(typeName.size() - 3))};
+    const bool gain = item.Type <= kLastGainPotion;
+    details.values["lblPotionModif"] = {(gain ? "+" : "-") + std::to_string(item.Data1),
+                                        gain ? ValueColour::Green : ValueColour::Red};
+}
+
+}  // namespace
+
+ItemDetails itemDetails(const ItemRecord& item, const ItemNames& names) {
+    ItemDetails details;
+    fillInformation(details, item);
+    const std::int32_t type = item.Type;
+    if (isEquipment(type)) fillEquipment(details, item, names);
+    if (type >= kFirstPotion && type <= kLastPotion) fillPotion(details, item);
+    if (type == kScripted) {
+        show(details, ItemGroup::Script);
+        details.values["lblNumScript"] = {std::to_string(item.Data1)};
+    }
+    if (type == kSpellScroll) {
+        show(details, ItemGroup::Spell);
+        details.values["lblNumeroSort"] = {std::to_string(item.Data1)};
+    }
+    if (type == kCostume) {
+        show(details, ItemGroup::Costume);
+        details.values["lblNumeroCostume"] = {std::to_string(item.Data1)};
+    }
+    return details;
+}
+
+}  // namespace vorkan::offline

@@ -1,0 +1,66 @@
+#pragma once
+// What the item browser shows for one item: the "Informations" texts, which
+// of the seven groups are visible (they depend on the item's type alone),
+// and the text and colour of every value label, built from binding tables.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "offline/data/field_binding.h"
+#include "offline/records/records.h"
+
+namespace vorkan::offline {
+
+// The groups of the item browser besides "Informations".
+enum class ItemGroup { Requirements, Bonuses, Others, Script, Potion, Spell, Costume };
+inline constexpr std::size_t kItemGroupCount = 7;
+
+enum class ValueColour { Plain, Red, Green };
+
+struct ShownValue {
+    std::string text;  // Windows-1252
+    ValueColour colour = ValueColour::Plain;
+    bool operator==(const ShownValue&) const = default;
+};
+
+// Names the item's class and projectile numbers refer to (Windows-1252).
+struct ItemNames {
+    std::function<std::string(std::int32_t)> className;
+    std::function<std::string(std::int32_t)> projectileName;
+};
+
+struct ItemDetails {
+    // "Informations": the label texts, captions included (Windows-1252).
+    std::string name;
+    std::string type;
+    std::string description;
+    std::string rarity;
+    std::array<bool, kItemGroupCount> visible{};
+    // The value labels of the visible groups, by object name.
+    std::map<std::string_view, ShownValue> values;
+
+    bool shows(ItemGroup group) const { return visible[static_cast<std::size_t>(group)]; }
+};
+
+// Numbers shown in red when negative and in green otherwise.
+inline constexpr std::array kItemColouredNumbers{
+    bind<&records::ItemRecord::ForceReq>("lblForceReq"),     bind<&records::ItemRecord::DefReq>("lblDefReq"),
+    bind<&records::ItemRecord::VitReq>("lblVitReq"),         bind<&records::ItemRecord::AddHP>("lblAddHP"),
+    bind<&records::ItemRecord::AddMP>("lblAddMP"),           bind<&records::ItemRecord::AddSP>("lblAddSP"),
+    bind<&records::ItemRecord::AddForce>("lblAddForce"),     bind<&records::ItemRecord::AddDef>("lblAddDef"),
+    bind<&records::ItemRecord::AddVitesse>("lblAddVitesse"), bind<&records::ItemRecord::AddMagie>("lblAddMagie"),
+    bind<&records::ItemRecord::AddExp>("lblAddExp"),
+};
+// Numbers shown in the text's usual colour.
+inline constexpr std::array kItemPlainNumbers{
+    bind<&records::ItemRecord::LevelReq>("lblLevelReq"),
+    bind<&records::ItemRecord::Data2>("lblBonusValeur"),
+    bind<&records::ItemRecord::VitesseAttaque>("lblVitesseAttaque"),
+};
+
+ItemDetails itemDetails(const records::ItemRecord& item, const ItemNames& names);
+
+}  // namespace vorkan::offline

@@ -1,0 +1,150 @@
+#include "offline/shops/windows/frmMainShop.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "offline/data/sheet_cells.h"
+#include "offline/data/windows/field_controls.h"
+#include "offline/data/windows/offline_context.h"
+#include "ui/pictures.h"
+
+#include "ui_frmMainShop.h"
+
+namespace vorkan::offline {
+namespace {
+
+// The cells are checked for changes this often, as the shelves may be reloaded meanwhile.
+constexpr int kRedrawMs = 50;
+// The red frame stands this far (10 twips) up and left of the cell it frames.
+constexpr int kFrameMargin = 1;
+
+template <class Widget, std::size_t N>
+std::array<Widget*, N> controlArray(const QWidget& window, const char* name) {
+    std::array<Widget*, N> controls{};
+    for (std::size_t i = 0; i < N; ++i) {
+        controls[i] = window.findChild<Widget*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+    }
+    return controls;
+}
+
+}  // namespace
+
+frmMainShop::frmMainShop(OfflineContext& context, QWidget* parent)
+    : RecordBrowser(context, RecordKind::Shops, parent), ui_(std::make_unique<Ui::frmMainShop>()) {
+    ui_->setupUi(this);
+    attachList(ui_->lstShop, ui_->txtFiltre, ui_->mnuRecharger, ui_->mnuRetour, ui_->mnuQuitter);
+    cells_ = controlArray<QLabel, kShopCells + 1>(*this, "picItem");
+    givenNames_ = controlArray<QLabel, 6>(*this, "lblNomObjet");
+    givenQuantities_ = controlArray<QLabel, 6>(*this, "lblQuantite");
+    selectionFrames_ = controlArray<QFrame, 6>(*this, "shpSelect");
+    for (auto* frame : selectionFrames_) frame->hide();
+    for (auto* cell : cells_) cell->installEventFilter(this);
+    ui_->tabShop->setCurrentIndex(0);
+    connect(ui_->tabShop, &QTabWidget::currentChanged, this, &frmMainShop::changeTab);
+    tmrMajItemPic_.setInterval(kRedrawMs);
+    connect(&tmrMajItemPic_, &QTimer::timeout, this, &frmMainShop::redrawGrid);
+}
+
+frmMainShop::~frmMainShop() = default;
+
+const records::ShopShelf& frmMainShop::shelf() const {
+    return recordOrBlank(context().data().shops, shop_).Rayons[static_cast<std::size_t>(tab_)];
+}
+
+void frmMainShop::drawIcon(QLabel* cell, std::optional<std::int32_t> icon) {
+    if (!icon) {
+        cell->clear();
+        return;
+    }
+    auto found = icons_.find(*icon);
+    if (found == icons_.end()) {
+        const auto image = ui::cellOf(context().sheet(SheetFile::Items), itemIconCell(*icon));
+        found = icons_.insert(*icon, QPixmap::fromImage(image));
+    }
+    cell->setPixmap(*found);
+}
+
+void frmMainShop::redrawGrid() {
+    const auto icons = shelfIcons(shelf(), context().data().items);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        // A label keeps its picture when covered and uncovered: only changes are drawn.
+        if (icons[i] == drawn_[i]) continue;
+        drawIcon(cells_[i], icons[i]);
+        drawn_[i] = icons[i];
+    }
+}
+
+void frmMainShop::showRecord(std::int32_t number) {
+    shop_ = number;
+    redrawGrid();
+    const auto& shop = recordOrBlank(context().data().shops, number);
+    for (auto [label, text] :
+         {std::pair{ui_->lblNom, shop.Nom.view()}, std::pair{ui_->lblBienvenue, shop.Bienvenue.view()},
+          std::pair{ui_->lblSortie, shop.Sortie.view()}}) {
+        label->setText(shownText(text));
+    }
+    clearGiven();
+    for (auto* frame : selectionFrames_) frame->hide();
+}
+
+void frmMainShop::changeTab(int tab) {
+    const int previous = tab_;
+    tab_ = tab;
+    redrawGrid();
+    selectedSlot_ = 0;
+    clearGiven();
+    selectionFrames_[static_cast<std::size_t>(previous)]->hide();
+}
+
+void frmMainShop::clearGiven() {
+    for (auto* label : givenNames_) label->clear();
+    for (auto* label : givenQuantities_) label->clear();
+    cells_[kShopPreviewCell]->clear();
+}
+
+void frmMainShop::clickCell(int cell) {
+    if (cell == kShopPreviewCell) return;
+    const auto tab = static_cast<std::size_t>(tab_);
+    auto* frame = selectionFrames_[tab];
+    auto* page = frame->parentWidget();
+    const auto* clicked = cells_[static_cast<std::size_t>(cell)];
+    frame->move(page->mapFrom(clicked->parentWidget(), clicked->pos()) - QPoint(kFrameMargin, kFrameMargin));
+    frame->show();
+    selectedSlot_ = cell + 1;
+    const auto given = givenItem(shelf().Slots[static_cast<std::size_t>(cell)], context().data().items);
+    if (!given) {
+        givenNames_[tab]->clear();
+        givenQuantities_[tab]->clear();
+        cells_[kShopPreviewCell]->clear();
+        return;
+    }
+    givenNames_[tab]->setText(shownText(given->name));
+    givenQuantities_[tab]->setText(QString::number(given->quantity));
+    drawIcon(cells_[kShopPreviewCell], given->icon);
+}
+
+bool frmMainShop::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            if (cells_[i] != watched) continue;
+            clickCell(static_cast<int>(i));
+            return true;
+        }
+    }
+    return RecordBrowser::eventFilter(watched, event);
+}
+
+void frmMainShop::showEvent(QShowEvent* event) {
+    RecordBrowser::showEvent(event);
+    redrawGrid();
+    tmrMajItemPic_.start();
+}
+
+void frmMainShop::hideEvent(QHideEvent* event) {
+    // Nothing to redraw while hidden: the timer wakes no one.
+    tmrMajItemPic_.stop();
+    RecordBrowser::hideEvent(event);
+}
+
+}  // namespace vorkan::offline

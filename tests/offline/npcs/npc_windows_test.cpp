@@ -1,0 +1,611 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "offline/data/offline_data.h"
+#include "offline/data/windows/offline_context.h"
+#include "offline/data/windows/record_browser.h"
+#include "offline/records/record_layout.h"
+#include "offline/records/records.h"
+#include "offline/windows/frmMain.h"
+#include "sheets.h"
+#include "support/case_name.h"
+#include "support/controls.h"
+#include "support/recording_messages.h"
+#include "support/temp_server.h"
+#include "support/top_windows.h"
+
+namespace vorkan::offline {
+namespace {
+
+using vorkan::test::deleteClosedWindows;
+using vorkan::test::Shown;
+using vorkan::test::topLevelWindow;
+
+using records::NpcRecord;
+
+template <class Record>
+Record named(const std::string& name) {
+    Record record;
+    record.Nom.assign(name);
+    return record;
+}
+
+NpcRecord wolf() {
+    auto npc = named<NpcRecord>("Loup");
+    npc.Dire.assign("Grrr");
+    npc.Sprite = 1;
+    npc.Vie = 80;
+    npc.Vision = 5;
+    npc.Force = 4;
+    npc.Defense = 2;
+    npc.Vitesse = 3;
+    npc.Magie = 1;
+    npc.ExpDonne = 15;
+    npc.Comportement = 1;
+    npc.JourNuit = 1;
+    npc.Apparition = 1;
+    npc.Script = 0;
+    npc.ArmeRequise = 2;
+    npc.Objets[0] = {1, 5, 20};
+    npc.Objets[2] = {0, 0, 7};
+    return npc;
+}
+
+// The windows of the NPCs on a small server: three items, six NPCs, the
+// four sheets and the main window started on them.
+class NpcWindows : public ::testing::Test {
+protected:
+    NpcWindows() {
+        server.write("Data.ini",
+                     "[MAX]\r\nMAX_LEVEL=50\r\nMAX_ITEMS=3\r\nMAX_NPCS=6\r\nMAX_SPELLS=1\r\nMAX_SHOPS=1\r\n"
+                     "[AJOUT]\r\nTaillePersos=0\r\n");
+        server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=1\r\n");
+        server.write("GFX/Sprites.bmp", art::drawCharacterSheet(4, 32).bmpBytes());
+        server.write("GFX/BigSprites.bmp", art::drawBigSpriteSheet(4).bmpBytes());
+        server.write("GFX/Items.bmp", art::drawItemSheet(1).bmpBytes());
+        server.write("GFX/Spells.bmp", art::drawSpellSheet(1).bmpBytes());
+        server.write("Items/Item1.dat", records::encodeRecord(named<records::ItemRecord>("Epee")));
+        server.write("Items/Item2.dat", records::encodeRecord(named<records::ItemRecord>("Masse")));
+        server.write("Items/Item3.dat", records::encodeRecord(named<records::ItemRecord>("Arc")));
+        for (int n = 1; n <= 6; ++n) writeNpc(n, named<NpcRecord>("Villageois " + std::to_string(n)));
+        writeNpc(1, wolf());
+    }
+    ~NpcWindows() override {
+        // Windows without a parent, closed for good during the test.
+        deleteClosedWindows();
+    }
+
+    void writeNpc(int number, const NpcRecord& npc) { writeNpcBytes(number, records::encodeRecord(npc)); }
+    void writeNpcBytes(int number, const std::string& bytes) {
+        server.write("npcs/npc" + std::to_string(number) + ".dat", bytes);
+    }
+    std::string npcFile(int number) const { return server.read("npcs/npc" + std::to_string(number) + ".dat"); }
+
+    void start() {
+        QObject::connect(&context, &OfflineContext::statusShown,
+                         [this](const QString& text) { statuses.append(text); });
+        ASSERT_TRUE(window.startUp());
+    }
+
+    RecordBrowser* browser() {
+        QTest::mouseClick(test::control<QPushButton>(window, "cmdLookNPC"), Qt::LeftButton);
+        return qobject_cast<RecordBrowser*>(topLevelWindow("frmMainNPC"));
+    }
+
+    // Through the main window's "Editer les NPC" and the chooser's "Editer".
+    QWidget* editor(int number) {
+        QTest::mouseClick(test::control<QPushButton>(window, "cmdEditNPC"), Qt::LeftButton);
+        auto* chooser = topLevelWindow("frmIndex");
+        test::control<QListWidget>(*chooser, "lstIndex")->setCurrentRow(number - 1);
+        QTest::mouseClick(test::control<QPushButton>(*chooser, "cmdEdit"), Qt::LeftButton);
+        auto* found = topLevelWindow("frmEditNPC", Shown::Visible);
+        EXPECT_NE(found, nullptr) << "no editor";
+        return found;
+    }
+
+    template <class Control>
+    static Control* in(QWidget* window, const char* name) {
+        return test::control<Control>(*window, name);
+    }
+    static QString text(QWidget* window, const char* label) { return in<QLabel>(window, label)->text(); }
+    // What an arrow click does, `times` times (negative: the left arrow).
+    static void userStep(QWidget* window, const char* bar, int times = 1) {
+        auto* scroll = in<QScrollBar>(window, bar);
+        const auto action = times < 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
+        for (int i = 0; i < std::abs(times); ++i) scroll->triggerAction(action);
+    }
+    static void click(QWidget* window, const char* button) {
+        QTest::mouseClick(in<QAbstractButton>(window, button), Qt::LeftButton);
+    }
+
+    test::TempServer server;
+    test::RecordingMessages messages;
+    OfflineData data;
+    OfflineContext context{server.store(), data, [] {}};
+    frmMain window{context};
+    QStringList statuses;
+};
+
+TEST_F(NpcWindows, TheBrowserShowsTheSelectedNpcAndItsDropSlots) {
+    start();
+    auto* npcs = browser();
+    ASSERT_TRUE(npcs->selectRecord(1));
+    EXPECT_EQ(text(npcs, "lblNom"), "Loup                ");
+    EXPECT_EQ(text(npcs, "lblVieMax"), "80");
+    EXPECT_EQ(text(npcs, "lblSpeed"), "3");
+    EXPECT_FALSE(in<QLabel>(npcs, "lblSpeed")->isEnabled());
+    EXPECT_EQ(text(npcs, "lblExpGive"), "15");
+    EXPECT_EQ(text(npcs, "lblComportement"), "Attaque quand attaqué");
+    EXPECT_EQ(text(npcs, "lblArme"), "2");
+    EXPECT_EQ(text(npcs, "lblScript"), "0");
+    EXPECT_EQ(text(npcs, "lblJN"), "Jour");
+    EXPECT_EQ(text(npcs, "lblSecRegen"), "1 seconde");
+    EXPECT_EQ(text(npcs, "lblScrItem"), "Objet n°1");
+    EXPECT_EQ(text(npcs, "lblNameItem"), "Epee                ");
+    EXPECT_EQ(text(npcs, "lblValueItem"), "5");
+    EXPECT_EQ(text(npcs, "lblChanceItem"), "1/20");
+
+    userStep(npcs, "scrItem", 2);  // the track steps by one, like the arrows
+    EXPECT_EQ(in<QScrollBar>(npcs, "scrItem")->value(), 3);
+    EXPECT_EQ(text(npcs, "lblScrItem"), "Objet n°3");
+    EXPECT_EQ(text(npcs, "lblNameItem"), "Pas d'objet droppé");
+    EXPECT_EQ(text(npcs, "lblChanceItem"), "1/7");
+
+    // Another NPC starts again at slot 1.
+    ASSERT_TRUE(npcs->selectRecord(2));
+    EXPECT_EQ(in<QScrollBar>(npcs, "scrItem")->value(), 1);
+    EXPECT_EQ(text(npcs, "lblScrItem"), "Objet n°1");
+    EXPECT_EQ(text(npcs, "lblSecRegen"), "Régénération immédiate");
+}
+
+TEST_F(NpcWindows, TheBrowserLeavesNoStaleTextForUnknownValues) {
+    auto odd = named<NpcRecord>("Spectre");
+    odd.JourNuit = 5;
+    odd.Comportement = 9;
+    odd.Apparition = 2;
+    odd.Objets[0] = {77, 1, 1};  // no such item
+    writeNpc(2, odd);
+    start();
+    auto* npcs = browser();
+    ASSERT_TRUE(npcs->selectRecord(1));
+    ASSERT_TRUE(npcs->selectRecord(2));
+    EXPECT_EQ(text(npcs, "lblJN"), "");
+    EXPECT_EQ(text(npcs, "lblComportement"), "");
+    EXPECT_EQ(text(npcs, "lblSecRegen"), "2 secondes");
+    EXPECT_EQ(text(npcs, "lblNameItem"), "");
+}
+
+struct PreviewCase {
+    const char* what;
+    friend void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.what; }
+    std::string name;
+    std::int32_t big;
+    bool tall;
+    QRect box;
+    bool drawn;
+};
+
+class NpcPreview : public NpcWindows, public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(NpcPreview, TakesItsSheetPlaceAndSizeFromOneRule) {
+    const auto& c = GetParam();
+    server.write("Data.ini",
+                 "[MAX]\r\nMAX_ITEMS=3\r\nMAX_NPCS=6\r\nMAX_SPELLS=1\r\nMAX_SHOPS=1\r\n"
+                 "[AJOUT]\r\nTaillePersos=" +
+                     std::string(c.tall ? "1" : "0") + "\r\n");
+    auto npc = named<NpcRecord>(c.name);
+    npc.Big = c.big;
+    npc.Sprite = 2;
+    writeNpc(3, npc);
+    start();
+    auto* npcs = browser();
+    ASSERT_TRUE(npcs->selectRecord(3));
+    auto* box = in<QLabel>(npcs, "picSprite");
+    EXPECT_EQ(box->geometry(), c.box);
+    EXPECT_EQ(!box->pixmap().isNull(), c.drawn);
+    if (c.drawn) {
+        EXPECT_EQ(box->pixmap().size(), c.box.size());
+    }
+    EXPECT_NE(npcs->findChild<QTimer*>("tmrSpriteNPC"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, NpcPreview,
+    ::testing::Values(PreviewCase{"character", "Loup", 0, false, QRect(20, 20, 32, 32), true},
+                      PreviewCase{"tall character", "Loup", 0, true, QRect(20, 4, 32, 64), true},
+                      PreviewCase{"big", "Dragon", 1, false, QRect(4, 4, 64, 64), true},
+                      // Any value other than 0 is the big sheet, never a character cell cut out of it.
+                      PreviewCase{"big two", "Dragon", 2, false, QRect(4, 4, 64, 64), true},
+                      PreviewCase{"big minus one", "Dragon", -1, true, QRect(4, 4, 64, 64), true},
+                      PreviewCase{"blank name", "", 1, true, QRect(20, 4, 32, 64), false}),
+    test::CaseName{});
+
+TEST_F(NpcWindows, TheEditorOpensOnTheChosenNpc) {
+    start();
+    auto* edit = editor(1);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->windowTitle(), "Editeur NPC - Tessar");
+    EXPECT_FALSE(edit->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(in<QLineEdit>(edit, "txtName")->text(), "Loup");
+    EXPECT_EQ(text(edit, "lblSprite"), "1");
+    EXPECT_EQ(text(edit, "lblVitesse"), "3");
+    EXPECT_FALSE(in<QScrollBar>(edit, "scrVitesse")->isEnabled());
+    EXPECT_FALSE(in<QScrollBar>(edit, "scrMagie")->isEnabled());
+    EXPECT_FALSE(in<QCheckBox>(edit, "chkBig")->isChecked());
+    EXPECT_FALSE(in<QCheckBox>(edit, "chkNuit")->isChecked());
+    EXPECT_TRUE(in<QCheckBox>(edit, "chkJour")->isChecked());
+    EXPECT_EQ(in<QLineEdit>(edit, "txtApparition")->text(), "1");
+    EXPECT_EQ(in<QComboBox>(edit, "cmbComportement")->currentText(), "Attaque lorsue attaqué");
+    EXPECT_EQ(in<QComboBox>(edit, "cmbComportement")->count(), 5);
+    EXPECT_FALSE(in<QCheckBox>(edit, "chkActiveScript")->isChecked());
+    EXPECT_FALSE(in<QScrollBar>(edit, "scrScript")->isEnabled());
+    EXPECT_TRUE(in<QCheckBox>(edit, "chkArmeRequis")->isChecked());
+    EXPECT_EQ(text(edit, "lblArmeRequis"), "2");
+    EXPECT_EQ(text(edit, "lblNameArme"), "Masse               ");
+    EXPECT_EQ(text(edit, "lblEmplacement"), "1");
+    EXPECT_EQ(in<QScrollBar>(edit, "scrNumItem")->maximum(), 3);
+    EXPECT_EQ(text(edit, "lblItemName"), "Epee                ");
+    EXPECT_EQ(text(edit, "lblItemVal"), "5");
+    EXPECT_EQ(in<QLineEdit>(edit, "txtChance")->text(), "20");
+    EXPECT_EQ(in<QLabel>(edit, "picSprite")->geometry(), QRect(20, 20, 32, 32));
+
+    // Every bar steps by one, for an arrow and for the track.
+    for (const char* bar : {"scrSprite", "scrVie", "scrNumItem", "scrArmeRequis", "scrEmplacement"}) {
+        EXPECT_EQ(in<QScrollBar>(edit, bar)->singleStep(), 1) << bar;
+        EXPECT_EQ(in<QScrollBar>(edit, bar)->pageStep(), 1) << bar;
+    }
+}
+
+TEST_F(NpcWindows, ModifierWritesTheUsersChangesThenReturnsToTheMainWindow) {
+    start();
+    auto* edit = editor(1);
+    ASSERT_NE(edit, nullptr);
+    auto* name = in<QLineEdit>(edit, "txtName");
+    name->selectAll();
+    test::typeText(name, QStringLiteral("Loup géant"));
+    userStep(edit, "scrVie", 2);
+    in<QScrollBar>(edit, "scrVie")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    click(edit, "chkBig");
+    EXPECT_EQ(in<QLabel>(edit, "picSprite")->geometry(), QRect(4, 4, 64, 64));
+    auto* respawn = in<QLineEdit>(edit, "txtApparition");
+    respawn->selectAll();
+    QTest::keyClicks(respawn, "90");
+    click(edit, "cmdOK");
+
+    auto expected = wolf();
+    expected.Nom.assign(
+        "Loup g\xE9"
+        "ant");
+    expected.Vie = 83;
+    expected.Big = 1;
+    expected.Apparition = 90;
+    EXPECT_EQ(npcFile(1), records::encodeRecord(expected));
+    EXPECT_EQ(data.npcs[1], expected);
+    EXPECT_EQ(statuses.back(), "Npc sauvegardé");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_FALSE(data.editNpc);
+    EXPECT_EQ(data.currentRecord, 0);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// What the boxes show after typing is what is saved: typed at the end of
+// the name, it follows the name; a speech stops at its field's length.
+TEST_F(NpcWindows, TypingAtTheEndOfTheTextsAddsToThemUpToTheFieldsLength) {
+    start();
+    auto* edit = editor(1);
+    auto* name = in<QLineEdit>(edit, "txtName");
+    auto* speech = in<QLineEdit>(edit, "txtDire");
+    name->end(false);
+    test::typeText(name, QStringLiteral(" géant"));
+    speech->end(false);
+    test::typeText(speech, QString(137, QLatin1Char('!')));
+    EXPECT_EQ(speech->text(), QStringLiteral("Grrr") + QString(96, QLatin1Char('!')));
+    click(edit, "cmdOK");
+
+    auto expected = wolf();
+    expected.Nom.assign(
+        "Loup g\xE9"
+        "ant");
+    expected.Dire.assign("Grrr" + std::string(96, '!'));
+    EXPECT_EQ(npcFile(1), records::encodeRecord(expected));
+    EXPECT_EQ(statuses.back(), "Npc sauvegardé");
+}
+
+TEST_F(NpcWindows, ARefusedChanceIsShownWithItsSlotUntilItIsMended) {
+    start();
+    auto* edit = editor(1);
+    userStep(edit, "scrEmplacement", 2);
+    auto* chance = in<QLineEdit>(edit, "txtChance");
+    chance->selectAll();
+    test::typeText(chance, QStringLiteral("99999999999"));
+    userStep(edit, "scrEmplacement", -2);
+    EXPECT_EQ(chance->text(), "20");
+    click(edit, "cmdOK");
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains("Objet n° 3")) << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(text(edit, "lblEmplacement"), "3");
+    EXPECT_EQ(chance->text(), "99999999999");
+    EXPECT_EQ(data.npcs[1].Objets[2].Chance, 7);
+    EXPECT_TRUE(edit->isVisible());
+
+    chance->selectAll();
+    test::typeText(chance, QStringLiteral("40"));
+    click(edit, "cmdOK");
+    auto expected = wolf();
+    expected.Objets[2].Chance = 40;
+    EXPECT_EQ(npcFile(1), records::encodeRecord(expected));
+}
+
+TEST_F(NpcWindows, DayOnlyWithBothBoxesUntickedKeepsDayOnly) {
+    start();
+    auto* edit = editor(1);
+    click(edit, "chkJour");
+    click(edit, "cmdOK");
+    EXPECT_EQ(data.npcs[1].JourNuit, 1);
+    EXPECT_EQ(npcFile(1), records::encodeRecord(wolf()));
+
+    edit = editor(1);
+    click(edit, "chkNuit");
+    click(edit, "cmdOK");
+    EXPECT_EQ(data.npcs[1].JourNuit, 0);
+}
+
+TEST_F(NpcWindows, AnUntickedWeaponBoxKeepsItsValue) {
+    auto npc = wolf();
+    npc.ArmeRequise = 12;
+    writeNpc(1, npc);
+    start();
+    auto* edit = editor(1);
+    EXPECT_EQ(text(edit, "lblNameArme"), "");  // no item 12 on this server
+    click(edit, "chkArmeRequis");
+    EXPECT_FALSE(in<QScrollBar>(edit, "scrArmeRequis")->isEnabled());
+    click(edit, "cmdOK");
+    EXPECT_EQ(npcFile(1), records::encodeRecord(npc));
+}
+
+TEST_F(NpcWindows, TheWeaponNameFollowsTheWeaponBar) {
+    start();
+    auto* edit = editor(1);
+    userStep(edit, "scrArmeRequis");
+    EXPECT_EQ(text(edit, "lblArmeRequis"), "3");
+    EXPECT_EQ(text(edit, "lblNameArme"), "Arc                 ");
+    userStep(edit, "scrArmeRequis");
+    EXPECT_EQ(text(edit, "lblNameArme"), "");
+}
+
+TEST_F(NpcWindows, DropSlotChangesStayInMemoryAfterAnnulerButNotInTheFile) {
+    start();
+    auto* edit = editor(1);
+    userStep(edit, "scrEmplacement", 2);
+    EXPECT_EQ(text(edit, "lblEmplacement"), "3");
+    EXPECT_EQ(in<QLineEdit>(edit, "txtChance")->text(), "7");
+    userStep(edit, "scrNumItem", 3);
+    EXPECT_EQ(text(edit, "lblItemNum"), "3");
+    EXPECT_EQ(text(edit, "lblItemName"), "Arc                 ");
+    auto* chance = in<QLineEdit>(edit, "txtChance");
+    chance->selectAll();
+    QTest::keyClicks(chance, "12.5x");
+    click(edit, "cmdAnnuler");
+
+    EXPECT_EQ(npcFile(1), records::encodeRecord(wolf()));
+    EXPECT_EQ(data.npcs[1].Objets[2], (records::DropSlot{3, 0, 12}));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(data.editNpc);
+    EXPECT_TRUE(messages.shown().empty());
+
+    auto* npcs = browser();
+    ASSERT_TRUE(npcs->selectRecord(1));
+    userStep(npcs, "scrItem", 2);
+    EXPECT_EQ(text(npcs, "lblNameItem"), "Arc                 ");
+    EXPECT_EQ(text(npcs, "lblChanceItem"), "1/12");
+}
+
+TEST_F(NpcWindows, CancellingOneNpcThenSavingAnotherWritesOnlyTheOther) {
+    start();
+    const auto before = npcFile(2);
+    auto* first = editor(2);
+    userStep(first, "scrVie", 5);
+    click(first, "cmdAnnuler");
+    auto* second = editor(5);
+    EXPECT_EQ(in<QLineEdit>(second, "txtName")->text(), "Villageois 5");
+    userStep(second, "scrForce");
+    click(second, "cmdOK");
+    EXPECT_EQ(npcFile(2), before);
+    EXPECT_EQ(data.npcs[2].Vie, 0);
+    EXPECT_EQ(data.npcs[5].Force, 1);
+    EXPECT_EQ(npcFile(5).substr(130, 4), std::string("\x01\0\0\0", 4));
+}
+
+// Values no control can show, with bytes beyond the record and inside the
+// texts: opening, walking through every drop slot and saving changes none.
+struct StoredCase {
+    const char* what;
+    friend void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.what; }
+    void (*change)(NpcRecord&);
+};
+
+class NpcOpenAndSave : public NpcWindows, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(NpcOpenAndSave, KeepsEveryByte) {
+    auto npc = wolf();
+    GetParam().change(npc);
+    const auto bytes = records::encodeRecord(npc) + std::string("\x01\x02\x03", 3);
+    writeNpcBytes(4, bytes);
+    start();
+    auto* edit = editor(4);
+    for (int slot = 2; slot <= 10; ++slot) userStep(edit, "scrEmplacement");
+    click(edit, "cmdOK");
+    EXPECT_EQ(npcFile(4), bytes);
+    EXPECT_EQ(data.npcs[4], npc);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, NpcOpenAndSave,
+    ::testing::Values(StoredCase{"sprite above 500", [](NpcRecord& n) { n.Sprite = 900; }},
+                      StoredCase{"negative sprite", [](NpcRecord& n) { n.Sprite = -4; }},
+                      StoredCase{"vision above 30", [](NpcRecord& n) { n.Vision = 200; }},
+                      StoredCase{"force and defence", [](NpcRecord& n) { n.Force = 5000, n.Defense = -3; }},
+                      StoredCase{"speed and magic", [](NpcRecord& n) { n.Vitesse = 1001, n.Magie = -1; }},
+                      StoredCase{"life and experience", [](NpcRecord& n) { n.Vie = 50000, n.ExpDonne = -7; }},
+                      StoredCase{"script", [](NpcRecord& n) { n.Script = 99999; }},
+                      StoredCase{"negative script", [](NpcRecord& n) { n.Script = -2; }},
+                      StoredCase{"weapon", [](NpcRecord& n) { n.ArmeRequise = 40000; }},
+                      StoredCase{"behaviour without entry", [](NpcRecord& n) { n.Comportement = 9; }},
+                      StoredCase{"big two", [](NpcRecord& n) { n.Big = 2; }},
+                      StoredCase{"big minus one", [](NpcRecord& n) { n.Big = -1; }},
+                      StoredCase{"day and night seven", [](NpcRecord& n) { n.JourNuit = 7; }},
+                      StoredCase{"respawn", [](NpcRecord& n) { n.Apparition = -60; }},
+                      StoredCase{"drops",
+                                 [](NpcRecord& n) {
+                                     n.Objets[0] = {99, 5000, -1};
+                                     n.Objets[4] = {-3, -3, 2147483647};
+                                     n.Objets[9] = {4, 1001, 0};
+                                 }},
+                      StoredCase{"texts with NUL and undefined bytes",
+                                 [](NpcRecord& n) {
+                                     n.Nom.assign(std::string("Lo\0up\x81", 6));
+                                     n.Dire.assign(std::string("\x9D\0\xFF", 3));
+                                 }},
+                      StoredCase{"texts never written", [](NpcRecord& n) { n.Nom = {}, n.Dire = {}; }}),
+    test::CaseName{});
+
+TEST_F(NpcWindows, ARefusedSaveLeavesTheFileAndTheMemoryAndTheEditorOpen) {
+    start();
+    auto* edit = editor(3);
+    userStep(edit, "scrVie", 4);
+    // A folder where the record file should be: the write is refused.
+    std::filesystem::remove(server.root() / "npcs" / "npc3.dat");
+    server.makeFolder("npcs/npc3.dat");
+    const auto before = data.npcs[3];
+    messages.answerNext(ui::Answer::Yes);  // the file is gone: write it anyway
+    click(edit, "cmdOK");
+
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.shown()[0].text.contains("a été supprimé")) << messages.shown()[0].text.toStdString();
+    const auto& box = messages.shown()[1];
+    EXPECT_EQ(box.icon, ui::MessageIcon::Critical);
+    EXPECT_TRUE(box.text.contains("npc3.dat")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("un dossier porte ce nom")) << box.text.toStdString();
+    EXPECT_EQ(data.npcs[3], before);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(text(edit, "lblVie"), "4");
+    EXPECT_FALSE(statuses.contains("Npc sauvegardé"));
+    EXPECT_TRUE(data.editNpc);
+}
+
+// Another editor, or the server, wrote the NPC after it was loaded: the save
+// says so and asks; Non writes nothing and keeps the user's changes open.
+TEST_F(NpcWindows, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
+    start();
+    auto* edit = editor(2);
+    userStep(edit, "scrVie", 3);
+    const auto other = named<NpcRecord>("Ours");
+    writeNpc(2, other);
+    messages.answerNext(ui::Answer::No);
+    click(edit, "cmdOK");
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const auto& box = messages.shown()[0];
+    EXPECT_EQ(box.buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(box.defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(box.icon, ui::MessageIcon::Warning);
+    EXPECT_TRUE(box.text.contains("« npcs\\npc2.dat » a été modifié")) << box.text.toStdString();
+    EXPECT_EQ(npcFile(2), records::encodeRecord(other));
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(text(edit, "lblVie"), "3");
+    EXPECT_TRUE(data.editNpc);
+    EXPECT_FALSE(statuses.contains("Npc sauvegardé"));
+
+    messages.answerNext(ui::Answer::Yes);
+    click(edit, "cmdOK");
+    EXPECT_EQ(messages.shown().size(), 2u);
+    auto expected = named<NpcRecord>("Villageois 2");
+    expected.Vie = 3;
+    EXPECT_EQ(npcFile(2), records::encodeRecord(expected));
+    EXPECT_EQ(statuses.back(), "Npc sauvegardé");
+    EXPECT_FALSE(edit->isVisible());
+}
+
+struct RefusedInput {
+    const char* what;
+    friend void PrintTo(const RefusedInput& c, std::ostream* os) { *os << c.what; }
+    const char* control;
+    QString typed;
+    const char* field;
+};
+
+class NpcRefusedInput : public NpcWindows, public ::testing::WithParamInterface<RefusedInput> {};
+
+TEST_P(NpcRefusedInput, IsNamedAndNothingIsWritten) {
+    start();
+    const auto before = npcFile(1);
+    auto* edit = editor(1);
+    auto* box = in<QLineEdit>(edit, GetParam().control);
+    box->selectAll();
+    test::typeText(box, GetParam().typed);
+    click(edit, "cmdOK");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(GetParam().field)) << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(npcFile(1), before);
+    EXPECT_EQ(data.npcs[1], wolf());
+    EXPECT_TRUE(edit->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NpcRefusedInput,
+    ::testing::Values(RefusedInput{"respawn not a number", "txtApparition", "bientôt", "« Temps de réapparition »"},
+                      RefusedInput{"respawn with a decimal", "txtApparition", "1.5", "« Temps de réapparition »"},
+                      RefusedInput{"respawn with letters after", "txtApparition", "12abc", "« Temps de réapparition »"},
+                      RefusedInput{"negative respawn", "txtApparition", "-5", "« Temps de réapparition »"},
+                      RefusedInput{"chance beyond the range", "txtChance", "99999999999", "« Chance de lacher »"},
+                      RefusedInput{"negative chance", "txtChance", "-3", "« Chance de lacher »"},
+                      RefusedInput{"name outside Windows 1252", "txtName", "Łukasz", "« Nom »"},
+                      RefusedInput{"speech outside Windows 1252", "txtDire", "Salut ☺", "« Dire »"}),
+    test::CaseName{});
+
+TEST_F(NpcWindows, ACloseRequestIsAnnulerAskedFirstWhenSomethingWouldBeLost) {
+    start();
+    auto* edit = editor(1);
+    userStep(edit, "scrForce");
+    messages.answerNext(ui::Answer::No);
+    edit->close();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].buttons, ui::MessageButtons::YesNo);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_TRUE(data.editNpc);
+
+    messages.answerNext(ui::Answer::Yes);
+    edit->close();
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(data.editNpc);
+    EXPECT_EQ(npcFile(1), records::encodeRecord(wolf()));
+
+    // Nothing changed: no question.
+    messages.clear();
+    edit = editor(2);
+    edit->close();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace vorkan::offline
