@@ -34,7 +34,10 @@ public:
     explicit Program(const TempServer& server) {
         const fs::path built(VORKAN_LAUNCHER_PROGRAM);
         const auto program = server.root() / built.filename();
-        fs::copy_file(built, program);
+        // Linked where the system allows it, as the program is big.
+        std::error_code linkError;
+        fs::create_hard_link(built, program, linkError);
+        if (linkError) fs::copy_file(built, program);
         process_.setProgram(QString::fromStdU16String(program.u16string()));
         // Elsewhere than the server folder, as under a task scheduler.
         process_.setWorkingDirectory(QString::fromStdU16String(fs::temp_directory_path().u16string()));
