@@ -2,6 +2,7 @@
 // The few calls the standard library does not offer, one implementation per
 // operating system.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -40,5 +41,9 @@ bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesy
 // An existing file or folder with its last component spelled as on disk: a
 // case-insensitive file system finds it under any spelling of its name.
 std::filesystem::path spelledAsOnDisk(const std::filesystem::path& existing);
+
+// Whether the stream writes to a terminal, where a line can be rewritten,
+// rather than to a file or a pipe.
+bool isTerminal(std::FILE* stream);
 
 }  // namespace vorkan::platform

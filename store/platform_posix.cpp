@@ -90,4 +90,8 @@ std::filesystem::path spelledAsOnDisk(const std::filesystem::path& existing) {
     return existing;  // names are told apart by letter case here
 }
 
+bool isTerminal(std::FILE* stream) {
+    return ::isatty(::fileno(stream)) == 1;
+}
+
 }  // namespace vorkan::platform

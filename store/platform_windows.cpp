@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include <algorithm>
+#include <io.h>
 #include <windows.h>
 
 namespace vorkan::platform {
@@ -67,6 +68,10 @@ std::filesystem::path spelledAsOnDisk(const std::filesystem::path& existing) {
     if (search == INVALID_HANDLE_VALUE) return existing;
     ::FindClose(search);
     return existing.parent_path() / found.cFileName;
+}
+
+bool isTerminal(std::FILE* stream) {
+    return ::_isatty(::_fileno(stream)) != 0;
 }
 
 }  // namespace vorkan::platform

@@ -86,12 +86,17 @@ std::string summaryOf(const std::vector<Incomplete>& incomplete) {
     return text + "\n\nLa liste complète est dans les détails.";
 }
 
+std::string wholeProblemsOf(const std::vector<Incomplete>& incomplete) {
+    std::string whole;
+    for (const auto& folder : incomplete) whole += (whole.empty() ? "" : "\n\n") + wholeProblemsOf(folder);
+    return whole;
+}
+
 // The problems of the incomplete folders between an introduction and a
 // conclusion: whole when short, otherwise summed up.
 BackupMessage problemsMessage(const std::string& intro, const std::vector<Incomplete>& incomplete,
                               const std::string& outro, std::string title) {
-    std::string whole;
-    for (const auto& folder : incomplete) whole += (whole.empty() ? "" : "\n\n") + wholeProblemsOf(folder);
+    const auto whole = wholeProblemsOf(incomplete);
     const auto around = [&](const std::string& middle) {
         return intro + (intro.empty() || middle.empty() ? "" : "\n\n") + middle + (outro.empty() ? "" : "\n\n") + outro;
     };
@@ -103,22 +108,8 @@ BackupMessage problemsMessage(const std::string& intro, const std::vector<Incomp
 }
 
 BackupMessage stoppedRunMessage(const RunOutcome& outcome) {
-    std::vector<const BackupFolder*> saved;
-    std::string partly;
-    for (const auto& result : outcome.folders) {
-        if (result.report.complete()) {
-            saved.push_back(result.folder);
-            continue;
-        }
-        partly += (partly.empty() ? "" : ", ") + std::string(result.folder->caption) + " (" +
-                  counted(result.report.filesCopied, "fichier copié", "fichiers copiés") + " sur " +
-                  std::to_string(result.report.filesToCopy) + ")";
-    }
-    std::string text = "La sauvegarde a été arrêtée.\n";
-    if (!saved.empty()) text += "\nSauvegarde complète : " + captionsOf(saved) + ".";
-    if (!partly.empty()) text += "\nSauvegarde partielle : " + partly + ".";
-    if (!outcome.notStarted.empty()) text += "\nPas de sauvegarde : " + captionsOf(outcome.notStarted) + ".";
-    return problemsMessage(text, incompleteFolders(outcome), {}, "Sauvegarde arrêtée");
+    return problemsMessage("La sauvegarde a été arrêtée.\n\n" + folderStates(outcome), incompleteFolders(outcome), {},
+                           "Sauvegarde arrêtée");
 }
 
 CopyScope scopeOf(const BackupFolder& folder) {
@@ -178,6 +169,49 @@ BackupMessage endOfRunMessage(const RunOutcome& outcome, bool allFolders) {
     const std::string outro =
         allFolders && incomplete.size() < outcome.folders.size() ? "Les autres dossiers ont bien été sauvegardés." : "";
     return problemsMessage(intro, incomplete, outro, {});
+}
+
+std::string folderStates(const RunOutcome& outcome) {
+    std::vector<const BackupFolder*> saved, notSaved;
+    std::string partly;
+    for (const auto& result : outcome.folders) {
+        if (result.report.complete()) {
+            saved.push_back(result.folder);
+        } else if (result.report.filesCopied == 0) {
+            notSaved.push_back(result.folder);
+        } else {
+            partly += (partly.empty() ? "" : ", ") + std::string(result.folder->caption) + " (" +
+                      counted(result.report.filesCopied, "fichier copié", "fichiers copiés") + " sur " +
+                      std::to_string(result.report.filesToCopy) + ")";
+        }
+    }
+    notSaved.insert(notSaved.end(), outcome.notStarted.begin(), outcome.notStarted.end());
+    std::vector<std::string> lines;
+    if (!saved.empty()) lines.push_back("Sauvegarde complète : " + captionsOf(saved) + ".");
+    if (!partly.empty()) lines.push_back("Sauvegarde partielle : " + partly + ".");
+    if (!notSaved.empty()) lines.push_back("Pas de sauvegarde : " + captionsOf(notSaved) + ".");
+    std::string text;
+    for (const auto& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+std::string runReport(const RunOutcome& outcome, bool allFolders) {
+    const auto incomplete = incompleteFolders(outcome);
+    std::string text;
+    if (outcome.cancelled) {
+        text = "La sauvegarde a été arrêtée.";
+    } else if (!incomplete.empty()) {
+        text = allFolders ? "Tout n'a pas pu être sauvegardé." : "La sauvegarde n'est pas complète.";
+    } else if (allFolders) {
+        text = std::string(kAllSavedMessage) + ".";
+    } else if (outcome.folders.size() == 1) {
+        text = std::string(outcome.folders.front().folder->message);
+    } else {
+        text = "Les dossiers demandés ont bien été sauvegardés.";
+    }
+    text += "\n\n" + folderStates(outcome);
+    if (!incomplete.empty()) text += "\n\n" + wholeProblemsOf(incomplete);
+    return text;
 }
 
 }  // namespace vorkan::backup

@@ -62,4 +62,12 @@ struct BackupMessage {
 // which folders were saved, saved in part or not at all, and what failed.
 BackupMessage endOfRunMessage(const RunOutcome& outcome, bool allFolders);
 
+// Which folders were saved fully, in part (with the counts) or not at all,
+// one line for each of the three that applies (UTF-8).
+std::string folderStates(const RunOutcome& outcome);
+
+// The end of a run as a log gives it (UTF-8): how it ended, the folders'
+// states, then every problem whole.
+std::string runReport(const RunOutcome& outcome, bool allFolders);
+
 }  // namespace vorkan::backup

@@ -315,7 +315,7 @@ private:
             const auto written = write.value().write({buffer_.data(), static_cast<std::size_t>(in.gcount())});
             if (!written) return written.message();
         } else if (auto failure = copyInPieces(in, temporary); failure || report_.cancelled) {
-            return failure.value_or(std::string());
+            return failure;  // a cancel is no failure: the temporary file just goes
         }
         std::error_code ec;
         fs::permissions(temporary, fs::status(from, ec).permissions(), ec);

@@ -308,5 +308,86 @@ INSTANTIATE_TEST_SUITE_P(
                                   ""}),
     test::CaseName());
 
+// A folder whose copy failed, or was stopped when there is no error.
+FolderResult cutShort(std::string_view button, std::size_t copied, std::size_t toCopy,
+                      std::vector<std::string> errors = {}) {
+    const bool stopped = errors.empty();
+    auto result = resultOf(button, std::move(errors));
+    result.report.filesCopied = copied;
+    result.report.filesToCopy = toCopy;
+    result.report.cancelled = stopped;
+    return result;
+}
+
+struct ReportCase {
+    const char* what;
+    RunOutcome outcome;
+    bool all;
+    std::string text;
+};
+
+class RunReport : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(RunReport, SaysHowTheRunEndedAndWhatEachFolderGot) {
+    const auto& param = GetParam();
+    EXPECT_EQ(runReport(param.outcome, param.all), param.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BackupRun, RunReport,
+    ::testing::Values(
+        ReportCase{"everything saved",
+                   {everyFolderWith(99, {}), {}, false},
+                   true,
+                   "Tout a bien été sauvegardé.\n\n"
+                   "Sauvegarde complète : Comptes, Classes, Items, Maps, NPCs, Scripts, Shops, Spells, Config."},
+        ReportCase{"one folder saved",
+                   {{resultOf("bkupNPC")}, {}, false},
+                   false,
+                   "Les NPC's ont bien été sauvegardés!\n\nSauvegarde complète : NPCs."},
+        ReportCase{"two folders saved",
+                   {{resultOf("bkupItems"), resultOf("bkupMaps")}, {}, false},
+                   false,
+                   "Les dossiers demandés ont bien été sauvegardés.\n\nSauvegarde complète : Items, Maps."},
+        ReportCase{"a folder in part and one not at all",
+                   {{resultOf("bkupItems"),
+                     cutShort("bkupMaps", 1, 2, {"impossible de copier « maps\\b.dat » : le disque est plein"}),
+                     cutShort("bkupShops", 0, 0, {"le dossier « Shops » est introuvable"})},
+                    {},
+                    false},
+                   false,
+                   "La sauvegarde n'est pas complète.\n\n"
+                   "Sauvegarde complète : Items.\n"
+                   "Sauvegarde partielle : Maps (1 fichier copié sur 2).\n"
+                   "Pas de sauvegarde : Shops.\n\n"
+                   "La sauvegarde de « maps » dans « SaveMaps » n'est pas complète :\n"
+                   "- impossible de copier « maps\\b.dat » : le disque est plein\n\n"
+                   "La sauvegarde de « Shops » dans « SaveShops » n'est pas complète :\n"
+                   "- le dossier « Shops » est introuvable"},
+        ReportCase{"everything but one folder saved",
+                   {everyFolderWith(6, {"le dossier « Shops » est introuvable"}), {}, false},
+                   true,
+                   "Tout n'a pas pu être sauvegardé.\n\n"
+                   "Sauvegarde complète : Comptes, Classes, Items, Maps, NPCs, Scripts, Spells, Config.\n"
+                   "Pas de sauvegarde : Shops.\n\n"
+                   "La sauvegarde de « Shops » dans « SaveShops » n'est pas complète :\n"
+                   "- le dossier « Shops » est introuvable"},
+        // Stopped in its first file, a folder holds nothing new: it is not saved in part.
+        ReportCase{"stopped",
+                   {{resultOf("bkupItems"), cutShort("bkupMaps", 0, 3)}, {&folderOf("bkupNPC")}, true},
+                   true,
+                   "La sauvegarde a été arrêtée.\n\n"
+                   "Sauvegarde complète : Items.\n"
+                   "Pas de sauvegarde : Maps, NPCs."}),
+    test::CaseName());
+
+// A log has room: every problem is there, where a box sums them up.
+TEST(BackupRun, ARunReportHoldsEveryProblem) {
+    const auto errors = numberedLines("impossible de copier « maps\\map", 300, ".dat » : le disque est plein");
+    const auto report = runReport({{cutShort("bkupMaps", 0, 300, errors)}, {}, false}, false);
+    for (const auto& line : errors) EXPECT_NE(report.find("\n- " + line), std::string::npos) << line;
+    EXPECT_EQ(report.find("détails"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vorkan::backup

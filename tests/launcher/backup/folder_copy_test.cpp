@@ -438,6 +438,8 @@ TEST(FolderCopy, CancelInsideABigFileLeavesNoPartOfIt) {
     EXPECT_TRUE(report.cancelled);
     EXPECT_EQ(report.filesCopied, 1u);
     EXPECT_EQ(report.filesToCopy, 2u);
+    // Stopped, not failed: the report says no error about the file cut short.
+    EXPECT_EQ(report.errors, std::vector<std::string>{});
     EXPECT_EQ(readTree(server.root() / "SaveMaps"), (Tree{{"a.dat", "petit"}}));
 }
 

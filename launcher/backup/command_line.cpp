@@ -1,0 +1,201 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <ostream>
+
+#include "store/cp1252.h"
+#include "store/server_store.h"
+
+namespace vorkan::backup {
+namespace {
+
+// The run that SIGINT and SIGTERM stop. A signal handler may only set a
+// lock-free atomic: the flag that the copy checks between files and pieces.
+constinit RunControl signalledRun;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void stopOnSignal(int signal) {
+    signalledRun.cancel = true;
+    // Some systems restore the default before calling the handler: a second
+    // Ctrl+C must still stop cleanly rather than end the program mid-file.
+    std::signal(signal, stopOnSignal);
+}
+
+// Handles SIGINT and SIGTERM while it lives. A signal that the program was
+// started ignoring, as a shell does for a job in the background, stays ignored.
+class SignalsStopRun {
+public:
+    SignalsStopRun() {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+            previous_[i] = std::signal(kSignals[i], stopOnSignal);
+            if (previous_[i] == SIG_IGN) std::signal(kSignals[i], SIG_IGN);
+        }
+    }
+    ~SignalsStopRun() {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+            if (previous_[i] != SIG_ERR) std::signal(kSignals[i], previous_[i]);
+        }
+    }
+    SignalsStopRun(const SignalsStopRun&) = delete;
+    SignalsStopRun& operator=(const SignalsStopRun&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM};
+    void (*previous_[std::size(kSignals)])(int) = {};
+};
+
+std::string captionList() {
+    std::string text;
+    for (const auto& folder : kBackupFolders) text += (text.empty() ? "" : ", ") + std::string(folder.caption);
+    return text;
+}
+
+CommandLine wrong(std::string error) {
+    CommandLine command;
+    command.action = CommandLine::Action::Wrong;
+    command.error = std::move(error);
+    return command;
+}
+
+CommandLine unknownOption(const std::string& option) {
+    return wrong("Option inconnue : " + utf8InQuotes(option) + ".");
+}
+
+std::string filesText(const CopyProgress& copy) {
+    return std::to_string(copy.filesDone) + " / " + std::to_string(copy.filesToCopy) +
+           (copy.filesToCopy > 1 ? " fichiers" : " fichier");
+}
+
+}  // namespace
+
+bool wantsCommandLine(int argc, const char* const* argv) {
+    return argc > 1 && std::string_view(argv[1]).starts_with("--");
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || std::find(arguments.begin(), arguments.end(), "--aide") != arguments.end()) return {};
+    if (arguments.front() != "--sauvegarde") return unknownOption(arguments.front());
+    std::vector<bool> wanted(kBackupFolders.size(), arguments.size() == 1);
+    std::vector<std::string> unknown;
+    for (auto name = arguments.begin() + 1; name != arguments.end(); ++name) {
+        if (name->starts_with("-")) return unknownOption(*name);
+        if (equalsIgnoringCase(*name, "TOUT")) {
+            wanted.assign(wanted.size(), true);
+            continue;
+        }
+        const auto found = std::find_if(kBackupFolders.begin(), kBackupFolders.end(), [&](const BackupFolder& folder) {
+            return equalsIgnoringCase(*name, folder.caption);
+        });
+        if (found == kBackupFolders.end()) {
+            unknown.push_back(utf8InQuotes(*name));
+        } else {
+            wanted[static_cast<std::size_t>(found - kBackupFolders.begin())] = true;
+        }
+    }
+    if (!unknown.empty()) {
+        std::string names;
+        for (const auto& name : unknown) names += (names.empty() ? "" : ", ") + name;
+        return wrong((unknown.size() > 1 ? "Dossiers inconnus : " : "Dossier inconnu : ") + names +
+                     ".\nDossiers existants : " + captionList() + ", ou TOUT pour tous.");
+    }
+    CommandLine command;
+    command.action = CommandLine::Action::Backup;
+    for (std::size_t i = 0; i < kBackupFolders.size(); ++i) {
+        if (wanted[i]) command.folders.push_back(&kBackupFolders[i]);
+    }
+    command.allFolders = command.folders.size() == kBackupFolders.size();
+    return command;
+}
+
+std::string usageText() {
+    std::string text =
+        "Utilisation :\n"
+        "  VorkanEditeur                            ouvre le menu principal\n"
+        "  VorkanEditeur --sauvegarde               sauvegarde tout, comme le bouton « TOUT »\n"
+        "  VorkanEditeur --sauvegarde NOM [NOM ...] sauvegarde les dossiers nommés\n"
+        "  VorkanEditeur --aide                     affiche cette aide\n"
+        "\n"
+        "Les dossiers (NOM, en majuscules ou en minuscules) et leurs sauvegardes :\n";
+    for (const auto& folder : kBackupFolders) {
+        std::string caption(folder.caption);
+        caption.resize(std::max<std::size_t>(caption.size() + 1, 10), ' ');
+        const std::string source = folder.source.empty() ? "fichiers du dossier du serveur, sans ses sous-dossiers"
+                                                         : std::string(folder.source);
+        text += "  " + caption + source + " -> " + std::string(folder.backup) + "\n";
+    }
+    return text +
+           "  TOUT      tous les dossiers ci-dessus\n"
+           "\n"
+           "Chaque dossier est copié dans sa sauvegarde, dans le dossier du serveur, celui où se\n"
+           "trouve le programme. Les fichiers déjà sauvegardés sont remplacés, sauf ceux qui sont\n"
+           "en lecture seule, gardés et signalés ; rien n'est supprimé.\n"
+           "La progression s'affiche sur la sortie d'erreur, le bilan sur la sortie standard.\n"
+           "Ctrl+C arrête la sauvegarde sans laisser de copie à moitié écrite.\n"
+           "\n"
+           "Code de sortie : 0 tout a été copié, 1 une partie n'a pas été copiée,\n"
+           "2 erreur d'utilisation.\n";
+}
+
+void ProgressLines::show(const RunProgress& progress, std::string_view caption) {
+    const int permille = progressPermille(progress.copy);
+    const int step = terminal_ ? permille : permille / 100;
+    const bool newFolder = progress.folderNumber != folder_;
+    if (!newFolder && step == step_) return;
+    // On a terminal, each folder's last line stays.
+    if (newFolder && terminal_ && folder_ != 0) {
+        out_ << '\n';
+        shownLength_ = 0;
+    }
+    folder_ = progress.folderNumber;
+    step_ = step;
+    const auto text = progressText(progress, caption) + ", " + filesText(progress.copy);
+    if (terminal_) {
+        out_ << '\r' << text << std::string(shownLength_ > text.size() ? shownLength_ - text.size() : 0, ' ');
+        shownLength_ = text.size();
+    } else {
+        out_ << text << '\n';
+    }
+    out_.flush();
+}
+
+void ProgressLines::end() {
+    if (terminal_ && folder_ != 0) out_ << '\n';
+    out_.flush();
+}
+
+int runCommandLine(const std::vector<std::string>& arguments, const std::filesystem::path& serverFolder,
+                   std::ostream& out, std::ostream& err, bool errIsTerminal) {
+    const auto command = parseCommandLine(arguments);
+    switch (command.action) {
+    case CommandLine::Action::Help: out << usageText() << std::flush; return kExitAllCopied;
+    case CommandLine::Action::Wrong:
+        err << command.error << "\nPour l'aide : VorkanEditeur --aide\n" << std::flush;
+        return kExitUsageError;
+    case CommandLine::Action::Backup: break;
+    }
+
+    const ServerStore store(serverFolder);
+    const auto folderName = serverFolder.u8string();
+    err << "Sauvegarde du dossier du serveur " << utf8InQuotes(std::string(folderName.begin(), folderName.end()))
+        << '\n';
+    signalledRun.overwrite = true;  // as "Ecraser?" when the window opens
+    signalledRun.cancel = false;
+    RunOutcome outcome;
+    {
+        const SignalsStopRun signalsStopRun;
+        ProgressLines lines(err, errIsTerminal);
+        outcome = runBackup(store, command.folders, signalledRun, [&](const RunProgress& progress) {
+            lines.show(progress, command.folders[progress.folderNumber - 1]->caption);
+        });
+        lines.end();
+    }
+    out << runReport(outcome, command.allFolders) << '\n' << std::flush;
+    const bool allCopied =
+        !outcome.cancelled && std::all_of(outcome.folders.begin(), outcome.folders.end(),
+                                          [](const FolderResult& result) { return result.report.complete(); });
+    return allCopied ? kExitAllCopied : kExitNotAllCopied;
+}
+
+}  // namespace vorkan::backup
