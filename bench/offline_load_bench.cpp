@@ -98,7 +98,7 @@ void BM_LoadAllRecords(benchmark::State& state) {
     for (auto _ : state) {
         data.resetRecords();
         for (const auto kind : offline::kAllKinds) offline::loadKind(store, data, kind, observer);
-        benchmark::DoNotOptimize(data.items.back().Nom.view().data());
+        benchmark::DoNotOptimize(recordsOf<records::ItemRecord>(data).back().Nom.view().data());
     }
 }
 

@@ -1,18 +1,29 @@
 #include "offline/data/offline_data.h"
 
-#include "offline/data/record_kinds.h"
+#include "offline/data/list_lines.h"
 
 namespace vorkan::offline {
 
 void OfflineData::resetRecords() {
-    for (const auto kind : kAllKinds) {
-        withKind(kind, [this](auto traits) {
-            using Record = typename decltype(traits)::Record;
-            const auto size = static_cast<std::size_t>(countOf<Record>(*this)) + 1;
-            recordsOf<Record>(*this).assign(size, Record{});
-            fingerprintsOf<Record>(*this).assign(size, records::RecordFingerprint{});
-        });
-    }
+    AllKinds::forEach([this](auto traits) {
+        using Record = typename decltype(traits)::Record;
+        const auto size = static_cast<std::size_t>(countOf<Record>(*this)) + 1;
+        recordsOf<Record>(*this).assign(size, Record{});
+        fingerprintsOf<Record>(*this).assign(size, records::RecordFingerprint{});
+    });
+}
+
+RecordRows recordRowsOf(const OfflineData& data, RecordKind kind, std::string_view filter) {
+    return withKind(kind, [&](auto traits) {
+        using Record = typename decltype(traits)::Record;
+        const auto& records = recordsOf<Record>(data);
+        const auto count = countOf<Record>(data);
+        std::vector<std::string_view> names;
+        for (std::int32_t n = 1; n <= count && static_cast<std::size_t>(n) < records.size(); ++n) {
+            names.push_back(records[static_cast<std::size_t>(n)].Nom.view());
+        }
+        return RecordRows(listLines(records, count), names, filter);
+    });
 }
 
 }  // namespace vorkan::offline

@@ -1,10 +1,13 @@
 #pragma once
 // What the offline editor holds from start-up to its end: the counts read
-// from the INI files, the sprite cell size and every record in memory.
+// from the INI files, the sprite cell size and every record in memory, held
+// per kind in one container typed by the kind list.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "offline/data/record_kinds.h"
+#include "offline/data/record_rows.h"
 #include "offline/data/startup_settings.h"
 #include "offline/records/record_file.h"
 #include "offline/records/records.h"
@@ -37,40 +40,64 @@ std::string_view nameAt(const std::vector<Record>& records, std::int64_t number)
     return record ? record->Nom.view() : std::string_view();
 }
 
+// The records of one kind: indexes 0 to the kind's count; entry 0 is never
+// read from a file and stands for "no row selected". Beside them, what each
+// record file held when this program last read or wrote it, so that a save
+// sees a file changed meanwhile.
+template <class Record>
+struct KindRecords {
+    std::vector<Record> records;
+    std::vector<records::RecordFingerprint> onDisk;
+};
+
+template <class Kinds>
+struct RecordsOfKinds;
+template <class... Records>
+struct RecordsOfKinds<KindList<Records...>> : KindRecords<Records>... {};
+
 struct OfflineData {
     Settings settings;
     std::int32_t spriteWidth = kSpriteWidth;
     std::int32_t spriteHeight = 0;  // no character sprite is drawn until set
 
-    // Indexes 0 to the kind's count; entry 0 is never read from a file and
-    // stands for "no row selected".
-    std::vector<records::ItemRecord> items;
-    std::vector<records::NpcRecord> npcs;
-    std::vector<records::SpellRecord> spells;
-    std::vector<records::ShopRecord> shops;
-    // What each record file held when this program last read or wrote it,
-    // indexed like the records, so that a save sees a file changed meanwhile.
-    std::vector<records::RecordFingerprint> itemsOnDisk, npcsOnDisk, spellsOnDisk, shopsOnDisk;
-
-    // The record open in an editor (0 when none) and which kind the record
-    // chooser works for.
-    std::int32_t currentRecord = 0;
-    bool editNpc = false;
-    bool editSort = false;
+    RecordsOfKinds<AllKinds> kinds;
 
     // Every entry back to numbers 0 and texts of NUL bytes, sized to the
     // counts, and no file seen.
     void resetRecords();
-
-    // Checked lookups (see recordAt): nothing, or an empty name, for a
-    // number outside 0 to the kind's count.
-    const records::ItemRecord* itemAt(std::int64_t number) const { return recordAt(items, number); }
-    const records::NpcRecord* npcAt(std::int64_t number) const { return recordAt(npcs, number); }
-    const records::SpellRecord* spellAt(std::int64_t number) const { return recordAt(spells, number); }
-    const records::ShopRecord* shopAt(std::int64_t number) const { return recordAt(shops, number); }
-    std::string_view itemName(std::int64_t number) const { return nameAt(items, number); }
-    std::string_view npcName(std::int64_t number) const { return nameAt(npcs, number); }
-    std::string_view spellName(std::int64_t number) const { return nameAt(spells, number); }
 };
+
+// The records of a kind in memory (entry 0 is the fallback) and their count.
+template <class Record>
+std::vector<Record>& recordsOf(OfflineData& data) {
+    return static_cast<KindRecords<Record>&>(data.kinds).records;
+}
+template <class Record>
+const std::vector<Record>& recordsOf(const OfflineData& data) {
+    return static_cast<const KindRecords<Record>&>(data.kinds).records;
+}
+// What the kind's record files held when last read or written.
+template <class Record>
+std::vector<records::RecordFingerprint>& fingerprintsOf(OfflineData& data) {
+    return static_cast<KindRecords<Record>&>(data.kinds).onDisk;
+}
+template <class Record>
+std::int32_t countOf(const OfflineData& data) {
+    return data.settings.counts[KindTraits<Record>::kind];
+}
+inline std::int32_t countOf(const OfflineData& data, RecordKind kind) {
+    return data.settings.counts[kind];
+}
+
+// The item numbered `number`, or nothing outside 0 to the item count, and its name.
+inline const records::ItemRecord* itemAt(const OfflineData& data, std::int64_t number) {
+    return recordAt(recordsOf<records::ItemRecord>(data), number);
+}
+inline std::string_view itemName(const OfflineData& data, std::int64_t number) {
+    return nameAt(recordsOf<records::ItemRecord>(data), number);
+}
+
+// The list rows of records 1 to the kind's count, those the filter keeps.
+RecordRows recordRowsOf(const OfflineData& data, RecordKind kind, std::string_view filter = {});
 
 }  // namespace vorkan::offline

@@ -1,14 +1,14 @@
 #pragma once
 // The one description of each record kind: where its files live, how many
 // there are, what a missing record is called, the status texts that go with
-// it and where it is held in memory. Loaders, lists, the record chooser and
-// the browsers read these traits instead of restating them per kind.
+// it. Loaders, lists, the record chooser and the browsers read these traits
+// instead of restating them per kind; `AllKinds` lists every kind once.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
-#include "offline/data/offline_data.h"
-#include "offline/data/record_rows.h"
 #include "offline/data/sheet_checks.h"
 #include "offline/records/record_file.h"
 
@@ -42,9 +42,6 @@ struct KindTraits<records::ItemRecord> {
     // Caption of the record chooser when it lists this kind; empty when it never does.
     static constexpr std::string_view chooserCaption = "";
     static constexpr SheetUser browserSheets = SheetUser::ItemBrowser;
-    static constexpr auto records = &OfflineData::items;
-    static constexpr auto onDisk = &OfflineData::itemsOnDisk;
-    static constexpr auto count = &RecordCounts::items;
 };
 
 template <>
@@ -58,9 +55,6 @@ struct KindTraits<records::NpcRecord> {
                                      "Chargement des NPC : ", "Liste des NPC mise à jour", "Liste des npc : "};
     static constexpr std::string_view chooserCaption = "Editeur NPC - Tessar";
     static constexpr SheetUser browserSheets = SheetUser::NpcBrowser;
-    static constexpr auto records = &OfflineData::npcs;
-    static constexpr auto onDisk = &OfflineData::npcsOnDisk;
-    static constexpr auto count = &RecordCounts::npcs;
 };
 
 template <>
@@ -74,9 +68,6 @@ struct KindTraits<records::SpellRecord> {
                                      "Chargement des sorts : ", "Liste des sorts mise à jour", "Liste des sorts : "};
     static constexpr std::string_view chooserCaption = "Editeur de sorts - Tessar";
     static constexpr SheetUser browserSheets = SheetUser::SpellBrowser;
-    static constexpr auto records = &OfflineData::spells;
-    static constexpr auto onDisk = &OfflineData::spellsOnDisk;
-    static constexpr auto count = &RecordCounts::spells;
 };
 
 template <>
@@ -92,51 +83,60 @@ struct KindTraits<records::ShopRecord> {
                                      "Liste des magasins : "};
     static constexpr std::string_view chooserCaption = "";
     static constexpr SheetUser browserSheets = SheetUser::ShopBrowser;
-    static constexpr auto records = &OfflineData::shops;
-    static constexpr auto onDisk = &OfflineData::shopsOnDisk;
-    static constexpr auto count = &RecordCounts::shops;
 };
 
+// The kinds as types, in the order of loading at start-up.
+template <class... Records>
+struct KindList {
+    static constexpr std::size_t size = sizeof...(Records);
+    // Calls `visit` with the traits of each kind in turn.
+    template <class Visit>
+    static void forEach(Visit&& visit) {
+        (visit(KindTraits<Records>{}), ...);
+    }
+};
+
+using AllKinds = KindList<records::ItemRecord, records::NpcRecord, records::SpellRecord, records::ShopRecord>;
+
 // Every kind, in the order of loading at start-up.
-inline constexpr RecordKind kAllKinds[] = {RecordKind::Items, RecordKind::Npcs, RecordKind::Spells, RecordKind::Shops};
+inline constexpr auto kAllKinds = []<class... Records>(KindList<Records...>) {
+    return std::array<RecordKind, sizeof...(Records)>{KindTraits<Records>::kind...};
+}(AllKinds{});
+// Per-kind tables are indexed by the kind's value.
+static_assert([] {
+    for (std::size_t i = 0; i < kAllKinds.size(); ++i)
+        if (static_cast<std::size_t>(kAllKinds[i]) != i) return false;
+    return true;
+}());
+
+namespace detail {
+template <class Visit, class First, class... Rest>
+decltype(auto) withKindIn(RecordKind kind, Visit& visit, KindList<First, Rest...>) {
+    if constexpr (sizeof...(Rest) == 0) {
+        return visit(KindTraits<First>{});
+    } else {
+        if (kind == KindTraits<First>::kind) return visit(KindTraits<First>{});
+        return withKindIn(kind, visit, KindList<Rest...>{});
+    }
+}
+}  // namespace detail
 
 // Calls `visit` with the traits of `kind` (an empty object whose type
 // carries them): the one place where a kind known at run time becomes a type.
 template <class Visit>
 decltype(auto) withKind(RecordKind kind, Visit&& visit) {
-    switch (kind) {
-    case RecordKind::Items: return visit(KindTraits<records::ItemRecord>{});
-    case RecordKind::Npcs: return visit(KindTraits<records::NpcRecord>{});
-    case RecordKind::Spells: return visit(KindTraits<records::SpellRecord>{});
-    case RecordKind::Shops: break;
-    }
-    return visit(KindTraits<records::ShopRecord>{});
+    return detail::withKindIn(kind, visit, AllKinds{});
 }
+
+// A number per kind, such as the record counts of Data.ini; listed in the
+// order of AllKinds when written out.
+struct PerKind {
+    std::array<std::int32_t, AllKinds::size> values{};
+    std::int32_t& operator[](RecordKind kind) { return values[static_cast<std::size_t>(kind)]; }
+    std::int32_t operator[](RecordKind kind) const { return values[static_cast<std::size_t>(kind)]; }
+};
 
 const KindTexts& textsOf(RecordKind kind);
 SheetUser browserSheetsOf(RecordKind kind);
-
-// The records of a kind in memory (entry 0 is the fallback) and their count.
-template <class Record>
-std::vector<Record>& recordsOf(OfflineData& data) {
-    return data.*KindTraits<Record>::records;
-}
-template <class Record>
-const std::vector<Record>& recordsOf(const OfflineData& data) {
-    return data.*KindTraits<Record>::records;
-}
-// What the kind's record files held when last read or written.
-template <class Record>
-std::vector<records::RecordFingerprint>& fingerprintsOf(OfflineData& data) {
-    return data.*KindTraits<Record>::onDisk;
-}
-template <class Record>
-std::int32_t countOf(const OfflineData& data) {
-    return data.settings.counts.*KindTraits<Record>::count;
-}
-std::int32_t countOf(const OfflineData& data, RecordKind kind);
-
-// The list rows of records 1 to the kind's count, those the filter keeps.
-RecordRows recordRowsOf(const OfflineData& data, RecordKind kind, std::string_view filter = {});
 
 }  // namespace vorkan::offline

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "offline/data/offline_data.h"
 #include "offline/data/record_kinds.h"
 #include "offline/records/record_file.h"
 #include "offline/records/records.h"

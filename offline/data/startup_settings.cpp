@@ -37,12 +37,10 @@ Settings readSettings(const ServerStore& store) {
     Settings settings;
     const auto data = store.readIniFile("Data.ini");
     settings.maxLevel = readNumber(data, "MAX", "MAX_LEVEL");
-    for (const auto kind : kAllKinds) {
-        withKind(kind, [&](auto traits) {
-            using Kind = decltype(traits);
-            settings.counts.*Kind::count = readCount(data, Kind::countKey, settings.notices);
-        });
-    }
+    AllKinds::forEach([&](auto traits) {
+        using Kind = decltype(traits);
+        settings.counts[Kind::kind] = readCount(data, Kind::countKey, settings.notices);
+    });
     settings.maxClasses = readMaxClasses(store, settings.notices);
     settings.spriteSize = readNumber(data, "AJOUT", "TaillePersos");
     return settings;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "offline/data/record_kinds.h"
+
 namespace vorkan {
 class ServerStore;
 }
@@ -21,16 +23,9 @@ inline constexpr std::int32_t kMaxClassNumber = kMaxRecordCount - 2;
 // Width of a character sprite cell.
 inline constexpr std::int32_t kSpriteWidth = 32;
 
-struct RecordCounts {
-    std::int32_t items = 0;
-    std::int32_t npcs = 0;
-    std::int32_t spells = 0;
-    std::int32_t shops = 0;
-};
-
 struct Settings {
     std::int32_t maxLevel = 0;
-    RecordCounts counts;
+    PerKind counts;  // MAX_ITEMS, MAX_NPCS... of Data.ini
     // Highest class number, at most kMaxClassNumber; negative when there is none.
     std::int32_t maxClasses = 0;
     // Sprite-size setting `TaillePersos` of Data.ini, as read.

@@ -18,7 +18,7 @@ std::vector<records::ItemRecord> itemsOnRows(const OfflineData& data, const Reco
 
     std::vector<records::ItemRecord> items;
     for (const auto number : numbers) {
-        if (const auto* item = data.itemAt(number)) items.push_back(*item);
+        if (const auto* item = itemAt(data, number)) items.push_back(*item);
     }
     return items;
 }

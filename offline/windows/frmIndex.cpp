@@ -26,39 +26,25 @@ frmIndex::frmIndex(OfflineContext& context, QWidget* parent)
 
 frmIndex::~frmIndex() = default;
 
-std::optional<RecordKind> frmIndex::chosenKind() const {
-    const auto& data = context_.data();
-    if (data.editNpc) return RecordKind::Npcs;
-    if (data.editSort) return RecordKind::Spells;
-    return std::nullopt;
-}
-
-void frmIndex::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    const auto kind = chosenKind();
-    if (!kind) return;
-    withKind(*kind,
+void frmIndex::chooseFrom(RecordKind kind) {
+    kind_ = kind;
+    withKind(kind,
              [this](auto traits) { setWindowTitle(ui::fromUtf8(std::string(decltype(traits)::chooserCaption))); });
-    rows_ = recordRowsOf(context_.data(), *kind);
+    rows_ = recordRowsOf(context_.data(), kind);
     showRows(ui_->lstIndex, rows_);
+    show();
 }
 
 void frmIndex::edit() {
     const auto selected = ui_->lstIndex->selectedItems();
     if (selected.isEmpty()) return;
-    context_.data().currentRecord = rows_.recordOf(ui_->lstIndex->row(selected.front()));
+    const auto number = rows_.recordOf(ui_->lstIndex->row(selected.front()));
     hide();
-    emit editRequested();
+    emit editRequested(kind_, number);
 }
 
 void frmIndex::closeEvent(QCloseEvent* event) {
     event->accept();
-    cancel();
-}
-
-void frmIndex::cancel() {
-    context_.data().editNpc = false;
-    context_.data().editSort = false;
     emit cancelled();
 }
 

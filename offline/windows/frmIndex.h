@@ -1,10 +1,10 @@
 #pragma once
-// The record chooser: lists the NPCs or the spells, for the kind the main
-// window asked for, and hands the chosen record to its editor.
+// The record chooser: lists the records of the kind the main window asks
+// for, and asks for the chosen one to be edited.
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "offline/data/record_kinds.h"
 #include "offline/data/record_rows.h"
@@ -24,24 +24,23 @@ public:
     explicit frmIndex(OfflineContext& context, QWidget* parent = nullptr);
     ~frmIndex() override;
 
+    // Lists the records of `kind` under its caption and shows the window.
+    void chooseFrom(RecordKind kind);
+
 signals:
-    // A record was chosen: its number is the data's current record.
-    void editRequested();
-    // "Annuler" or the close box; the kind flags are cleared.
+    void editRequested(vorkan::offline::RecordKind kind, std::int32_t number);
+    // "Annuler" or the close box.
     void cancelled();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The kind the data's flags ask for, if any.
-    std::optional<RecordKind> chosenKind() const;
     void edit();
-    void cancel();
 
     OfflineContext& context_;
     std::unique_ptr<Ui::frmIndex> ui_;
+    RecordKind kind_ = RecordKind::Npcs;
     RecordRows rows_;
 };
 

@@ -33,19 +33,50 @@ QString statusText(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::size_t indexOf(RecordKind kind) {
+constexpr std::size_t indexOf(RecordKind kind) {
     return static_cast<std::size_t>(kind);
 }
 
-// The window class of each kind's browser.
-RecordBrowser* createBrowser(OfflineContext& context, RecordKind kind) {
-    switch (kind) {
-    case RecordKind::Items: return new frmMainItem(context);
-    case RecordKind::Npcs: return new frmMainNPC(context);
-    case RecordKind::Spells: return new frmMainSort(context);
-    case RecordKind::Shops: break;
-    }
-    return new frmMainShop(context);
+template <class Browser>
+RecordBrowser* createBrowser(OfflineContext& context) {
+    return new Browser(context);
+}
+
+template <class Editor>
+QWidget* createEditor(OfflineContext& context, std::int32_t number) {
+    return new Editor(context, number);
+}
+
+// What the main window offers for each kind: its buttons, its reload entry,
+// its browser and, when it has one, its editor.
+struct KindEntry {
+    RecordKind kind;
+    QPushButton* Ui::frmMain::*look;
+    QPushButton* Ui::frmMain::*edit;
+    QAction* Ui::frmMain::*reload;
+    RecordBrowser* (*browser)(OfflineContext&);
+    QWidget* (*editor)(OfflineContext&, std::int32_t number);
+};
+
+constexpr KindEntry kKindEntries[] = {
+    {RecordKind::Items, &Ui::frmMain::cmdLookItem, &Ui::frmMain::cmdEditItem, &Ui::frmMain::mnuReloadItem,
+     createBrowser<frmMainItem>, nullptr},
+    {RecordKind::Npcs, &Ui::frmMain::cmdLookNPC, &Ui::frmMain::cmdEditNPC, &Ui::frmMain::mnuReloadNPC,
+     createBrowser<frmMainNPC>, createEditor<frmEditNPC>},
+    {RecordKind::Spells, &Ui::frmMain::cmdLookSort, &Ui::frmMain::cmdEditSort, &Ui::frmMain::menuReloaddSort,
+     createBrowser<frmMainSort>, createEditor<frmEditSort>},
+    {RecordKind::Shops, &Ui::frmMain::cmdLookShop, &Ui::frmMain::cmdEditShop, &Ui::frmMain::mnuReloadShop,
+     createBrowser<frmMainShop>, nullptr},
+};
+
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(kKindEntries); ++i)
+        if (indexOf(kKindEntries[i].kind) != i) return false;
+    return std::size(kKindEntries) == kAllKinds.size();
+}());
+
+const KindEntry& entryOf(RecordKind kind) {
+    return kKindEntries[indexOf(kind)];
 }
 
 // The browsers are created at start-up in this order, each checking its sheets.
@@ -108,17 +139,13 @@ frmMain::frmMain(OfflineContext& context, QWidget* parent)
     connect(&context_, &OfflineContext::spellBrowserRequested, this, &frmMain::showSpellBrowser);
     connect(&context_, &OfflineContext::reloadRequested, this, &frmMain::reload);
 
-    connect(ui_->cmdLookItem, &QPushButton::clicked, this, [this] { look(RecordKind::Items); });
-    connect(ui_->cmdLookNPC, &QPushButton::clicked, this, [this] { look(RecordKind::Npcs); });
-    connect(ui_->cmdLookSort, &QPushButton::clicked, this, [this] { look(RecordKind::Spells); });
-    connect(ui_->cmdLookShop, &QPushButton::clicked, this, [this] { look(RecordKind::Shops); });
-    connect(ui_->cmdEditNPC, &QPushButton::clicked, this, [this] { chooseRecord(true); });
-    connect(ui_->cmdEditSort, &QPushButton::clicked, this, [this] { chooseRecord(false); });
-
-    connect(ui_->mnuReloadItem, &QAction::triggered, this, [this] { reload(RecordKind::Items); });
-    connect(ui_->mnuReloadNPC, &QAction::triggered, this, [this] { reload(RecordKind::Npcs); });
-    connect(ui_->menuReloaddSort, &QAction::triggered, this, [this] { reload(RecordKind::Spells); });
-    connect(ui_->mnuReloadShop, &QAction::triggered, this, [this] { reload(RecordKind::Shops); });
+    for (const auto& entry : kKindEntries) {
+        const auto kind = entry.kind;
+        connect(ui_.get()->*entry.look, &QPushButton::clicked, this, [this, kind] { look(kind); });
+        if (entry.editor)
+            connect(ui_.get()->*entry.edit, &QPushButton::clicked, this, [this, kind] { chooseRecord(kind); });
+        connect(ui_.get()->*entry.reload, &QAction::triggered, this, [this, kind] { reload(kind); });
+    }
     connect(ui_->mnuQuitter, &QAction::triggered, this, [this] { context_.endProgram(); });
     connect(ui_->mnuExportObjetHTML, &QAction::triggered, this, &frmMain::showItemExport);
     connect(ui_->mnuForum, &QAction::triggered, this, [this] { openWebLink(WebLink::Forum); });
@@ -130,8 +157,7 @@ frmMain::~frmMain() {
     // The other windows have no parent, so that hiding this one leaves them shown.
     for (auto& browser : browsers_) delete browser;
     delete chooser_;
-    delete npcEditor_;
-    delete spellEditor_;
+    delete editor_;
     delete about_;
     delete itemExport_;
 }
@@ -199,7 +225,7 @@ RecordBrowser* frmMain::browser(RecordKind kind) {
     auto& slot = browsers_[indexOf(kind)];
     if (slot) return slot;
     if (!context_.loadSheets(browserSheetsOf(kind))) return nullptr;
-    slot = createBrowser(context_, kind);
+    slot = entryOf(kind).browser(context_);
     return slot;
 }
 
@@ -230,28 +256,20 @@ void frmMain::reload(RecordKind kind) {
     showLoadStatus(statusText(textsOf(kind).updated), report.notices);
 }
 
-void frmMain::chooseRecord(bool npc) {
-    auto& data = context_.data();
-    data.editNpc = npc;
-    data.editSort = !npc;
+void frmMain::chooseRecord(RecordKind kind) {
     if (!chooser_) {
         chooser_ = new frmIndex(context_);
-        connect(chooser_, &frmIndex::editRequested, this, &frmMain::openChosenEditor);
+        connect(chooser_, &frmIndex::editRequested, this, &frmMain::openEditor);
         connect(chooser_, &frmIndex::cancelled, this, &frmMain::show);
     }
-    chooser_->show();
+    chooser_->chooseFrom(kind);
     hide();
 }
 
-void frmMain::openChosenEditor() {
+void frmMain::openEditor(RecordKind kind, std::int32_t number) {
     // Each editor is created afresh for its record and discards itself when it closes.
-    if (context_.data().editNpc) {
-        npcEditor_ = new frmEditNPC(context_);
-        npcEditor_->show();
-    } else {
-        spellEditor_ = new frmEditSort(context_);
-        spellEditor_->show();
-    }
+    editor_ = entryOf(kind).editor(context_, number);
+    editor_->show();
 }
 
 void frmMain::showItemExport() {

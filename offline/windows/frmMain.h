@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "offline/data/record_kinds.h"
@@ -26,8 +27,6 @@ namespace vorkan::offline {
 class OfflineContext;
 class RecordBrowser;
 class frmAbout;
-class frmEditNPC;
-class frmEditSort;
 class frmExporterItemHTML;
 class frmIndex;
 
@@ -65,8 +64,8 @@ private:
     LoadReport load(RecordKind kind);
     void reload(RecordKind kind);
 
-    void chooseRecord(bool npc);
-    void openChosenEditor();
+    void chooseRecord(RecordKind kind);
+    void openEditor(RecordKind kind, std::int32_t number);
     void showAbout();
     void showItemExport();
     void openWebLink(WebLink link);
@@ -75,8 +74,7 @@ private:
     std::unique_ptr<Ui::frmMain> ui_;
     std::array<QPointer<RecordBrowser>, std::size(kAllKinds)> browsers_;
     QPointer<frmIndex> chooser_;
-    QPointer<frmEditNPC> npcEditor_;
-    QPointer<frmEditSort> spellEditor_;
+    QPointer<QWidget> editor_;
     QPointer<frmAbout> about_;
     QStringList notices_;
     QPointer<frmExporterItemHTML> itemExport_;

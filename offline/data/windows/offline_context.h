@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+#include "offline/data/offline_data.h"
 #include "offline/data/record_kinds.h"
 #include "offline/data/sheet_checks.h"
 #include "offline/data/window_support.h"

@@ -54,7 +54,7 @@ void frmMainItem::showRecord(std::int32_t number) {
         showNothing();
         return;
     }
-    const auto& item = recordOrBlank(context().data().items, number);
+    const auto& item = recordOrBlank(recordsOf<records::ItemRecord>(context().data()), number);
     const auto& store = context().store();
     const ItemNames names{[&store](std::int32_t n) { return records::className(store, n); },
                           [&store](std::int32_t n) { return projectileName(store, n); }};
@@ -79,7 +79,7 @@ void frmMainItem::showNothing() {
 }
 
 void frmMainItem::lookAtSpell() {
-    const auto& item = recordOrBlank(context().data().items, shown_);
+    const auto& item = recordOrBlank(recordsOf<records::ItemRecord>(context().data()), shown_);
     hide();
     context().showSpellBrowser(item.Data1);
 }

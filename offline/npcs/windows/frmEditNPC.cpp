@@ -31,12 +31,12 @@ QString utf8(std::string_view text) {
 
 }  // namespace
 
-frmEditNPC::frmEditNPC(OfflineContext& context, QWidget* parent)
+frmEditNPC::frmEditNPC(OfflineContext& context, std::int32_t number, QWidget* parent)
     : QWidget(parent),
       context_(context),
-      number_(context.data().currentRecord),
+      number_(number),
       ui_(std::make_unique<Ui::frmEditNPC>()),
-      edit_(recordOrBlank(context.data().npcs, number_)) {
+      edit_(recordOrBlank(recordsOf<records::NpcRecord>(context.data()), number_)) {
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -140,7 +140,7 @@ void frmEditNPC::bindDropSlot() {
     onUserChange(ui_->scrNumItem, [this](int item) {
         if (auto* slot = slotInMemory()) slot->Numero = item;
         ui_->lblItemNum->setText(decimalText(item));
-        ui_->lblItemName->setText(shownText(context_.data().itemName(item)));
+        ui_->lblItemName->setText(shownText(itemName(context_.data(), item)));
     });
     onUserChange(ui_->scrValItem, [this](int count) {
         if (auto* slot = slotInMemory()) slot->Nombre = count;
@@ -151,7 +151,7 @@ void frmEditNPC::bindDropSlot() {
 }
 
 NpcRecord* frmEditNPC::npcInMemory() const {
-    auto& npcs = context_.data().npcs;
+    auto& npcs = recordsOf<records::NpcRecord>(context_.data());
     if (number_ <= 0 || static_cast<std::size_t>(number_) >= npcs.size()) return nullptr;
     return &npcs[static_cast<std::size_t>(number_)];
 }
@@ -196,7 +196,7 @@ void frmEditNPC::showDropSlot() {
     ui_->lblEmplacement->setText(decimalText(ui_->scrEmplacement->value()));
     fillSlider(ui_->scrNumItem, drop.Numero);
     ui_->lblItemNum->setText(decimalText(drop.Numero));
-    ui_->lblItemName->setText(shownText(context_.data().itemName(drop.Numero)));
+    ui_->lblItemName->setText(shownText(itemName(context_.data(), drop.Numero)));
     fillSlider(ui_->scrValItem, drop.Nombre);
     ui_->lblItemVal->setText(decimalText(drop.Nombre));
     chanceBeforeTyping_ = drop.Chance;
@@ -204,7 +204,7 @@ void frmEditNPC::showDropSlot() {
 }
 
 void frmEditNPC::showWeaponName(std::int64_t item) {
-    ui_->lblNameArme->setText(shownText(context_.data().itemName(item)));
+    ui_->lblNameArme->setText(shownText(itemName(context_.data(), item)));
 }
 
 void frmEditNPC::userSetDayNight() {
@@ -260,9 +260,6 @@ void frmEditNPC::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    auto& data = context_.data();
-    data.editNpc = false;
-    data.currentRecord = 0;
     context_.showMainWindow();
 }
 

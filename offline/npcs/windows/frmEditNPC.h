@@ -1,6 +1,6 @@
 #pragma once
 // The NPC editor: one NPC of the records in memory, opened afresh by the
-// record chooser for the data's current record. The drop table is edited in
+// record chooser for the record chosen there. The drop table is edited in
 // memory at once; every other field waits for "Modifier", which writes the
 // record file and only then the memory. Only the fields the user changed
 // are written: a value that the controls cannot show survives a save.
@@ -29,7 +29,7 @@ class frmEditNPC final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmEditNPC(OfflineContext& context, QWidget* parent = nullptr);
+    frmEditNPC(OfflineContext& context, std::int32_t number, QWidget* parent = nullptr);
     ~frmEditNPC() override;
 
 protected:

@@ -50,7 +50,7 @@ frmMainNPC::frmMainNPC(OfflineContext& context, QWidget* parent)
 frmMainNPC::~frmMainNPC() = default;
 
 const NpcRecord& frmMainNPC::shownNpc() const {
-    return recordOrBlank(context().data().npcs, selectedRecord());
+    return recordOrBlank(recordsOf<records::NpcRecord>(context().data()), selectedRecord());
 }
 
 void frmMainNPC::showRecord(std::int32_t /*number*/) {
@@ -70,7 +70,7 @@ void frmMainNPC::showRecord(std::int32_t /*number*/) {
 void frmMainNPC::showDropSlot(int slot) {
     const auto& drop = shownNpc().Objets[static_cast<std::size_t>(slot - 1)];
     ui_->lblScrItem->setText(utf8(dropSlotCaption(slot)));
-    ui_->lblNameItem->setText(utf8(droppedItemText(drop.Numero, context().data().itemName(drop.Numero))));
+    ui_->lblNameItem->setText(utf8(droppedItemText(drop.Numero, itemName(context().data(), drop.Numero))));
     ui_->lblValueItem->setText(decimalText(drop.Nombre));
     ui_->lblChanceItem->setText(utf8(dropChanceText(drop.Chance)));
 }

@@ -49,7 +49,8 @@ frmMainShop::frmMainShop(OfflineContext& context, QWidget* parent)
 frmMainShop::~frmMainShop() = default;
 
 const records::ShopShelf& frmMainShop::shelf() const {
-    return recordOrBlank(context().data().shops, shop_).Rayons[static_cast<std::size_t>(tab_)];
+    return recordOrBlank(recordsOf<records::ShopRecord>(context().data()), shop_)
+        .Rayons[static_cast<std::size_t>(tab_)];
 }
 
 void frmMainShop::drawIcon(QLabel* cell, std::optional<std::int32_t> icon) {
@@ -66,7 +67,7 @@ void frmMainShop::drawIcon(QLabel* cell, std::optional<std::int32_t> icon) {
 }
 
 void frmMainShop::redrawGrid() {
-    const auto icons = shelfIcons(shelf(), context().data().items);
+    const auto icons = shelfIcons(shelf(), recordsOf<records::ItemRecord>(context().data()));
     for (std::size_t i = 0; i < icons.size(); ++i) {
         // A label keeps its picture when covered and uncovered: only changes are drawn.
         if (icons[i] == drawn_[i]) continue;
@@ -78,7 +79,7 @@ void frmMainShop::redrawGrid() {
 void frmMainShop::showRecord(std::int32_t number) {
     shop_ = number;
     redrawGrid();
-    const auto& shop = recordOrBlank(context().data().shops, number);
+    const auto& shop = recordOrBlank(recordsOf<records::ShopRecord>(context().data()), number);
     for (auto [label, text] :
          {std::pair{ui_->lblNom, shop.Nom.view()}, std::pair{ui_->lblBienvenue, shop.Bienvenue.view()},
           std::pair{ui_->lblSortie, shop.Sortie.view()}}) {
@@ -112,7 +113,8 @@ void frmMainShop::clickCell(int cell) {
     frame->move(page->mapFrom(clicked->parentWidget(), clicked->pos()) - QPoint(kFrameMargin, kFrameMargin));
     frame->show();
     selectedSlot_ = cell + 1;
-    const auto given = givenItem(shelf().Slots[static_cast<std::size_t>(cell)], context().data().items);
+    const auto given =
+        givenItem(shelf().Slots[static_cast<std::size_t>(cell)], recordsOf<records::ItemRecord>(context().data()));
     if (!given) {
         givenNames_[tab]->clear();
         givenQuantities_[tab]->clear();

@@ -24,7 +24,7 @@ namespace {
 using records::SpellRecord;
 
 const records::SpellRecord& storedSpell(const OfflineContext& context, std::int32_t number) {
-    return recordOrBlank(context.data().spells, number);
+    return recordOrBlank(recordsOf<records::SpellRecord>(context.data()), number);
 }
 
 // The entries' captions for the list, and the values they stand for.
@@ -45,10 +45,10 @@ ValueText labelText(std::string (*format)(std::int32_t)) {
 
 }  // namespace
 
-frmEditSort::frmEditSort(OfflineContext& context, QWidget* parent)
+frmEditSort::frmEditSort(OfflineContext& context, std::int32_t number, QWidget* parent)
     : QWidget(parent),
       context_(context),
-      number_(context.data().currentRecord),
+      number_(number),
       newSpell_(storedSpell(context, number_).Nom.isBlank()),
       edit_(newSpell_ ? newSpell() : storedSpell(context, number_)),
       ui_(std::make_unique<Ui::frmEditSort>()) {
@@ -133,9 +133,6 @@ void frmEditSort::save() {
 
 void frmEditSort::finish() {
     finished_ = true;
-    auto& data = context_.data();
-    data.editSort = false;
-    data.currentRecord = 0;
     // The main window first: closing the only window shown would end the program.
     context_.showMainWindow();
     close();

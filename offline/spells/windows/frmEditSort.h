@@ -1,5 +1,5 @@
 #pragma once
-// The spell editor: edits spell `currentRecord` and saves it to its record
+// The spell editor: edits the spell it is opened for and saves it to its record
 // file with "Modifier". Only the fields whose control the user changed are
 // written (and the two reserves, always 0); a spell with a blank name opens
 // with the values of a new spell. The preview plays the spell as stored.
@@ -25,7 +25,7 @@ class frmEditSort final : public QWidget {
 
 public:
     // Opens on the data's current record; the window deletes itself when it closes.
-    explicit frmEditSort(OfflineContext& context, QWidget* parent = nullptr);
+    frmEditSort(OfflineContext& context, std::int32_t number, QWidget* parent = nullptr);
     ~frmEditSort() override;
 
 protected:

@@ -46,11 +46,11 @@ frmMainSort::frmMainSort(OfflineContext& context, QWidget* parent)
 frmMainSort::~frmMainSort() = default;
 
 const records::SpellRecord& frmMainSort::selectedSpell() const {
-    return recordOrBlank(context().data().spells, selectedRecord());
+    return recordOrBlank(recordsOf<records::SpellRecord>(context().data()), selectedRecord());
 }
 
 void frmMainSort::showRecord(std::int32_t number) {
-    const auto& spell = recordOrBlank(context().data().spells, number);
+    const auto& spell = recordOrBlank(recordsOf<records::SpellRecord>(context().data()), number);
     if (spell.Nom.isBlank()) {
         showBlank();
     } else {

@@ -185,16 +185,16 @@ TEST(LoadRecords, OddCountsInDataIniStayBoundedAndChangeNothing) {
 
     for (const auto kind : kAllKinds) EXPECT_TRUE(loadKind(server.store(), data, kind, observer).notices.empty());
 
-    EXPECT_EQ(data.settings.counts.items, 32767);
+    EXPECT_EQ(data.settings.counts[RecordKind::Items], 32767);
     ASSERT_EQ(data.settings.notices.size(), 1u);
     EXPECT_NE(data.settings.notices[0].find("MAX_ITEMS vaut 999999999"), std::string::npos) << data.settings.notices[0];
-    EXPECT_EQ(data.items.size(), 32768u);
-    EXPECT_EQ(data.items[32767].Nom.view(), "Dernier             ");
-    EXPECT_EQ(data.npcs.size(), 1u);
-    EXPECT_EQ(data.spells.size(), 1u);
+    EXPECT_EQ(recordsOf<records::ItemRecord>(data).size(), 32768u);
+    EXPECT_EQ(recordsOf<records::ItemRecord>(data)[32767].Nom.view(), "Dernier             ");
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data).size(), 1u);
+    EXPECT_EQ(recordsOf<records::SpellRecord>(data).size(), 1u);
     // The number at the start of "1e9".
-    ASSERT_EQ(data.shops.size(), 2u);
-    EXPECT_EQ(data.shops[1].Nom.view(), "Bazar               ");
+    ASSERT_EQ(recordsOf<records::ShopRecord>(data).size(), 2u);
+    EXPECT_EQ(recordsOf<records::ShopRecord>(data)[1].Nom.view(), "Bazar               ");
     EXPECT_EQ(observer.statuses.size(), 32768u);
     EXPECT_EQ(observer.statuses.back(), "Chargement des magasins : 1/1");
     EXPECT_EQ(snapshot(server.root()), before);
@@ -216,42 +216,40 @@ TEST(StatusTexts, OneNoticeIsNamedAndMoreAreCounted) {
 TEST(OfflineData, ResetSizesEveryArrayFromZeroToItsCount) {
     OfflineData data;
     data.settings.counts = {3, 2, 1, 0};
-    data.items.resize(10);
-    data.items[1].Pic = 4;
+    recordsOf<records::ItemRecord>(data).resize(10);
+    recordsOf<records::ItemRecord>(data)[1].Pic = 4;
     data.resetRecords();
-    EXPECT_EQ(data.items.size(), 4u);
-    EXPECT_EQ(data.npcs.size(), 3u);
-    EXPECT_EQ(data.spells.size(), 2u);
-    EXPECT_EQ(data.shops.size(), 1u);
-    EXPECT_EQ(data.items[1], ItemRecord{});
+    EXPECT_EQ(recordsOf<records::ItemRecord>(data).size(), 4u);
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data).size(), 3u);
+    EXPECT_EQ(recordsOf<records::SpellRecord>(data).size(), 2u);
+    EXPECT_EQ(recordsOf<records::ShopRecord>(data).size(), 1u);
+    EXPECT_EQ(recordsOf<records::ItemRecord>(data)[1], ItemRecord{});
 }
 
 TEST(OfflineData, NumbersReadFromRecordsAreCheckedAgainstTheCount) {
     OfflineData data;
     data.settings.counts = {2, 0, 1, 0};
     data.resetRecords();
-    data.items[2].Nom.assign("Bouclier");
-    EXPECT_EQ(data.itemAt(2), &data.items[2]);
-    EXPECT_EQ(data.itemName(2), "Bouclier            ");
+    recordsOf<records::ItemRecord>(data)[2].Nom.assign("Bouclier");
+    EXPECT_EQ(itemAt(data, 2), &recordsOf<records::ItemRecord>(data)[2]);
+    EXPECT_EQ(itemName(data, 2), "Bouclier            ");
     // Entry 0 is the fallback entry: numbers 0, a name of NUL bytes.
-    EXPECT_EQ(data.itemAt(0), &data.items[0]);
-    EXPECT_EQ(data.itemName(0), std::string(20, '\0'));
+    EXPECT_EQ(itemAt(data, 0), &recordsOf<records::ItemRecord>(data)[0]);
+    EXPECT_EQ(itemName(data, 0), std::string(20, '\0'));
     for (const std::int64_t outside : {std::int64_t{3}, std::int64_t{-1}, std::int64_t{2147483647}}) {
-        EXPECT_EQ(data.itemAt(outside), nullptr) << outside;
-        EXPECT_EQ(data.itemName(outside), "") << outside;
+        EXPECT_EQ(itemAt(data, outside), nullptr) << outside;
+        EXPECT_EQ(itemName(data, outside), "") << outside;
     }
-    EXPECT_EQ(&recordOrBlank(data.items, 2), &data.items[2]);
-    EXPECT_EQ(recordOrBlank(data.items, 5), ItemRecord{});
-    EXPECT_EQ(data.spellAt(2), nullptr);
-    EXPECT_EQ(data.npcAt(1), nullptr);
+    EXPECT_EQ(&recordOrBlank(recordsOf<records::ItemRecord>(data), 2), &recordsOf<records::ItemRecord>(data)[2]);
+    EXPECT_EQ(recordOrBlank(recordsOf<records::ItemRecord>(data), 5), ItemRecord{});
 }
 
 TEST(RecordKinds, CountsAndListsComeFromTheKindsDescription) {
     OfflineData data;
     data.settings.counts = {2, 1, 0, 1};
     data.resetRecords();
-    data.items[1].Nom.assign("Epee");
-    data.npcs[1].Nom.assign("");
+    recordsOf<records::ItemRecord>(data)[1].Nom.assign("Epee");
+    recordsOf<records::NpcRecord>(data)[1].Nom.assign("");
     EXPECT_EQ(countOf(data, RecordKind::Items), 2);
     EXPECT_EQ(countOf(data, RecordKind::Spells), 0);
     EXPECT_EQ(textsOf(RecordKind::Shops).listing, "Liste des magasins : ");

@@ -26,7 +26,7 @@ NpcRecord named(std::string_view name) {
 
 OfflineData withNpcs(std::vector<NpcRecord> npcs) {
     OfflineData data;
-    data.npcs = std::move(npcs);
+    recordsOf<records::NpcRecord>(data) = std::move(npcs);
     return data;
 }
 
@@ -48,8 +48,8 @@ TEST(CommitRecord, WritesTheFileThenTheMemory) {
     auto written = edited;
     written.Dire.assign("");
     EXPECT_EQ(server.read("npcs/npc2.dat"), records::encodeRecord(written));
-    EXPECT_EQ(data.npcs[2], written);
-    EXPECT_EQ(data.npcs[1], named("Garde"));
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[2], written);
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1], named("Garde"));
     EXPECT_FALSE(server.exists("npcs/npc1.dat"));
 }
 
@@ -61,14 +61,14 @@ TEST(CommitRecord, ARefusedWriteLeavesTheFileAndTheMemoryAsTheyWere) {
     const auto saved = commitRecord(server.store(), data, 1, named("Autre"), neverAsked);
     ASSERT_FALSE(saved.ok());
     EXPECT_NE(saved.message().find("npc1.dat"), std::string::npos) << saved.message();
-    EXPECT_EQ(data.npcs[1], named("Garde"));
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1], named("Garde"));
 
     // No npcs folder at all.
     test::TempServer bare;
     const auto missing = commitRecord(bare.store(), data, 1, named("Autre"), neverAsked);
     ASSERT_FALSE(missing.ok());
     EXPECT_NE(missing.message().find("dossier"), std::string::npos) << missing.message();
-    EXPECT_EQ(data.npcs[1], named("Garde"));
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1], named("Garde"));
     EXPECT_FALSE(bare.exists("npcs"));
 }
 
@@ -139,7 +139,7 @@ TEST(ChangedOnDisk, AFileChangedSinceItWasLoadedIsOverwrittenOnlyIfTheUserSaysSo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LoadedNpcs t;
-        const auto loaded = t.data.npcs;
+        const auto loaded = recordsOf<records::NpcRecord>(t.data);
         c.change(t);
         const auto changed = t.file(c.number);
         const auto edited = named("Edite");
@@ -149,7 +149,7 @@ TEST(ChangedOnDisk, AFileChangedSinceItWasLoadedIsOverwrittenOnlyIfTheUserSaysSo
         EXPECT_NE(question.find(c.said), std::string::npos) << question;
         EXPECT_NE(question.find("« npcs\\npc" + std::to_string(c.number) + ".dat »"), std::string::npos) << question;
         EXPECT_EQ(t.file(c.number), changed);
-        EXPECT_EQ(t.data.npcs, loaded);
+        EXPECT_EQ(recordsOf<records::NpcRecord>(t.data), loaded);
 
         // A file saved anew pads the texts it never held.
         auto expected = edited;
@@ -158,7 +158,7 @@ TEST(ChangedOnDisk, AFileChangedSinceItWasLoadedIsOverwrittenOnlyIfTheUserSaysSo
         EXPECT_EQ(written, Commit::Written);
         EXPECT_EQ(asked, question);
         EXPECT_EQ(t.file(c.number).substr(0, 290), records::encodeRecord(expected));
-        EXPECT_EQ(t.data.npcs[static_cast<std::size_t>(c.number)], expected);
+        EXPECT_EQ(recordsOf<records::NpcRecord>(t.data)[static_cast<std::size_t>(c.number)], expected);
     }
 }
 

@@ -14,10 +14,10 @@ TEST(Settings, ReadsCountsClassesAndSpriteSize) {
     server.write("classes/INFO.ini", "[INFO]\r\nMaxClasses=3\r\n");
     const auto settings = readSettings(server.store());
     EXPECT_EQ(settings.maxLevel, 100);
-    EXPECT_EQ(settings.counts.items, 24);
-    EXPECT_EQ(settings.counts.npcs, 12);
-    EXPECT_EQ(settings.counts.spells, 10);
-    EXPECT_EQ(settings.counts.shops, 0);  // missing key
+    EXPECT_EQ(settings.counts[RecordKind::Items], 24);
+    EXPECT_EQ(settings.counts[RecordKind::Npcs], 12);
+    EXPECT_EQ(settings.counts[RecordKind::Spells], 10);
+    EXPECT_EQ(settings.counts[RecordKind::Shops], 0);  // missing key
     EXPECT_EQ(settings.maxClasses, 3);
     EXPECT_EQ(settings.spriteSize, 1);
     EXPECT_TRUE(settings.notices.empty());
@@ -27,9 +27,9 @@ TEST(Settings, NegativeCountsAreZeroAndHugeOnesAreCutWithANotice) {
     test::TempServer server;
     server.write("Data.ini", "[MAX]\r\nMAX_ITEMS=-5\r\nMAX_NPCS=40000\r\nMAX_SPELLS=32767\r\n");
     const auto settings = readSettings(server.store());
-    EXPECT_EQ(settings.counts.items, 0);
-    EXPECT_EQ(settings.counts.npcs, 32767);
-    EXPECT_EQ(settings.counts.spells, 32767);
+    EXPECT_EQ(settings.counts[RecordKind::Items], 0);
+    EXPECT_EQ(settings.counts[RecordKind::Npcs], 32767);
+    EXPECT_EQ(settings.counts[RecordKind::Spells], 32767);
     ASSERT_EQ(settings.notices.size(), 1u);
     EXPECT_NE(settings.notices[0].find("MAX_NPCS vaut 40000"), std::string::npos) << settings.notices[0];
 }

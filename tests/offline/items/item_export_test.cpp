@@ -200,12 +200,12 @@ TEST(PageFiles, AMissingServerFolderIsReportedAndNothingIsWritten) {
 // Four items in memory: 1 "Epee", 2 "Arc", 3 a potion, 4 "Epee longue".
 offline::OfflineData fourItems() {
     offline::OfflineData data;
-    data.settings.counts.items = 4;
+    data.settings.counts[offline::RecordKind::Items] = 4;
     data.resetRecords();
-    data.items[1] = exportItem(1, "Epee", "Courte.");
-    data.items[2] = exportItem(1, "Arc", "Long.");
-    data.items[3] = exportItem(6, "Potion", "Rend la vie.");
-    data.items[4] = exportItem(2, "Epee longue", "Lourde.");
+    recordsOf<records::ItemRecord>(data)[1] = exportItem(1, "Epee", "Courte.");
+    recordsOf<records::ItemRecord>(data)[2] = exportItem(1, "Arc", "Long.");
+    recordsOf<records::ItemRecord>(data)[3] = exportItem(6, "Potion", "Rend la vie.");
+    recordsOf<records::ItemRecord>(data)[4] = exportItem(2, "Epee longue", "Lourde.");
     return data;
 }
 
@@ -236,7 +236,8 @@ TEST(ItemExport, ExportWritesThePageOfTheSelectedItems) {
     const auto written = offline::exportItems(server.store(), data, rows, {3, 1});
     ASSERT_TRUE(written.ok()) << written.message();
     EXPECT_EQ(written.value(), 0);
-    const std::vector<ItemRecord> expected{data.items[2], data.items[4]};
+    const std::vector<ItemRecord> expected{recordsOf<records::ItemRecord>(data)[2],
+                                           recordsOf<records::ItemRecord>(data)[4]};
     EXPECT_EQ(server.read("HTML/objets-0.html"), offline::itemPage(expected) + "\r\n");
 }
 

@@ -29,12 +29,12 @@ using test::exportItem;
 class ExportWindow : public ::testing::Test {
 protected:
     ExportWindow() {
-        data.settings.counts.items = 4;
+        data.settings.counts[RecordKind::Items] = 4;
         data.resetRecords();
-        data.items[1] = exportItem(1, "Épée", "Courte & légère.");
-        data.items[2] = exportItem(15, "Tenue", "Un costume.");
-        data.items[3] = exportItem(2, "Hache <lourde>", "Pour deux mains.");
-        data.items[4] = exportItem(9, "Poison", "Retire la vie.");
+        recordsOf<records::ItemRecord>(data)[1] = exportItem(1, "Épée", "Courte & légère.");
+        recordsOf<records::ItemRecord>(data)[2] = exportItem(15, "Tenue", "Un costume.");
+        recordsOf<records::ItemRecord>(data)[3] = exportItem(2, "Hache <lourde>", "Pour deux mains.");
+        recordsOf<records::ItemRecord>(data)[4] = exportItem(9, "Poison", "Retire la vie.");
         // The list is filled when the window is created.
         window = std::make_unique<frmExporterItemHTML>(context);
         window->show();
@@ -51,7 +51,7 @@ protected:
 
     std::string page(std::initializer_list<int> numbers) const {
         std::vector<records::ItemRecord> items;
-        for (const int n : numbers) items.push_back(data.items[static_cast<std::size_t>(n)]);
+        for (const int n : numbers) items.push_back(recordsOf<records::ItemRecord>(data)[static_cast<std::size_t>(n)]);
         return itemPage(items) + "\r\n";
     }
 

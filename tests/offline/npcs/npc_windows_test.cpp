@@ -295,12 +295,10 @@ TEST_F(NpcWindows, ModifierWritesTheUsersChangesThenReturnsToTheMainWindow) {
     expected.Big = 1;
     expected.Apparition = 90;
     EXPECT_EQ(npcFile(1), records::encodeRecord(expected));
-    EXPECT_EQ(data.npcs[1], expected);
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1], expected);
     EXPECT_EQ(statuses.back(), "Npc sauvegardé");
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(edit->isVisible());
-    EXPECT_FALSE(data.editNpc);
-    EXPECT_EQ(data.currentRecord, 0);
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -342,7 +340,7 @@ TEST_F(NpcWindows, ARefusedChanceIsShownWithItsSlotUntilItIsMended) {
     EXPECT_TRUE(messages.shown()[0].text.contains("Objet n° 3")) << messages.shown()[0].text.toStdString();
     EXPECT_EQ(text(edit, "lblEmplacement"), "3");
     EXPECT_EQ(chance->text(), "99999999999");
-    EXPECT_EQ(data.npcs[1].Objets[2].Chance, 7);
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1].Objets[2].Chance, 7);
     EXPECT_TRUE(edit->isVisible());
 
     chance->selectAll();
@@ -358,13 +356,13 @@ TEST_F(NpcWindows, DayOnlyWithBothBoxesUntickedKeepsDayOnly) {
     auto* edit = editor(1);
     click(edit, "chkJour");
     click(edit, "cmdOK");
-    EXPECT_EQ(data.npcs[1].JourNuit, 1);
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1].JourNuit, 1);
     EXPECT_EQ(npcFile(1), records::encodeRecord(wolf()));
 
     edit = editor(1);
     click(edit, "chkNuit");
     click(edit, "cmdOK");
-    EXPECT_EQ(data.npcs[1].JourNuit, 0);
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1].JourNuit, 0);
 }
 
 TEST_F(NpcWindows, AnUntickedWeaponBoxKeepsItsValue) {
@@ -405,9 +403,8 @@ TEST_F(NpcWindows, DropSlotChangesStayInMemoryAfterAnnulerButNotInTheFile) {
     click(edit, "cmdAnnuler");
 
     EXPECT_EQ(npcFile(1), records::encodeRecord(wolf()));
-    EXPECT_EQ(data.npcs[1].Objets[2], (records::DropSlot{3, 0, 12}));
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1].Objets[2], (records::DropSlot{3, 0, 12}));
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(data.editNpc);
     EXPECT_TRUE(messages.shown().empty());
 
     auto* npcs = browser();
@@ -428,8 +425,8 @@ TEST_F(NpcWindows, CancellingOneNpcThenSavingAnotherWritesOnlyTheOther) {
     userStep(second, "scrForce");
     click(second, "cmdOK");
     EXPECT_EQ(npcFile(2), before);
-    EXPECT_EQ(data.npcs[2].Vie, 0);
-    EXPECT_EQ(data.npcs[5].Force, 1);
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[2].Vie, 0);
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[5].Force, 1);
     EXPECT_EQ(npcFile(5).substr(130, 4), std::string("\x01\0\0\0", 4));
 }
 
@@ -453,7 +450,7 @@ TEST_P(NpcOpenAndSave, KeepsEveryByte) {
     for (int slot = 2; slot <= 10; ++slot) userStep(edit, "scrEmplacement");
     click(edit, "cmdOK");
     EXPECT_EQ(npcFile(4), bytes);
-    EXPECT_EQ(data.npcs[4], npc);
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[4], npc);
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -494,7 +491,7 @@ TEST_F(NpcWindows, ARefusedSaveLeavesTheFileAndTheMemoryAndTheEditorOpen) {
     // A folder where the record file should be: the write is refused.
     std::filesystem::remove(server.root() / "npcs" / "npc3.dat");
     server.makeFolder("npcs/npc3.dat");
-    const auto before = data.npcs[3];
+    const auto before = recordsOf<records::NpcRecord>(data)[3];
     messages.answerNext(ui::Answer::Yes);  // the file is gone: write it anyway
     click(edit, "cmdOK");
 
@@ -504,11 +501,10 @@ TEST_F(NpcWindows, ARefusedSaveLeavesTheFileAndTheMemoryAndTheEditorOpen) {
     EXPECT_EQ(box.icon, ui::MessageIcon::Critical);
     EXPECT_TRUE(box.text.contains("npc3.dat")) << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("un dossier porte ce nom")) << box.text.toStdString();
-    EXPECT_EQ(data.npcs[3], before);
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[3], before);
     EXPECT_TRUE(edit->isVisible());
     EXPECT_EQ(text(edit, "lblVie"), "4");
     EXPECT_FALSE(statuses.contains("Npc sauvegardé"));
-    EXPECT_TRUE(data.editNpc);
 }
 
 // Another editor, or the server, wrote the NPC after it was loaded: the save
@@ -531,7 +527,6 @@ TEST_F(NpcWindows, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
     EXPECT_EQ(npcFile(2), records::encodeRecord(other));
     EXPECT_TRUE(edit->isVisible());
     EXPECT_EQ(text(edit, "lblVie"), "3");
-    EXPECT_TRUE(data.editNpc);
     EXPECT_FALSE(statuses.contains("Npc sauvegardé"));
 
     messages.answerNext(ui::Answer::Yes);
@@ -565,7 +560,7 @@ TEST_P(NpcRefusedInput, IsNamedAndNothingIsWritten) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown()[0].text.contains(GetParam().field)) << messages.shown()[0].text.toStdString();
     EXPECT_EQ(npcFile(1), before);
-    EXPECT_EQ(data.npcs[1], wolf());
+    EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1], wolf());
     EXPECT_TRUE(edit->isVisible());
 }
 
@@ -590,13 +585,11 @@ TEST_F(NpcWindows, ACloseRequestIsAnnulerAskedFirstWhenSomethingWouldBeLost) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].buttons, ui::MessageButtons::YesNo);
     EXPECT_TRUE(edit->isVisible());
-    EXPECT_TRUE(data.editNpc);
 
     messages.answerNext(ui::Answer::Yes);
     edit->close();
     EXPECT_FALSE(edit->isVisible());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(data.editNpc);
     EXPECT_EQ(npcFile(1), records::encodeRecord(wolf()));
 
     // Nothing changed: no question.

@@ -120,9 +120,7 @@ protected:
 
     // The editor on spell `number`, as the record chooser opens it.
     frmEditSort* edit(int number) {
-        data.editSort = true;
-        data.currentRecord = number;
-        editor = new frmEditSort(context);
+        editor = new frmEditSort(context, number);
         editor->show();
         return editor;
     }
@@ -314,7 +312,7 @@ TEST_F(SpellWindows, ABlankSpellOpensAsANewSpellAndSavesItsDefaults) {
     expected.Temps = 40;
     expected.Cycle = 1;
     EXPECT_EQ(fileOf(3), bytesOf(expected));
-    EXPECT_EQ(data.spells[3], expected);
+    EXPECT_EQ(recordsOf<records::SpellRecord>(data)[3], expected);
 }
 
 TEST_F(SpellWindows, LabelsTakeTheirFormatsOnceTheirBarMoves) {
@@ -447,9 +445,8 @@ TEST_F(SpellWindows, AFailedSaveSaysWhyAndKeepsTheEditorTheFileAndTheMemory) {
     EXPECT_TRUE(box.text.contains("spells2.dat")) << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("un dossier porte ce nom")) << box.text.toStdString();
     EXPECT_TRUE(editor && editor->isVisible());
-    EXPECT_EQ(data.spells[2], stored[2]);
+    EXPECT_EQ(recordsOf<records::SpellRecord>(data)[2], stored[2]);
     EXPECT_FALSE(statuses.contains("Sort sauvegardé"));
-    EXPECT_EQ(data.currentRecord, 2);
 }
 
 // Another editor, or the server, wrote the spell after it was loaded: the
@@ -473,7 +470,7 @@ TEST_F(SpellWindows, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
     EXPECT_EQ(fileOf(1), bytesOf(other));
     EXPECT_TRUE(editor && editor->isVisible());
     EXPECT_EQ(in<QComboBox>("cmbType")->currentIndex(), 3);
-    EXPECT_EQ(data.spells[1], stored[1]);
+    EXPECT_EQ(recordsOf<records::SpellRecord>(data)[1], stored[1]);
     EXPECT_FALSE(statuses.contains("Sort sauvegardé"));
 
     messages.answerNext(ui::Answer::Yes);
@@ -536,8 +533,6 @@ TEST_F(SpellWindows, ACloseRequestActsAsAnnuler) {
         deleteClosedWindows();
         EXPECT_TRUE(editor.isNull());
         EXPECT_TRUE(window.isVisible());
-        EXPECT_FALSE(data.editSort);
-        EXPECT_EQ(data.currentRecord, 0);
         EXPECT_EQ(fileOf(1), bytesOf(stored[1]));
         EXPECT_TRUE(messages.shown().empty());
     }
@@ -562,7 +557,6 @@ TEST_F(SpellWindows, TheChoosersEditerOpensTheEditorAndAnnulerComesBack) {
     deleteClosedWindows();
     EXPECT_TRUE(editor.isNull());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(data.editSort);
 }
 
 TEST_F(SpellWindows, TheEditorsPreviewPlaysTheStoredSpellNotTheBars) {

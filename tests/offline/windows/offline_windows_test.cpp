@@ -100,7 +100,7 @@ TEST_F(OfflineWindows, StartUpLoadsEveryKindInOrderWithProgress) {
     EXPECT_EQ(status(), "Magasins chargés");
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(child<QWidget>("prgChargement")->isVisible());
-    EXPECT_EQ(data.items[2].Nom.view(), "Item inexistant     ");
+    EXPECT_EQ(recordsOf<records::ItemRecord>(data)[2].Nom.view(), "Item inexistant     ");
     EXPECT_EQ(data.spriteHeight, 32);
     EXPECT_EQ(data.settings.maxClasses, 2);
     EXPECT_FALSE(context.sheet(SheetFile::Spells).isNull());
@@ -272,7 +272,7 @@ TEST_F(OfflineWindows, AReloadKeepsTheBrowsersListUntilItIsOpenedAgain) {
     EXPECT_EQ(status(), "Liste des objets mise à jour");
     auto* list = vorkan::test::control<QListWidget>(browser, "lstItem");
     EXPECT_EQ(list->item(1)->text(), "2 : Item inexistant     ");
-    EXPECT_EQ(data.items[2].Nom.view(), "Bouclier            ");
+    EXPECT_EQ(recordsOf<records::ItemRecord>(data)[2].Nom.view(), "Bouclier            ");
 
     trigger(browser, "mnuRetour");
     QTest::mouseClick(child<QPushButton>("cmdLookItem"), Qt::LeftButton);
@@ -323,7 +323,7 @@ TEST_F(OfflineWindows, ReloadingTheShopsReadsTheirFilesAgain) {
     ASSERT_TRUE(window.startUp());
     server.write("shops/shop1.dat", namedRecord<records::ShopRecord>("Armurerie"));
     trigger(&window, "mnuReloadShop");
-    EXPECT_EQ(data.shops[1].Nom.view(), "Armurerie           ");
+    EXPECT_EQ(recordsOf<records::ShopRecord>(data)[1].Nom.view(), "Armurerie           ");
 }
 
 TEST_F(OfflineWindows, TheChooserTakesTheCaptionAndListOfItsKind) {
@@ -340,7 +340,6 @@ TEST_F(OfflineWindows, TheChooserTakesTheCaptionAndListOfItsKind) {
     QTest::mouseClick(vorkan::test::control<QPushButton>(chooser, "cmdAnnuler"), Qt::LeftButton);
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(data.editSort);
 
     QTest::mouseClick(child<QPushButton>("cmdEditNPC"), Qt::LeftButton);
     EXPECT_EQ(chooser->windowTitle(), "Editeur NPC - Tessar");
@@ -349,7 +348,6 @@ TEST_F(OfflineWindows, TheChooserTakesTheCaptionAndListOfItsKind) {
     // The close box cancels too.
     chooser->close();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(data.editNpc);
 }
 
 TEST_F(OfflineWindows, EditerNeedsAChosenRecord) {
@@ -367,8 +365,8 @@ TEST_F(OfflineWindows, EditerNeedsAChosenRecord) {
     auto* editor = topLevelWindow("frmEditNPC");
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_TRUE(data.editNpc);
-    EXPECT_EQ(data.currentRecord, 2);
+    // NPC 2 has a blank name; NPC 1 is "Garde".
+    EXPECT_EQ(vorkan::test::control<QLineEdit>(editor, "txtName")->text(), "");
 }
 
 TEST_F(OfflineWindows, ADoubleClickOrEnterOnAChoosersRowActsAsEditer) {
@@ -381,7 +379,7 @@ TEST_F(OfflineWindows, ADoubleClickOrEnterOnAChoosersRowActsAsEditer) {
         EXPECT_FALSE(chooser->isVisible());
         auto* editor = topLevelWindow("frmEditNPC", vorkan::test::Shown::Visible);
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(data.currentRecord, row + 1);
+        EXPECT_EQ(vorkan::test::control<QLineEdit>(editor, "txtName")->text(), row == 0 ? "Garde" : "");
         QTest::mouseClick(vorkan::test::control<QPushButton>(editor, "cmdAnnuler"), Qt::LeftButton);
         deleteClosedWindows();
     };
@@ -504,7 +502,7 @@ TEST_F(OfflineWindows, ExportMenuOpensTheItemExportAndOnlyThat) {
     // "Fermer" hides it; the next opening shows the same window and list.
     QTest::mouseClick(vorkan::test::control<QPushButton>(exporter, "cmdClose"), Qt::LeftButton);
     EXPECT_FALSE(exporter->isVisible());
-    data.items[1].Nom.assign("Hache");
+    recordsOf<records::ItemRecord>(data)[1].Nom.assign("Hache");
     trigger(&window, "mnuExportObjetHTML");
     EXPECT_EQ(topLevelWindow("frmExporterItemHTML"), exporter);
     EXPECT_TRUE(exporter->isVisible());
