@@ -38,17 +38,12 @@ fs::path recordPath(const fs::path& root, std::int32_t number) {
     return root / File::folder / (std::string(File::prefix) + std::to_string(number) + ".dat");
 }
 
-template <class Visit>
-void forEachKind(Visit visit) {
-    for (const auto kind : offline::kAllKinds) offline::withKind(kind, visit);
-}
-
 const fs::path& benchFolder() {
     static const fs::path folder = [] {
         auto path = bench::freshBenchFolder("vorkan-offline-load-bench");
         std::ofstream ini(path / "Data.ini", std::ios::binary);
         ini << "[MAX]\r\n";
-        forEachKind([&](auto traits) {
+        offline::AllKinds::forEach([&](auto traits) {
             using Kind = decltype(traits);
             using Record = typename Kind::Record;
             ini << Kind::countKey << '=' << recordCount<Record>() << "\r\n";
@@ -76,7 +71,7 @@ void BM_BaselinePlainRead(benchmark::State& state) {
     const auto& root = benchFolder();
     for (auto _ : state) {
         std::size_t bytes = 0;
-        forEachKind([&](auto traits) {
+        offline::AllKinds::forEach([&](auto traits) {
             using Record = typename decltype(traits)::Record;
             for (std::int32_t n = 1; n <= recordCount<Record>(); ++n) {
                 std::ifstream in(recordPath<Record>(root, n), std::ios::binary);

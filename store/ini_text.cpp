@@ -177,7 +177,7 @@ void IniText::readUtf16() {
 void IniText::addLine(const Line& line) {
     const auto text = content(line);
     if (mayOpenSection(text) && sectionName(text)) {
-        sections_.push_back({true, line, {}});
+        sections_.push_back({true, line, {}, {}});
     } else {
         sections_.back().body.push_back(line);
     }
@@ -270,7 +270,7 @@ bool IniText::write(std::string_view section, std::string_view key, std::string_
     const std::string newEntry = std::string(trim(key)) + "=" + std::string(value);
     if (!found) {
         if (auto* last = lastLine(); last && last->ending == kNoEnding) last->ending = kCrLf;
-        Section created{true, added("[" + std::string(trim(section)) + "]", kCrLf), {}};
+        Section created{true, added("[" + std::string(trim(section)) + "]", kCrLf), {}, {}};
         created.body.push_back(added(newEntry, kCrLf));
         sections_.push_back(std::move(created));
         return true;

@@ -112,7 +112,7 @@ QString defaultMessageTitle() {
 }
 
 void inform(QWidget* parent, const QString& text, const QString& title) {
-    ask(parent, {text, title, MessageIcon::Information, MessageButtons::Ok, Answer::Ok});
+    ask(parent, {text, title, MessageIcon::Information, MessageButtons::Ok, Answer::Ok, {}});
 }
 
 void warn(QWidget* parent, const QString& text, const QString& title, const QString& details) {
@@ -120,19 +120,19 @@ void warn(QWidget* parent, const QString& text, const QString& title, const QStr
 }
 
 void showError(QWidget* parent, const QString& text, const QString& title) {
-    ask(parent, {text, title, MessageIcon::Critical, MessageButtons::Ok, Answer::Ok});
+    ask(parent, {text, title, MessageIcon::Critical, MessageButtons::Ok, Answer::Ok, {}});
 }
 
 void say(QWidget* parent, const QString& text, const QString& title) {
-    ask(parent, {text, title, MessageIcon::None, MessageButtons::Ok, Answer::Ok});
+    ask(parent, {text, title, MessageIcon::None, MessageButtons::Ok, Answer::Ok, {}});
 }
 
 bool askYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon, Answer defaultAnswer) {
-    return ask(parent, {text, title, icon, MessageButtons::YesNo, defaultAnswer}) == Answer::Yes;
+    return ask(parent, {text, title, icon, MessageButtons::YesNo, defaultAnswer, {}}) == Answer::Yes;
 }
 
 bool askOkCancel(QWidget* parent, const QString& text, const QString& title, MessageIcon icon, Answer defaultAnswer) {
-    return ask(parent, {text, title, icon, MessageButtons::OkCancel, defaultAnswer}) == Answer::Ok;
+    return ask(parent, {text, title, icon, MessageButtons::OkCancel, defaultAnswer, {}}) == Answer::Ok;
 }
 
 }  // namespace vorkan::ui

@@ -12,8 +12,8 @@ std::string toBytes(const QString& text) {
     return utf8ToCp1252(text.toStdString());
 }
 
-QString fromUtf8(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+QString fromUtf8(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 }  // namespace vorkan::ui

@@ -11,6 +11,6 @@ namespace vorkan::ui {
 QString toQString(std::string_view cp1252);
 std::string toBytes(const QString& text);
 // Store messages are UTF-8.
-QString fromUtf8(const std::string& utf8);
+QString fromUtf8(std::string_view utf8);
 
 }  // namespace vorkan::ui

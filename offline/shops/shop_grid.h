@@ -14,7 +14,8 @@ namespace vorkan::offline {
 
 inline constexpr int kShopColumns = 11;
 inline constexpr int kShopRows = 6;
-inline constexpr int kShopCells = 66;
+inline constexpr int kShopCells = static_cast<int>(records::kTradeSlots);
+static_assert(kShopCells == kShopColumns * kShopRows);
 // The cell that previews the item given for the selected slot.
 inline constexpr int kShopPreviewCell = 66;
 

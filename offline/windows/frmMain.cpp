@@ -29,10 +29,6 @@
 namespace vorkan::offline {
 namespace {
 
-QString statusText(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 constexpr std::size_t indexOf(RecordKind kind) {
     return static_cast<std::size_t>(kind);
 }
@@ -106,7 +102,7 @@ public:
         line->resize(kStatusLineWidth, line->height());
     }
 
-    void status(const std::string& text) override { window_.context_.showStatus(statusText(text)); }
+    void status(const std::string& text) override { window_.context_.showStatus(ui::fromUtf8(text)); }
 
     void pause(std::int32_t done, std::int32_t count) override {
         window_.ui_->prgChargement->setMaximum(count);
@@ -179,11 +175,11 @@ bool frmMain::startUp() {
     auto notices = data.settings.notices;
     for (const auto kind : kAllKinds) {
         const auto& texts = textsOf(kind);
-        context_.showStatus(statusText(texts.reading));
+        context_.showStatus(ui::fromUtf8(texts.reading));
         const auto report = load(kind);
         notices.insert(notices.end(), report.notices.begin(), report.notices.end());
         const bool last = kind == RecordKind::Shops;
-        showLoadStatus(statusText(texts.loaded), last ? notices : std::vector<std::string>{});
+        showLoadStatus(ui::fromUtf8(texts.loaded), last ? notices : std::vector<std::string>{});
     }
     return true;
 }
@@ -253,7 +249,7 @@ LoadReport frmMain::load(RecordKind kind) {
 
 void frmMain::reload(RecordKind kind) {
     const auto report = load(kind);
-    showLoadStatus(statusText(textsOf(kind).updated), report.notices);
+    showLoadStatus(ui::fromUtf8(textsOf(kind).updated), report.notices);
 }
 
 void frmMain::chooseRecord(RecordKind kind) {

@@ -25,10 +25,6 @@ namespace {
 
 using records::NpcRecord;
 
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 frmEditNPC::frmEditNPC(OfflineContext& context, std::int32_t number, QWidget* parent)
@@ -102,7 +98,7 @@ void frmEditNPC::bindConfiguration() {
     QStringList behaviours;
     std::vector<std::int64_t> values;
     for (std::int32_t value = 0; value < records::kBehaviourCount; ++value) {
-        behaviours.append(utf8(records::behaviourName(value, records::BehaviourWording::Editor)));
+        behaviours.append(ui::fromUtf8(records::behaviourName(value, records::BehaviourWording::Editor)));
         values.push_back(value);
     }
     bindChoice(ui_->cmbComportement, edit_, fieldRef<&NpcRecord::Comportement>(), behaviours, values);

@@ -28,10 +28,6 @@ constexpr std::array kNpcLabels{
     bind<&NpcRecord::Script>("lblScript"),
 };
 
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 frmMainNPC::frmMainNPC(OfflineContext& context, QWidget* parent)
@@ -56,9 +52,9 @@ const NpcRecord& frmMainNPC::shownNpc() const {
 void frmMainNPC::showRecord(std::int32_t /*number*/) {
     const auto& npc = shownNpc();
     labels_.show(npc);
-    ui_->lblJN->setText(utf8(dayNightText(npc.JourNuit)));
-    ui_->lblSecRegen->setText(utf8(regenerationText(npc.Apparition)));
-    ui_->lblComportement->setText(utf8(records::behaviourName(npc.Comportement)));
+    ui_->lblJN->setText(ui::fromUtf8(dayNightText(npc.JourNuit)));
+    ui_->lblSecRegen->setText(ui::fromUtf8(regenerationText(npc.Apparition)));
+    ui_->lblComportement->setText(ui::fromUtf8(records::behaviourName(npc.Comportement)));
     preview_->refresh();
     {
         const QSignalBlocker quiet(ui_->scrItem);
@@ -69,10 +65,10 @@ void frmMainNPC::showRecord(std::int32_t /*number*/) {
 
 void frmMainNPC::showDropSlot(int slot) {
     const auto& drop = shownNpc().Objets[static_cast<std::size_t>(slot - 1)];
-    ui_->lblScrItem->setText(utf8(dropSlotCaption(slot)));
-    ui_->lblNameItem->setText(utf8(droppedItemText(drop.Numero, itemName(context().data(), drop.Numero))));
+    ui_->lblScrItem->setText(ui::fromUtf8(dropSlotCaption(slot)));
+    ui_->lblNameItem->setText(ui::fromUtf8(droppedItemText(drop.Numero, itemName(context().data(), drop.Numero))));
     ui_->lblValueItem->setText(decimalText(drop.Nombre));
-    ui_->lblChanceItem->setText(utf8(dropChanceText(drop.Chance)));
+    ui_->lblChanceItem->setText(ui::fromUtf8(dropChanceText(drop.Chance)));
 }
 
 }  // namespace vorkan::offline

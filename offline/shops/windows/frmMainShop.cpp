@@ -35,9 +35,9 @@ frmMainShop::frmMainShop(OfflineContext& context, QWidget* parent)
     ui_->setupUi(this);
     attachList(ui_->lstShop, ui_->txtFiltre, ui_->mnuRecharger, ui_->mnuRetour, ui_->mnuQuitter);
     cells_ = controlArray<QLabel, kShopCells + 1>(*this, "picItem");
-    givenNames_ = controlArray<QLabel, 6>(*this, "lblNomObjet");
-    givenQuantities_ = controlArray<QLabel, 6>(*this, "lblQuantite");
-    selectionFrames_ = controlArray<QFrame, 6>(*this, "shpSelect");
+    givenNames_ = controlArray<QLabel, records::kShelves>(*this, "lblNomObjet");
+    givenQuantities_ = controlArray<QLabel, records::kShelves>(*this, "lblQuantite");
+    selectionFrames_ = controlArray<QFrame, records::kShelves>(*this, "shpSelect");
     for (auto* frame : selectionFrames_) frame->hide();
     for (auto* cell : cells_) cell->installEventFilter(this);
     ui_->tabShop->setCurrentIndex(0);

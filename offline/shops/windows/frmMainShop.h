@@ -50,9 +50,9 @@ private:
 
     std::unique_ptr<Ui::frmMainShop> ui_;
     std::array<QLabel*, kShopCells + 1> cells_{};
-    std::array<QLabel*, 6> givenNames_{};
-    std::array<QLabel*, 6> givenQuantities_{};
-    std::array<QFrame*, 6> selectionFrames_{};
+    std::array<QLabel*, records::kShelves> givenNames_{};
+    std::array<QLabel*, records::kShelves> givenQuantities_{};
+    std::array<QFrame*, records::kShelves> selectionFrames_{};
     std::array<std::optional<std::int32_t>, kShopCells> drawn_{};
     QHash<std::int32_t, QPixmap> icons_;
     QTimer tmrMajItemPic_;

@@ -24,10 +24,6 @@ constexpr std::array kSpellLabels{
     bind<&SpellRecord::Temps>("lblDureeAnim"), bind<&SpellRecord::Cycle>("lblCycleAnim"),
 };
 
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 frmMainSort::frmMainSort(OfflineContext& context, QWidget* parent)
@@ -61,10 +57,10 @@ void frmMainSort::showRecord(std::int32_t number) {
 void frmMainSort::showSpell(const records::SpellRecord& spell) {
     labels_.show(spell);
     ui_->lblClassReq->setText(ui::toQString(classRequirementName(context().store(), spell.ClassReq)));
-    ui_->lblArene->setText(utf8(zoneText(spell.Zone)));
-    ui_->lblType->setText(utf8(records::spellTypeName(spell.Type)));
+    ui_->lblArene->setText(ui::fromUtf8(zoneText(spell.Zone)));
+    ui_->lblType->setText(ui::fromUtf8(records::spellTypeName(spell.Type)));
     // Types 0 and below keep the caption of the spell shown before.
-    if (const auto caption = effectCaption(spell.Type)) ui_->lblEffet->setText(utf8(*caption));
+    if (const auto caption = effectCaption(spell.Type)) ui_->lblEffet->setText(ui::fromUtf8(*caption));
     ui_->lblFichierSon->setText(ui::fromUtf8(soundFileName(spell.Son)));
     ui_->cmdJouerSon->setEnabled(true);
     preview_->restart();
