@@ -131,6 +131,10 @@ std::vector<records::RecordFingerprint>& fingerprintsOf(OfflineData& data) {
     return data.*KindTraits<Record>::onDisk;
 }
 template <class Record>
+const std::vector<records::RecordFingerprint>& fingerprintsOf(const OfflineData& data) {
+    return data.*KindTraits<Record>::onDisk;
+}
+template <class Record>
 std::int32_t countOf(const OfflineData& data) {
     return data.settings.counts.*KindTraits<Record>::count;
 }
