@@ -89,13 +89,15 @@ struct Verdict {
 template <class Target>
 std::optional<Verdict> referenceVerdict(const CheckInput& input, std::int64_t n) {
     const auto count = countOf<Target>(input.data);
-    if (n < 1 || n > count) return Verdict{Severity::Error, "n'existe pas (" + countText<Target>() + " = " + number(count) + ")"};
+    if (n < 1 || n > count)
+        return Verdict{Severity::Error, "n'existe pas (" + countText<Target>() + " = " + number(count) + ")"};
     if (!loadedFromFile<Target>(input, n)) {
-        return Verdict{Severity::Error,
-                       "n'existe pas : pas de fichier " + inQuotes(records::recordFileName<Target>(static_cast<std::int32_t>(n)))};
+        return Verdict{Severity::Error, "n'existe pas : pas de fichier " +
+                                            inQuotes(records::recordFileName<Target>(static_cast<std::int32_t>(n)))};
     }
     const auto* target = recordAt(recordsOf<Target>(input.data), n);
-    if (!target || shownName(target->Nom.view()).empty()) return Verdict{Severity::Warning, "est un enregistrement vide"};
+    if (!target || shownName(target->Nom.view()).empty())
+        return Verdict{Severity::Warning, "est un enregistrement vide"};
     return std::nullopt;
 }
 
@@ -105,18 +107,18 @@ std::optional<Verdict> classVerdict(const CheckInput& input, std::int64_t classN
         return Verdict{Severity::Error, "n'existe pas (MaxClasses = " + number(maxClasses) + ")"};
     }
     if (!input.facts.classFiles.count(static_cast<std::int32_t>(classNumber))) {
-        return Verdict{Severity::Error, "n'a pas de fichier " + inQuotes("Classes\\class" + number(classNumber) + ".ini")};
+        return Verdict{Severity::Error,
+                       "n'a pas de fichier " + inQuotes("Classes\\class" + number(classNumber) + ".ini")};
     }
     return std::nullopt;
 }
 
 // "l'objet lâché n°3 (900) n'existe pas (MAX_ITEMS = 500)".
 template <class Record>
-void addVerdict(DataProblems& problems, std::int32_t n, const Record& record, std::string_view what,
-                std::int64_t value, const std::optional<Verdict>& verdict) {
+void addVerdict(DataProblems& problems, std::int32_t n, const Record& record, std::string_view what, std::int64_t value,
+                const std::optional<Verdict>& verdict) {
     if (!verdict) return;
-    addProblem(problems, n, record, verdict->severity,
-               std::string(what) + " (" + number(value) + ") " + verdict->text);
+    addProblem(problems, n, record, verdict->severity, std::string(what) + " (" + number(value) + ") " + verdict->text);
 }
 
 // --- Record files ---------------------------------------------------------
@@ -168,7 +170,8 @@ void checkRecordFiles(const CheckInput& input, DataProblems& problems) {
         const auto* record = recordAt(records, n);
         if (!record) continue;
         const auto& onDisk = fingerprintsOf<Record>(input.data);
-        const auto* print = static_cast<std::size_t>(n) < onDisk.size() ? &onDisk[static_cast<std::size_t>(n)] : nullptr;
+        const auto* print =
+            static_cast<std::size_t>(n) < onDisk.size() ? &onDisk[static_cast<std::size_t>(n)] : nullptr;
         if (!print || !print->present) {
             addProblem(problems, n, *record, Severity::Error,
                        "le fichier " + fileName<Record>(n) +
@@ -180,15 +183,22 @@ void checkRecordFiles(const CheckInput& input, DataProblems& problems) {
         }
     }
     forEachRun(missing, [&](std::int32_t first, std::int32_t last) {
-        problems.push_back({kind, first, {}, Severity::Warning,
-                            filesText<Record>(first, last) + (first == last ? " est absent" : " sont absents") + countIs});
+        problems.push_back(
+            {kind,
+             first,
+             {},
+             Severity::Warning,
+             filesText<Record>(first, last) + (first == last ? " est absent" : " sont absents") + countIs});
     });
     std::vector<std::int32_t> beyond;
     for (const auto n : files.numbers) {
         if (n > count) beyond.push_back(n);
     }
     forEachRun(beyond, [&](std::int32_t first, std::int32_t last) {
-        problems.push_back({kind, first, {}, Severity::Warning,
+        problems.push_back({kind,
+                            first,
+                            {},
+                            Severity::Warning,
                             filesText<Record>(first, last) + " dépasse" + (first == last ? "" : "nt") + " " +
                                 countText<Record>() + " = " + number(count) + " : jamais chargé" +
                                 (first == last ? "" : "s")});
@@ -203,7 +213,8 @@ void checkAllRecordFiles(const CheckInput& input, DataProblems& problems) {
 }
 
 void checkSettings(const CheckInput& input, DataProblems& problems) {
-    for (const auto& notice : input.data.settings.notices) addGeneral(problems, std::nullopt, Severity::Warning, notice);
+    for (const auto& notice : input.data.settings.notices)
+        addGeneral(problems, std::nullopt, Severity::Warning, notice);
 }
 
 // --- Numbers naming other records -----------------------------------------
@@ -272,8 +283,8 @@ void checkShopItems(const CheckInput& input, DataProblems& problems) {
         for (std::size_t k = 0; k < shop.Rayons.size(); ++k) {
             const auto& slots = shop.Rayons[k].Slots;
             for (std::size_t s = 0; s < slots.size(); ++s) {
-                const auto where = " du rayon " + utf8InQuotes(kShelfNames[k]) + ", case " +
-                                   number(static_cast<std::int64_t>(s) + 1);
+                const auto where =
+                    " du rayon " + utf8InQuotes(kShelfNames[k]) + ", case " + number(static_cast<std::int64_t>(s) + 1);
                 const auto& slot = slots[s];
                 const std::pair<std::string, std::pair<std::int32_t, std::int32_t>> sides[] = {
                     {"donné", {slot.ObjetDonne, slot.QuantiteDonnee}}, {"reçu", {slot.ObjetRecu, slot.QuantiteRecue}}};
@@ -322,7 +333,8 @@ const SheetFacts* usableSheet(const CheckInput& input, SheetFile file, std::stri
     const auto& sheet = input.facts.sheet(file);
     if (sheet.size) return &sheet;
     if (!reported) {
-        addGeneral(problems, std::nullopt, Severity::Error, sheet.problem + " : " + std::string(pictures) + " ne sont pas vérifiés");
+        addGeneral(problems, std::nullopt, Severity::Error,
+                   sheet.problem + " : " + std::string(pictures) + " ne sont pas vérifiés");
         reported = true;
     }
     return nullptr;
@@ -436,9 +448,11 @@ void checkRanges(const CheckInput& input, const Range<Record> (&ranges)[N], Data
             const auto max = range.max == kLevelBarMaximum ? levelBarMaximum(input.data.settings.maxLevel) : range.max;
             const auto value = range.value(record);
             if (value >= range.min && value <= max) continue;
-            const auto bounds = max == kNoLimit ? number(range.min) + " ou plus" : number(range.min) + " à " + number(max);
-            addProblem(problems, n, record, Severity::Warning,
-                       std::string(range.field) + " (" + number(value) + ") est hors de la plage prévue (" + bounds + ")");
+            const auto bounds =
+                max == kNoLimit ? number(range.min) + " ou plus" : number(range.min) + " à " + number(max);
+            addProblem(
+                problems, n, record, Severity::Warning,
+                std::string(range.field) + " (" + number(value) + ") est hors de la plage prévue (" + bounds + ")");
         }
     });
 }
@@ -453,11 +467,9 @@ constexpr CheckRule kRules[] = {
     {"Fichiers des enregistrements",
      "dossiers absents, fichiers absents jusqu'au nombre de Data.ini, au-delà de ce nombre, illisibles ou incomplets",
      checkAllRecordFiles},
-    {"Nombres de Data.ini", "nombres d'enregistrements ou de classes trop grands, ramenés à la limite",
-     checkSettings},
+    {"Nombres de Data.ini", "nombres d'enregistrements ou de classes trop grands, ramenés à la limite", checkSettings},
     {"Objet → sort", "le sort appris par un parchemin (type 14) existe", checkItemSpells},
-    {"Objet → classe", "la classe requise (-1 : aucune) existe jusqu'à MaxClasses et a son fichier",
-     checkItemClasses},
+    {"Objet → classe", "la classe requise (-1 : aucune) existe jusqu'à MaxClasses et a son fichier", checkItemClasses},
     {"Objet → projectile", "le projectile d'une arme ou d'une armure (0 : aucun) a un nom dans Arrows.ini",
      checkItemProjectiles},
     {"NPC → objets lâchés", "chaque objet lâché existe, avec une quantité de 1 à 1000 et une chance d'au moins 1",
@@ -465,8 +477,7 @@ constexpr CheckRule kRules[] = {
     {"NPC → arme requise", "l'arme requise (0 : aucune) existe et est une arme", checkNpcWeapons},
     {"Magasin → objets", "les objets donnés et reçus existent, les quantités ne sont ni négatives ni nulles",
      checkShopItems},
-    {"Sort → classe", "la classe requise (0 : aucune, k : la classe k - 1) existe et a son fichier",
-     checkSpellClasses},
+    {"Sort → classe", "la classe requise (0 : aucune, k : la classe k - 1) existe et a son fichier", checkSpellClasses},
     {"Icônes des objets", "l'icône est dans GFX\\Items.bmp", checkItemIcons},
     {"Sprites des NPC", "le sprite est dans GFX\\Sprites.bmp, ou GFX\\BigSprites.bmp pour un grand NPC",
      checkNpcSprites},

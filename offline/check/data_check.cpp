@@ -46,7 +46,8 @@ std::string summaryText(const DataProblems& problems) {
 
 std::string reportText(const DataProblems& problems) {
     std::string text;
-    for (const auto& problem : problems) text += std::string(severityWord(problem.severity)) + " : " + problem.line() + "\n";
+    for (const auto& problem : problems)
+        text += std::string(severityWord(problem.severity)) + " : " + problem.line() + "\n";
     return text + summaryText(problems) + "\n";
 }
 

@@ -77,9 +77,8 @@ std::optional<SheetSize> bmpSize(std::string_view header) {
 ServerFacts gatherFacts(const ServerStore& store) {
     ServerFacts facts;
     for (const auto kind : kAllKinds) {
-        facts.filesOf(kind) = withKind(kind, [&](auto traits) {
-            return listRecordFiles<typename decltype(traits)::Record>(store);
-        });
+        facts.filesOf(kind) =
+            withKind(kind, [&](auto traits) { return listRecordFiles<typename decltype(traits)::Record>(store); });
     }
     const auto classes = records::listClassFiles(store);
     for (const auto& [number, file] : classes.byNumber()) facts.classFiles.insert(number);

@@ -35,9 +35,9 @@ struct SheetSize {
 };
 
 struct SheetFacts {
-    std::string file;                // "GFX\Items.bmp"
-    std::optional<SheetSize> size;   // none when missing or not a readable BMP
-    std::string problem;             // UTF-8, when there is no size
+    std::string file;               // "GFX\Items.bmp"
+    std::optional<SheetSize> size;  // none when missing or not a readable BMP
+    std::string problem;            // UTF-8, when there is no size
 };
 
 struct ServerFacts {

@@ -13,10 +13,10 @@
 
 namespace vorkan::offline::check::test {
 
-inline constexpr SheetSize kItemSheet{192, 64};      // icons 0 to 11
-inline constexpr SheetSize kSpriteSheet{128, 160};   // 32-pixel sprites 0 to 4
-inline constexpr SheetSize kBigSheet{256, 192};      // big sprites 0 to 2
-inline constexpr SheetSize kSpellSheet{384, 96};     // animations 0 to 2
+inline constexpr SheetSize kItemSheet{192, 64};     // icons 0 to 11
+inline constexpr SheetSize kSpriteSheet{128, 160};  // 32-pixel sprites 0 to 4
+inline constexpr SheetSize kBigSheet{256, 192};     // big sprites 0 to 2
+inline constexpr SheetSize kSpellSheet{384, 96};    // animations 0 to 2
 
 struct CheckFixture {
     CheckFixture() {
@@ -30,12 +30,14 @@ struct CheckFixture {
                 using Record = typename decltype(traits)::Record;
                 auto& files = facts.filesOf(kind);
                 files.folderName = std::string(records::RecordFile<Record>::folder);
-                for (std::int32_t n = 1; n <= countOf<Record>(data); ++n) setFile<Record>(n, records::Layout<Record>::size);
+                for (std::int32_t n = 1; n <= countOf<Record>(data); ++n)
+                    setFile<Record>(n, records::Layout<Record>::size);
             });
         }
         facts.classFiles = {0, 1, 2};
-        facts.arrows = IniValues("[Arrow1]\r\nArrowName=Fl\xE8"
-                                 "che\r\n");
+        facts.arrows = IniValues(
+            "[Arrow1]\r\nArrowName=Fl\xE8"
+            "che\r\n");
         facts.soundFolderFiles = {"magic1.wav"};
         facts.sheet(SheetFile::Items) = {"GFX/items.bmp", kItemSheet, {}};
         facts.sheet(SheetFile::Sprites) = {"GFX/Sprites.bmp", kSpriteSheet, {}};
@@ -54,7 +56,8 @@ struct CheckFixture {
             files.numbers.erase(n);
         }
         auto& onDisk = fingerprintsOf<Record>(data);
-        if (static_cast<std::size_t>(n) < onDisk.size()) onDisk[static_cast<std::size_t>(n)] = {listed && size > 0, size, 0};
+        if (static_cast<std::size_t>(n) < onDisk.size())
+            onDisk[static_cast<std::size_t>(n)] = {listed && size > 0, size, 0};
     }
 
     // Record n, named (UTF-8) so that the rules check it.
@@ -74,7 +77,8 @@ struct CheckFixture {
 
     static std::vector<std::string> linesIn(const DataProblems& problems) {
         std::vector<std::string> lines;
-        for (const auto& problem : problems) lines.push_back(std::string(severityWord(problem.severity)) + " : " + problem.line());
+        for (const auto& problem : problems)
+            lines.push_back(std::string(severityWord(problem.severity)) + " : " + problem.line());
         return lines;
     }
 

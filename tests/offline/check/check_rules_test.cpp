@@ -24,7 +24,7 @@ TEST(CheckRules, RecordFilesMissingBeyondTheCountUnreadableOrShort) {
     CheckFixture f;
     f.named<ItemRecord>(2, "Épée");
     f.named<ItemRecord>(4, "Arc");
-    f.setFile<ItemRecord>(2, 0);    // listed, could not be read
+    f.setFile<ItemRecord>(2, 0);  // listed, could not be read
     f.setFile<ItemRecord>(3, 0, false);
     f.setFile<ItemRecord>(4, 100);  // short
     f.setFile<ItemRecord>(5, 0, false);
@@ -35,20 +35,21 @@ TEST(CheckRules, RecordFilesMissingBeyondTheCountUnreadableOrShort) {
     f.facts.filesOf(RecordKind::Spells).folder = FolderState::NotAFolder;
     // No shop file at all: one line for the run, however long.
     f.facts.filesOf(RecordKind::Shops).numbers.clear();
-    EXPECT_EQ(f.linesOf("Fichiers des enregistrements"),
-              (Lines{"Erreur : Objet 2 « Épée » : le fichier « Items\\Item2.dat » n'a pas été chargé (illisible, ou "
-                     "ajouté depuis le chargement)",
-                     "Attention : Objet 4 « Arc » : le fichier « Items\\Item4.dat » est incomplet (100 octets sur 243)",
-                     "Attention : Objet 3 : le fichier « Items\\Item3.dat » est absent (MAX_ITEMS = 5)",
-                     "Attention : Objet 5 : le fichier « Items\\Item5.dat » est absent (MAX_ITEMS = 5)",
-                     "Attention : Objet 7 : les fichiers « Items\\Item7.dat » à « Items\\Item8.dat » dépassent "
-                     "MAX_ITEMS = 5 : jamais chargés",
-                     "Attention : Objet 10 : le fichier « Items\\Item10.dat » dépasse MAX_ITEMS = 5 : jamais chargé",
-                     "Erreur : NPC : le dossier « npcs » est absent : aucun enregistrement n'est chargé (MAX_NPCS = 12)",
-                     "Erreur : Sorts : « spells » n'est pas un dossier : aucun enregistrement n'est chargé "
-                     "(MAX_SPELLS = 5)",
-                     "Attention : Magasin 1 : les fichiers « shops\\shop1.dat » à « shops\\shop2.dat » sont absents "
-                     "(MAX_SHOPS = 2)"}));
+    EXPECT_EQ(
+        f.linesOf("Fichiers des enregistrements"),
+        (Lines{"Erreur : Objet 2 « Épée » : le fichier « Items\\Item2.dat » n'a pas été chargé (illisible, ou "
+               "ajouté depuis le chargement)",
+               "Attention : Objet 4 « Arc » : le fichier « Items\\Item4.dat » est incomplet (100 octets sur 243)",
+               "Attention : Objet 3 : le fichier « Items\\Item3.dat » est absent (MAX_ITEMS = 5)",
+               "Attention : Objet 5 : le fichier « Items\\Item5.dat » est absent (MAX_ITEMS = 5)",
+               "Attention : Objet 7 : les fichiers « Items\\Item7.dat » à « Items\\Item8.dat » dépassent "
+               "MAX_ITEMS = 5 : jamais chargés",
+               "Attention : Objet 10 : le fichier « Items\\Item10.dat » dépasse MAX_ITEMS = 5 : jamais chargé",
+               "Erreur : NPC : le dossier « npcs » est absent : aucun enregistrement n'est chargé (MAX_NPCS = 12)",
+               "Erreur : Sorts : « spells » n'est pas un dossier : aucun enregistrement n'est chargé "
+               "(MAX_SPELLS = 5)",
+               "Attention : Magasin 1 : les fichiers « shops\\shop1.dat » à « shops\\shop2.dat » sont absents "
+               "(MAX_SHOPS = 2)"}));
 }
 
 TEST(CheckRules, AMissingFolderWithNothingToLoadIsNoProblem) {
@@ -61,7 +62,8 @@ TEST(CheckRules, AMissingFolderWithNothingToLoadIsNoProblem) {
 TEST(CheckRules, CountsCutAtStartUpAreReported) {
     CheckFixture f;
     f.data.settings.notices = {"MAX_ITEMS = 99999 ramené à 32767"};
-    EXPECT_EQ(f.linesOf("Nombres de Data.ini"), Lines{"Attention : Dossier du serveur : MAX_ITEMS = 99999 ramené à 32767"});
+    EXPECT_EQ(f.linesOf("Nombres de Data.ini"),
+              Lines{"Attention : Dossier du serveur : MAX_ITEMS = 99999 ramené à 32767"});
 }
 
 TEST(CheckRules, AScrollNamesASpellThatExists) {
@@ -73,7 +75,8 @@ TEST(CheckRules, AScrollNamesASpellThatExists) {
         {1, nullptr},
         {0, "Erreur : Objet 1 « Parchemin » : le sort appris (0) n'existe pas (MAX_SPELLS = 5)"},
         {6, "Erreur : Objet 1 « Parchemin » : le sort appris (6) n'existe pas (MAX_SPELLS = 5)"},
-        {2, "Erreur : Objet 1 « Parchemin » : le sort appris (2) n'existe pas : pas de fichier « spells\\spells2.dat »"},
+        {2,
+         "Erreur : Objet 1 « Parchemin » : le sort appris (2) n'existe pas : pas de fichier « spells\\spells2.dat »"},
         {3, "Attention : Objet 1 « Parchemin » : le sort appris (3) est un enregistrement vide"},
     };
     for (const auto& [spell, expected] : cases) {
@@ -212,8 +215,7 @@ TEST(CheckRules, NpcSpritesLieInTheSheetThatBigChooses) {
     CheckFixture f;
     const std::tuple<std::int32_t, std::int32_t, const char*> cases[] = {
         {0, 4, nullptr},
-        {0, 5,
-         "Erreur : NPC 1 « Loup » : le sprite (5) est hors de la planche « GFX/Sprites.bmp » (128 × 160 pixels)"},
+        {0, 5, "Erreur : NPC 1 « Loup » : le sprite (5) est hors de la planche « GFX/Sprites.bmp » (128 × 160 pixels)"},
         {1, 2, nullptr},
         {1, 3,
          "Erreur : NPC 1 « Loup » : le grand sprite (3) est hors de la planche « GFX/BigSprites.bmp » (256 × 192 "
@@ -242,8 +244,9 @@ TEST(CheckRules, SpellAnimationsHaveTheirTwelveFramesInTheSheet) {
         {0, nullptr},
         {-3, nullptr},
         {2, nullptr},
-        {3, "Erreur : Sort 1 « Feu » : l'animation (3, 12 images) dépasse la planche « GFX/Spells.bmp » (384 × 96 "
-            "pixels)"},
+        {3,
+         "Erreur : Sort 1 « Feu » : l'animation (3, 12 images) dépasse la planche « GFX/Spells.bmp » (384 × 96 "
+         "pixels)"},
     };
     for (const auto& [anim, expected] : cases) {
         f.named<SpellRecord>(1, "Feu").Anim = anim;
@@ -259,8 +262,9 @@ TEST(CheckRules, SpellSoundsAreFoundInAnyLetterCase) {
     const std::pair<std::int32_t, const char*> cases[] = {
         {0, nullptr},
         {1, nullptr},
-        {2, "Attention : Sort 1 « Feu » : le son (2) « Magic2.wav » est introuvable dans le dossier du serveur et ses "
-            "dossiers"},
+        {2,
+         "Attention : Sort 1 « Feu » : le son (2) « Magic2.wav » est introuvable dans le dossier du serveur et ses "
+         "dossiers"},
     };
     for (const auto& [sound, expected] : cases) {
         f.named<SpellRecord>(1, "Feu").Son = sound;

@@ -31,7 +31,7 @@ TEST(BmpSize, ReadsTheInfoHeaderAndRefusesWhatIsNoPicture) {
     };
     const Case cases[] = {
         {bmpHeader(192, 128), std::pair<std::int64_t, std::int64_t>{192, 128}},
-        {bmpHeader(384, -96), std::pair<std::int64_t, std::int64_t>{384, 96}},  // stored top down
+        {bmpHeader(384, -96), std::pair<std::int64_t, std::int64_t>{384, 96}},   // stored top down
         {bmpHeader(64, 32, 12), std::pair<std::int64_t, std::int64_t>{64, 32}},  // the old core header
         {bmpHeader(0, 32), std::nullopt},
         {bmpHeader(32, 32, 20), std::nullopt},
