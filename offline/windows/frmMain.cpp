@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 
+#include "offline/check/windows/frmVerification.h"
 #include "offline/data/offline_data.h"
 #include "offline/data/startup_settings.h"
 #include "offline/data/windows/offline_context.h"
@@ -119,6 +120,7 @@ frmMain::frmMain(OfflineContext& context, QWidget* parent)
     connect(ui_->mnuReloadNPC, &QAction::triggered, this, [this] { reload(RecordKind::Npcs); });
     connect(ui_->menuReloaddSort, &QAction::triggered, this, [this] { reload(RecordKind::Spells); });
     connect(ui_->mnuReloadShop, &QAction::triggered, this, [this] { reload(RecordKind::Shops); });
+    connect(ui_->mnuVerifier, &QAction::triggered, this, &frmMain::showDataCheck);
     connect(ui_->mnuQuitter, &QAction::triggered, this, [this] { context_.endProgram(); });
     connect(ui_->mnuExportObjetHTML, &QAction::triggered, this, &frmMain::showItemExport);
     connect(ui_->mnuForum, &QAction::triggered, this, [this] { openWebLink(WebLink::Forum); });
@@ -134,6 +136,7 @@ frmMain::~frmMain() {
     delete spellEditor_;
     delete about_;
     delete itemExport_;
+    delete dataCheck_;
 }
 
 bool frmMain::startUp() {
@@ -220,6 +223,14 @@ void frmMain::showSpellBrowser(std::int64_t spell) {
         QStringLiteral("Le sort %1 n'existe pas : la liste des sorts va de 1 à %2").arg(spell).arg(count));
 }
 
+void frmMain::showRecord(RecordKind kind, std::int64_t record) {
+    auto* shown = look(kind);
+    if (!shown || shown->selectRecord(record)) return;
+    context_.showStatus(QStringLiteral("L'enregistrement %1 n'est pas dans la liste, qui va de 1 à %2")
+                            .arg(record)
+                            .arg(countOf(context_.data(), kind)));
+}
+
 LoadReport frmMain::load(RecordKind kind) {
     LoadProgress progress(*this);
     return loadKind(context_.store(), context_.data(), kind, progress);
@@ -259,6 +270,16 @@ void frmMain::showItemExport() {
     if (!itemExport_) itemExport_ = new frmExporterItemHTML(context_);
     itemExport_->show();
     itemExport_->raise();
+}
+
+void frmMain::showDataCheck() {
+    // Each opening checks again: the records and the folder may have changed.
+    if (dataCheck_) dataCheck_->checkAgain();
+    ui::openSingle(dataCheck_, [this] {
+        auto* window = new frmVerification(context_);
+        connect(window, &frmVerification::recordRequested, this, &frmMain::showRecord);
+        return window;
+    });
 }
 
 void frmMain::showAbout() {

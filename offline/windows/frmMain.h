@@ -30,6 +30,7 @@ class frmEditNPC;
 class frmEditSort;
 class frmExporterItemHTML;
 class frmIndex;
+class frmVerification;
 
 class frmMain final : public QMainWindow {
     Q_OBJECT
@@ -61,6 +62,8 @@ private:
     // Shows the kind's browser in place of the main window and lists its records.
     RecordBrowser* look(RecordKind kind);
     void showSpellBrowser(std::int64_t spell);
+    // The kind's browser on a record that the data check names.
+    void showRecord(RecordKind kind, std::int64_t record);
 
     LoadReport load(RecordKind kind);
     void reload(RecordKind kind);
@@ -69,6 +72,7 @@ private:
     void openChosenEditor();
     void showAbout();
     void showItemExport();
+    void showDataCheck();
     void openWebLink(WebLink link);
 
     OfflineContext& context_;
@@ -80,6 +84,7 @@ private:
     QPointer<frmAbout> about_;
     QStringList notices_;
     QPointer<frmExporterItemHTML> itemExport_;
+    QPointer<frmVerification> dataCheck_;
 };
 
 }  // namespace vorkan::offline
