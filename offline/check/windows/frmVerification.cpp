@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QStyle>
 
 #include "offline/check/data_check.h"
@@ -37,6 +38,8 @@ frmVerification::frmVerification(OfflineContext& context, QWidget* parent)
     : QWidget(parent), context_(context), ui_(std::make_unique<Ui::frmVerification>()) {
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
+    // Long lines scroll sideways rather than end in an ellipsis.
+    ui_->trvProblemes->header()->setStretchLastSection(false);
     connect(ui_->trvProblemes, &QTreeWidget::itemActivated, this, &frmVerification::openRecordOf);
     connect(ui_->cmdCopier, &QPushButton::clicked, this, &frmVerification::copyReport);
     connect(ui_->cmdFermer, &QPushButton::clicked, this, &frmVerification::hide);
@@ -88,6 +91,8 @@ void frmVerification::showProblems() {
         previous = &problem;
     }
     tree->expandAll();
+    // Once for all lines: sizing on each insertion would cost a pass per line.
+    tree->resizeColumnToContents(0);
     ui_->cmdCopier->setEnabled(!problems_.empty());
     if (tree->topLevelItemCount() > 0) tree->setCurrentItem(tree->topLevelItem(0));
 }
