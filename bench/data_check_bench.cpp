@@ -53,7 +53,8 @@ void fill(records::NpcRecord& npc, std::int32_t n) {
     npc.Sprite = n % 12;
     npc.Big = n % 7 == 0 ? 1 : 0;
     npc.Vision = n % 40;
-    for (std::size_t s = 0; s < npc.Objets.size(); s += 2) npc.Objets[s] = {(n * 7 + static_cast<int>(s)) % 11000, 1, 10};
+    for (std::size_t s = 0; s < npc.Objets.size(); s += 2)
+        npc.Objets[s] = {(n * 7 + static_cast<int>(s)) % 11000, 1, 10};
     npc.ArmeRequise = n % 3 == 0 ? n : 0;
 }
 void fill(records::SpellRecord& spell, std::int32_t n) {

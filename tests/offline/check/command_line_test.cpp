@@ -32,7 +32,8 @@ TEST(CheckCommandLine, HelpAndWrongUsage) {
     EXPECT_EQ(help.out, usageText());
     EXPECT_NE(help.out.find("--verifier"), std::string::npos);
 
-    for (const auto& arguments : {std::vector<std::string>{"--verif"}, std::vector<std::string>{"--verifier", "en-plus"}}) {
+    for (const auto& arguments :
+         {std::vector<std::string>{"--verif"}, std::vector<std::string>{"--verifier", "en-plus"}}) {
         const auto wrong = run(server, arguments);
         EXPECT_EQ(wrong.code, kExitCouldNotRun);
         EXPECT_EQ(wrong.out, "");
@@ -63,10 +64,10 @@ TEST(CheckCommandLine, ACleanServerExitsZeroAndABrokenReferenceOne) {
     hermit.Objets[0] = {1, 5, 2};
     ASSERT_TRUE(records::saveRecord(server.store(), 1, hermit));
     // 192 x 64 and 128 x 64 pixels.
-    server.write("GFX/Items.bmp", std::string("BM") + std::string(12, '\0') + "\x28" + std::string(3, '\0') +
-                                      "\xC0" + std::string(3, '\0') + "\x40" + std::string(3, '\0'));
-    server.write("GFX/Sprites.bmp", std::string("BM") + std::string(12, '\0') + "\x28" + std::string(3, '\0') +
-                                        "\x80" + std::string(3, '\0') + "\x40" + std::string(3, '\0'));
+    server.write("GFX/Items.bmp", std::string("BM") + std::string(12, '\0') + "\x28" + std::string(3, '\0') + "\xC0" +
+                                      std::string(3, '\0') + "\x40" + std::string(3, '\0'));
+    server.write("GFX/Sprites.bmp", std::string("BM") + std::string(12, '\0') + "\x28" + std::string(3, '\0') + "\x80" +
+                                        std::string(3, '\0') + "\x40" + std::string(3, '\0'));
 
     const auto clean = run(server, {"--verifier"});
     EXPECT_EQ(clean.code, kExitNoProblem) << clean.out;

@@ -38,8 +38,7 @@ TEST_F(VerificationWindow, GroupsProblemsByKindAndRecordWithTheirCounts) {
     auto* report = openReport();
     ASSERT_TRUE(report);
     auto* tree = vorkan::test::control<QTreeWidget>(report, "trvProblemes");
-    EXPECT_EQ(textsOf(tree->invisibleRootItem()),
-              (QStringList{"Objets (1)", "NPC (2)", "Sorts (1)", "Magasins (1)"}));
+    EXPECT_EQ(textsOf(tree->invisibleRootItem()), (QStringList{"Objets (1)", "NPC (2)", "Sorts (1)", "Magasins (1)"}));
     const auto* npcs = tree->topLevelItem(1);
     EXPECT_EQ(textsOf(npcs), QStringList{QStringLiteral("NPC 1 « Ermite » (2)")});
     EXPECT_EQ(textsOf(npcs->child(0)),
