@@ -84,7 +84,8 @@ std::vector<std::pair<std::int32_t, ItemRecord>> demoItems() {
     add(6, item("Bouclier rond", "Bois cerclé de fer.", kShield, 1, 100, 5));
     add(7, item("Potion de vie", "Rend 50 points de vie.", kPotionHp, 2, 50));
     add(8, item("Potion de mana", "Rend 30 points de magie.", kPotionMp, 8, 30));
-    add(9, item("Élixir d'endurance", "Rend 40 points d'endurance.", kPotionSp, 14, 40));
+    // Deliberate: icon 40 lies beyond the sheet's 24 icons, for the data check to find.
+    add(9, item("Élixir d'endurance", "Rend 40 points d'endurance.", kPotionSp, 40, 40));
     add(10, item("Fiole de poison", "À ne pas boire.", kPoison, 20, 25));
     add(11, item("", "", 0, 0, 0));  // blank record
     add(12, item("Clé du donjon", "Ouvre la porte du donjon oublié.", kKey, 3, 0));
@@ -103,7 +104,9 @@ std::vector<std::pair<std::int32_t, ItemRecord>> demoItems() {
     staff.AddMP = 20;
     staff.LevelReq = 15;
     staff.Rarete = 2;
-    add(21, item("Sérum de force", "Une piqûre et les muscles gonflent.", kInjectable, 11, 0)).AddForce = 1;
+    auto& serum = add(21, item("Sérum de force", "Une piqûre et les muscles gonflent.", kInjectable, 11, 0));
+    serum.AddForce = 1;
+    serum.ClassReq = 5;  // deliberate: the demo has classes 0 to 2 only
     auto& crown = add(22, item("Couronne du roi", "Réservée aux administrateurs.", kHelmet, 10, kUnlimited, 10));
     crown.AccessReq = 4;
     crown.Rarete = 3;
@@ -174,7 +177,8 @@ std::vector<std::pair<std::int32_t, NpcRecord>> demoNpcs() {
     auto& hermit = add(12, npc("Ermite", "Les étoiles savent tout.", kFriend, 10, 90));
     hermit.JourNuit = kDayOnly;
     hermit.Script = 2;
-    return npcs;  // 11 has no file
+    hermit.Objets[2] = {900, 1, 10};  // deliberate: there are 24 items
+    return npcs;                      // 11 has no file
 }
 
 // Spell types and the class numbering of the spell records (0 = any class).
@@ -245,6 +249,18 @@ ShopRecord shop(std::string_view name, std::string_view welcome, std::string_vie
     return r;
 }
 
+ShopRecord herbalist() {
+    auto herbs = shop("Herboristerie", "Des plantes pour tous les maux.", "Prenez soin de vous !",
+                      {{kMagic, 14, 80},
+                       {kOthers, 7, 5},
+                       {kOthers, 8, 5},
+                       {kOthers, 9, 6},
+                       {kOthers, 10, 3},
+                       {kOthers, 17, 12}});              // deliberate: item 17 has no file
+    herbs.Rayons[kOthers].Slots[3].QuantiteDonnee = -3;  // deliberate: the poison at a negative price
+    return herbs;
+}
+
 std::vector<std::pair<std::int32_t, ShopRecord>> demoShops() {
     return {
         {1, shop("Forge de Brunor", "Bienvenue à la forge ! Tout est fait main.", "Revenez quand vous voulez.",
@@ -257,8 +273,7 @@ std::vector<std::pair<std::int32_t, ShopRecord>> demoShops() {
                   {kArmours, 18, 90},
                   {kArmours, 19, 15},
                   {kHelmets, 5, 20}})},
-        {2, shop("Herboristerie", "Des plantes pour tous les maux.", "Prenez soin de vous !",
-                 {{kMagic, 14, 80}, {kOthers, 7, 5}, {kOthers, 8, 5}, {kOthers, 9, 6}, {kOthers, 10, 3}})},
+        {2, herbalist()},
         {3, shop("", "", "", {})},  // blank record
         {4, shop("Bazar du port", "Tout vient de l'autre côté de la mer.", "Bon vent, voyageur.",
                  {{kWeapons, 1, 25},

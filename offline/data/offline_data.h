@@ -82,6 +82,10 @@ std::vector<records::RecordFingerprint>& fingerprintsOf(OfflineData& data) {
     return static_cast<KindRecords<Record>&>(data.kinds).onDisk;
 }
 template <class Record>
+const std::vector<records::RecordFingerprint>& fingerprintsOf(const OfflineData& data) {
+    return static_cast<const KindRecords<Record>&>(data.kinds).onDisk;
+}
+template <class Record>
 std::int32_t countOf(const OfflineData& data) {
     return data.settings.counts[KindTraits<Record>::kind];
 }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 
+#include "offline/check/windows/frmVerification.h"
 #include "offline/data/offline_data.h"
 #include "offline/data/startup_settings.h"
 #include "offline/data/windows/offline_context.h"
@@ -142,6 +143,7 @@ frmMain::frmMain(OfflineContext& context, QWidget* parent)
             connect(ui_.get()->*entry.edit, &QPushButton::clicked, this, [this, kind] { chooseRecord(kind); });
         connect(ui_.get()->*entry.reload, &QAction::triggered, this, [this, kind] { reload(kind); });
     }
+    connect(ui_->mnuVerifier, &QAction::triggered, this, &frmMain::showDataCheck);
     connect(ui_->mnuQuitter, &QAction::triggered, this, [this] { context_.endProgram(); });
     connect(ui_->mnuExportObjetHTML, &QAction::triggered, this, &frmMain::showItemExport);
     connect(ui_->mnuForum, &QAction::triggered, this, [this] { openWebLink(WebLink::Forum); });
@@ -156,6 +158,7 @@ frmMain::~frmMain() {
     delete editor_;
     delete about_;
     delete itemExport_;
+    delete dataCheck_;
 }
 
 bool frmMain::startUp() {
@@ -242,6 +245,14 @@ void frmMain::showSpellBrowser(std::int64_t spell) {
         QStringLiteral("Le sort %1 n'existe pas : la liste des sorts va de 1 à %2").arg(spell).arg(count));
 }
 
+void frmMain::showRecord(RecordKind kind, std::int64_t record) {
+    auto* shown = look(kind);
+    if (!shown || shown->selectRecord(record)) return;
+    context_.showStatus(QStringLiteral("L'enregistrement %1 n'est pas dans la liste, qui va de 1 à %2")
+                            .arg(record)
+                            .arg(countOf(context_.data(), kind)));
+}
+
 LoadReport frmMain::load(RecordKind kind) {
     LoadProgress progress(*this);
     return loadKind(context_.store(), context_.data(), kind, progress);
@@ -273,6 +284,16 @@ void frmMain::showItemExport() {
     if (!itemExport_) itemExport_ = new frmExporterItemHTML(context_);
     itemExport_->show();
     itemExport_->raise();
+}
+
+void frmMain::showDataCheck() {
+    // Each opening checks again: the records and the folder may have changed.
+    if (dataCheck_) dataCheck_->checkAgain();
+    ui::openSingle(dataCheck_, [this] {
+        auto* window = new frmVerification(context_);
+        connect(window, &frmVerification::recordRequested, this, &frmMain::showRecord);
+        return window;
+    });
 }
 
 void frmMain::showAbout() {

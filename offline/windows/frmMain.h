@@ -29,6 +29,7 @@ class RecordBrowser;
 class frmAbout;
 class frmExporterItemHTML;
 class frmIndex;
+class frmVerification;
 
 class frmMain final : public QMainWindow {
     Q_OBJECT
@@ -60,6 +61,8 @@ private:
     // Shows the kind's browser in place of the main window and lists its records.
     RecordBrowser* look(RecordKind kind);
     void showSpellBrowser(std::int64_t spell);
+    // The kind's browser on a record that the data check names.
+    void showRecord(RecordKind kind, std::int64_t record);
 
     LoadReport load(RecordKind kind);
     void reload(RecordKind kind);
@@ -68,6 +71,7 @@ private:
     void openEditor(RecordKind kind, std::int32_t number);
     void showAbout();
     void showItemExport();
+    void showDataCheck();
     void openWebLink(WebLink link);
 
     OfflineContext& context_;
@@ -78,6 +82,7 @@ private:
     QPointer<frmAbout> about_;
     QStringList notices_;
     QPointer<frmExporterItemHTML> itemExport_;
+    QPointer<frmVerification> dataCheck_;
 };
 
 }  // namespace vorkan::offline

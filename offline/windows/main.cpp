@@ -1,6 +1,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "launcher/windows/parent_console.h"
+#include "offline/check/command_line.h"
 #include "offline/data/offline_data.h"
 #include "offline/data/windows/offline_context.h"
 #include "offline/windows/frmMain.h"
@@ -11,7 +17,22 @@
 #include "ui/server_folder.h"
 #include "ui/single_instance.h"
 
+namespace {
+
+// No window system object exists here: the check runs with no display.
+int runCommandLine(int argc, char* argv[]) {
+    vorkan::launcher::useParentConsole();
+    QCoreApplication application(argc, argv);
+    // Taken from the application, which reads them as Unicode on Windows.
+    std::vector<std::string> arguments;
+    for (const auto& argument : QCoreApplication::arguments().mid(1)) arguments.push_back(argument.toStdString());
+    return vorkan::offline::check::runCommandLine(arguments, vorkan::ui::programFolder(), std::cout, std::cerr);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (vorkan::offline::check::wantsCommandLine(argc, argv)) return runCommandLine(argc, argv);
     QApplication application(argc, argv);
     vorkan::ui::useSuiteStyle(application);
     vorkan::ui::installFrenchTranslations(application);

@@ -151,6 +151,8 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"frmExporterItemHTML",
          [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuExportObjetHTML", "frmExporterItemHTML"); }},
         {"frmAideExportItem", exportHelp},
+        {"frmVerification",
+         [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuVerifier", "frmVerification"); }},
         {"frmEditSort",
          [](ServerStore& s) { return editorOn(s, "cmdEditSort", "frmEditSort", kDemoSpellOfTwoCycles); }},
     };

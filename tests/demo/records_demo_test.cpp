@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 #include "demo_server.h"
+#include "offline/check/command_line.h"
 #include "offline/records/record_file.h"
 #include "offline/spells/spell_sound.h"
 #include "store/cp1252.h"
@@ -64,6 +66,29 @@ TEST(DemoRecords, SpellsShowEveryTypeNoClassRequirementAndSoundsFoundOrMissing) 
     EXPECT_TRUE(anyClass);
     EXPECT_TRUE(offline::findSpellSound(store, 2));
     EXPECT_FALSE(offline::findSpellSound(store, 4));
+}
+
+// The problems the README lists, and no other error.
+TEST(DemoRecords, HoldTheDeliberateProblemsThatTheDataCheckFinds) {
+    test::TempServer server;
+    ASSERT_TRUE(demo::writeDemoServer(server.store()).ok());
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(offline::check::runCommandLine({"--verifier"}, server.root(), out, err), offline::check::kExitProblems);
+    std::istringstream report(out.str());
+    std::vector<std::string> errors;
+    for (std::string line; std::getline(report, line);) {
+        if (line.starts_with("Erreur : ")) errors.push_back(line);
+    }
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "Erreur : Objet 9 « Élixir d'endurance » : l'icône (40) est hors de la planche « GFX/items.bmp » "
+                  "(192 × 128 pixels)",
+                  "Erreur : Objet 21 « Sérum de force » : la classe requise (5) n'existe pas (MaxClasses = 2)",
+                  "Erreur : NPC 12 « Ermite » : l'objet lâché n°3 (900) n'existe pas (MAX_ITEMS = 24)",
+                  "Erreur : Magasin 2 « Herboristerie » : l'objet reçu du rayon « Autres », case 5 (17) n'existe pas "
+                  ": pas de fichier « Items\\Item17.dat »"}));
+    EXPECT_NE(out.str().find("14 problèmes : 4 erreurs, 10 avertissements"), std::string::npos) << out.str();
 }
 
 }  // namespace
