@@ -57,6 +57,8 @@ struct OfflineData {
     std::int32_t currentRecord = 0;
     bool editNpc = false;
     bool editSort = false;
+    bool editItem = false;
+    bool editShop = false;
 
     // Every entry back to numbers 0 and texts of NUL bytes, sized to the
     // counts, and no file seen.

@@ -30,6 +30,8 @@ std::optional<RecordKind> frmIndex::chosenKind() const {
     const auto& data = context_.data();
     if (data.editNpc) return RecordKind::Npcs;
     if (data.editSort) return RecordKind::Spells;
+    if (data.editItem) return RecordKind::Items;
+    if (data.editShop) return RecordKind::Shops;
     return std::nullopt;
 }
 
@@ -59,6 +61,8 @@ void frmIndex::closeEvent(QCloseEvent* event) {
 void frmIndex::cancel() {
     context_.data().editNpc = false;
     context_.data().editSort = false;
+    context_.data().editItem = false;
+    context_.data().editShop = false;
     emit cancelled();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The record chooser: lists the NPCs or the spells, for the kind the main
+// The record chooser: lists the records of the kind the main
 // window asked for, and hands the chosen record to its editor.
 #include <QWidget>
 

@@ -4,13 +4,17 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 
+#include <utility>
+
 #include "offline/data/offline_data.h"
 #include "offline/data/startup_settings.h"
 #include "offline/data/windows/offline_context.h"
+#include "offline/items/windows/frmEditItem.h"
 #include "offline/items/windows/frmExporterItemHTML.h"
 #include "offline/items/windows/frmMainItem.h"
 #include "offline/npcs/windows/frmEditNPC.h"
 #include "offline/npcs/windows/frmMainNPC.h"
+#include "offline/shops/windows/frmEditShop.h"
 #include "offline/shops/windows/frmMainShop.h"
 #include "offline/spells/windows/frmEditSort.h"
 #include "offline/spells/windows/frmMainSort.h"
@@ -112,8 +116,10 @@ frmMain::frmMain(OfflineContext& context, QWidget* parent)
     connect(ui_->cmdLookNPC, &QPushButton::clicked, this, [this] { look(RecordKind::Npcs); });
     connect(ui_->cmdLookSort, &QPushButton::clicked, this, [this] { look(RecordKind::Spells); });
     connect(ui_->cmdLookShop, &QPushButton::clicked, this, [this] { look(RecordKind::Shops); });
-    connect(ui_->cmdEditNPC, &QPushButton::clicked, this, [this] { chooseRecord(true); });
-    connect(ui_->cmdEditSort, &QPushButton::clicked, this, [this] { chooseRecord(false); });
+    connect(ui_->cmdEditItem, &QPushButton::clicked, this, [this] { chooseRecord(RecordKind::Items); });
+    connect(ui_->cmdEditNPC, &QPushButton::clicked, this, [this] { chooseRecord(RecordKind::Npcs); });
+    connect(ui_->cmdEditSort, &QPushButton::clicked, this, [this] { chooseRecord(RecordKind::Spells); });
+    connect(ui_->cmdEditShop, &QPushButton::clicked, this, [this] { chooseRecord(RecordKind::Shops); });
 
     connect(ui_->mnuReloadItem, &QAction::triggered, this, [this] { reload(RecordKind::Items); });
     connect(ui_->mnuReloadNPC, &QAction::triggered, this, [this] { reload(RecordKind::Npcs); });
@@ -132,6 +138,8 @@ frmMain::~frmMain() {
     delete chooser_;
     delete npcEditor_;
     delete spellEditor_;
+    delete itemEditor_;
+    delete shopEditor_;
     delete about_;
     delete itemExport_;
 }
@@ -230,10 +238,12 @@ void frmMain::reload(RecordKind kind) {
     showLoadStatus(statusText(textsOf(kind).updated), report.notices);
 }
 
-void frmMain::chooseRecord(bool npc) {
+void frmMain::chooseRecord(RecordKind kind) {
     auto& data = context_.data();
-    data.editNpc = npc;
-    data.editSort = !npc;
+    data.editNpc = kind == RecordKind::Npcs;
+    data.editSort = kind == RecordKind::Spells;
+    data.editItem = kind == RecordKind::Items;
+    data.editShop = kind == RecordKind::Shops;
     if (!chooser_) {
         chooser_ = new frmIndex(context_);
         connect(chooser_, &frmIndex::editRequested, this, &frmMain::openChosenEditor);
@@ -245,7 +255,19 @@ void frmMain::chooseRecord(bool npc) {
 
 void frmMain::openChosenEditor() {
     // Each editor is created afresh for its record and discards itself when it closes.
-    if (context_.data().editNpc) {
+    auto& data = context_.data();
+    // The item and shop editors are given their record's number.
+    if (data.editItem) {
+        itemEditor_ = new frmEditItem(context_, std::exchange(data.currentRecord, 0));
+        itemEditor_->show();
+        return;
+    }
+    if (data.editShop) {
+        shopEditor_ = new frmEditShop(context_, std::exchange(data.currentRecord, 0));
+        shopEditor_->show();
+        return;
+    }
+    if (data.editNpc) {
         npcEditor_ = new frmEditNPC(context_);
         npcEditor_->show();
     } else {

@@ -26,7 +26,9 @@ namespace vorkan::offline {
 class OfflineContext;
 class RecordBrowser;
 class frmAbout;
+class frmEditItem;
 class frmEditNPC;
+class frmEditShop;
 class frmEditSort;
 class frmExporterItemHTML;
 class frmIndex;
@@ -65,7 +67,8 @@ private:
     LoadReport load(RecordKind kind);
     void reload(RecordKind kind);
 
-    void chooseRecord(bool npc);
+    // The record chooser for the kind whose editor is asked for.
+    void chooseRecord(RecordKind kind);
     void openChosenEditor();
     void showAbout();
     void showItemExport();
@@ -77,6 +80,8 @@ private:
     QPointer<frmIndex> chooser_;
     QPointer<frmEditNPC> npcEditor_;
     QPointer<frmEditSort> spellEditor_;
+    QPointer<frmEditItem> itemEditor_;
+    QPointer<frmEditShop> shopEditor_;
     QPointer<frmAbout> about_;
     QStringList notices_;
     QPointer<frmExporterItemHTML> itemExport_;
