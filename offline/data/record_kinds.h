@@ -39,8 +39,8 @@ struct KindTraits<records::ItemRecord> {
     static constexpr std::optional<std::string_view> missingName = "Item inexistant";
     static constexpr KindTexts texts{"Lecture du nombre d'objet", "Objets chargés",
                                      "Chargement des objets : ", "Liste des objets mise à jour", "Liste des objets : "};
-    // Caption of the record chooser when it lists this kind; empty when it never does.
-    static constexpr std::string_view chooserCaption = "";
+    // Caption of the record chooser when it lists this kind.
+    static constexpr std::string_view chooserCaption = "Editeur d'objets - Tessar";
     static constexpr SheetUser browserSheets = SheetUser::ItemBrowser;
 };
 
@@ -81,7 +81,7 @@ struct KindTraits<records::ShopRecord> {
     static constexpr KindTexts texts{"Lecture du nombre de magasins", "Magasins chargés",
                                      "Chargement des magasins : ", "Liste des magasins mise à jour",
                                      "Liste des magasins : "};
-    static constexpr std::string_view chooserCaption = "";
+    static constexpr std::string_view chooserCaption = "Editeur de magasins - Tessar";
     static constexpr SheetUser browserSheets = SheetUser::ShopBrowser;
 };
 

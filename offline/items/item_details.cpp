@@ -34,10 +34,6 @@ std::string bytes(std::string_view utf8) {
     return utf8ToCp1252(utf8);
 }
 
-void show(ItemDetails& details, ItemGroup group) {
-    details.visible[static_cast<std::size_t>(group)] = true;
-}
-
 void fillInformation(ItemDetails& details, const ItemRecord& item) {
     if (item.Nom.isBlank()) {
         details.name = bytes("Nom : <Vide>");
@@ -52,9 +48,6 @@ void fillInformation(ItemDetails& details, const ItemRecord& item) {
 }
 
 void fillEquipment(ItemDetails& details, const ItemRecord& item, const ItemNames& names) {
-    show(details, ItemGroup::Requirements);
-    show(details, ItemGroup::Bonuses);
-    show(details, ItemGroup::Others);
     auto& values = details.values;
     for (const auto& binding : kItemColouredNumbers) {
         const auto value = binding.field.number(item);
@@ -63,16 +56,13 @@ void fillEquipment(ItemDetails& details, const ItemRecord& item, const ItemNames
     for (const auto& binding : kItemPlainNumbers) values[binding.control] = {fieldText(binding.field, item)};
     values["lblClassReq"] = {item.ClassReq == kNoClass ? bytes("Aucune") : names.className(item.ClassReq)};
     values["lblAccessReq"] = {bytes(records::accessName(item.AccessReq))};
-    const bool weapon = item.Type == kWeapon || item.Type == kTwoHanded;
-    values["lblBonusNom"] = {bytes(weapon ? "Dommages : " : "Défense : ")};
+    values["lblBonusNom"] = {bytes(bonusCaption(item.Type))};
     values["lblDurabilite"] = {item.Data1 == kUnlimited ? bytes("Infinie") : std::to_string(item.Data1)};
     values["lblNomProjectile"] = {item.Data3 == kNoProjectile ? bytes("Aucun") : names.projectileName(item.Data3)};
 }
 
 void fillPotion(ItemDetails& details, const ItemRecord& item) {
-    show(details, ItemGroup::Potion);
-    const auto typeName = records::itemTypeName(item.Type);
-    details.values["lblTypePotion"] = {bytes(typeName.substr(typeName.size() - 3))};
+    details.values["lblTypePotion"] = {bytes(potionKind(item.Type))};
     const bool gain = item.Type <= kLastGainPotion;
     details.values["lblPotionModif"] = {(gain ? "+" : "-") + std::to_string(item.Data1),
                                         gain ? ValueColour::Green : ValueColour::Red};
@@ -80,24 +70,40 @@ void fillPotion(ItemDetails& details, const ItemRecord& item) {
 
 }  // namespace
 
+std::array<bool, kItemGroupCount> itemGroupsOf(std::int32_t type) {
+    std::array<bool, kItemGroupCount> groups{};
+    const auto show = [&groups](ItemGroup group) { groups[static_cast<std::size_t>(group)] = true; };
+    if (isEquipment(type)) {
+        show(ItemGroup::Requirements);
+        show(ItemGroup::Bonuses);
+        show(ItemGroup::Others);
+    }
+    if (type >= kFirstPotion && type <= kLastPotion) show(ItemGroup::Potion);
+    if (type == kScripted) show(ItemGroup::Script);
+    if (type == kSpellScroll) show(ItemGroup::Spell);
+    if (type == kCostume) show(ItemGroup::Costume);
+    return groups;
+}
+
+std::string_view potionKind(std::int32_t type) {
+    const auto typeName = records::itemTypeName(type);
+    return typeName.substr(typeName.size() - 3);
+}
+
+std::string_view bonusCaption(std::int32_t type) {
+    return type == kWeapon || type == kTwoHanded ? "Dommages : " : "Défense : ";
+}
+
 ItemDetails itemDetails(const ItemRecord& item, const ItemNames& names) {
     ItemDetails details;
     fillInformation(details, item);
-    const std::int32_t type = item.Type;
-    if (isEquipment(type)) fillEquipment(details, item, names);
-    if (type >= kFirstPotion && type <= kLastPotion) fillPotion(details, item);
-    if (type == kScripted) {
-        show(details, ItemGroup::Script);
-        details.values["lblNumScript"] = {std::to_string(item.Data1)};
-    }
-    if (type == kSpellScroll) {
-        show(details, ItemGroup::Spell);
-        details.values["lblNumeroSort"] = {std::to_string(item.Data1)};
-    }
-    if (type == kCostume) {
-        show(details, ItemGroup::Costume);
-        details.values["lblNumeroCostume"] = {std::to_string(item.Data1)};
-    }
+    details.visible = itemGroupsOf(item.Type);
+    if (details.shows(ItemGroup::Requirements)) fillEquipment(details, item, names);
+    if (details.shows(ItemGroup::Potion)) fillPotion(details, item);
+    const auto data1 = std::to_string(item.Data1);
+    if (details.shows(ItemGroup::Script)) details.values["lblNumScript"] = {data1};
+    if (details.shows(ItemGroup::Spell)) details.values["lblNumeroSort"] = {data1};
+    if (details.shows(ItemGroup::Costume)) details.values["lblNumeroCostume"] = {data1};
     return details;
 }
 

@@ -63,4 +63,15 @@ inline constexpr std::array kItemPlainNumbers{
 
 ItemDetails itemDetails(const records::ItemRecord& item, const ItemNames& names);
 
+// The groups an item of `type` shows besides "Informations": the browser and
+// the editor show the same ones.
+std::array<bool, kItemGroupCount> itemGroupsOf(std::int32_t type);
+
+// The kind of a potion (UTF-8): the last three characters of its type's
+// name, "+HP" to "-SP".
+std::string_view potionKind(std::int32_t type);
+
+// The caption of `Data2` (UTF-8): "Dommages : " for weapons, "Défense : " otherwise.
+std::string_view bonusCaption(std::int32_t type);
+
 }  // namespace vorkan::offline

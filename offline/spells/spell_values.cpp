@@ -3,8 +3,6 @@
 #include <array>
 
 #include "offline/data/record_names.h"
-#include "offline/data/startup_settings.h"
-#include "store/cp1252.h"
 #include "store/server_store.h"
 
 namespace vorkan::offline {
@@ -25,16 +23,7 @@ std::vector<ListEntry> spellTypeEntries() {
 }
 
 std::vector<ListEntry> classEntries(const ServerStore& store, std::int32_t maxClasses) {
-    const auto last = std::min(maxClasses, kMaxClassNumber);
-    std::vector<ListEntry> entries{{0, "Aucune"}};
-    for (std::int32_t i = 0; i <= last; ++i) entries.push_back({i + 1, {}});
-    // One listing of the folder, then each class file present read by its path.
-    const auto classFiles = records::listClassFiles(store);
-    for (const auto& [number, file] : classFiles.byNumber()) {
-        if (number <= last)
-            entries[static_cast<std::size_t>(number) + 1].caption = cp1252ToUtf8(records::className(file));
-    }
-    return entries;
+    return classChoices(store, maxClasses, 1);
 }
 
 std::string classRequirementName(const ServerStore& store, std::int32_t classReq) {

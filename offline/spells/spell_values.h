@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "offline/data/list_entries.h"
 #include "offline/records/records.h"
 #include "offline/spells/spell_animation.h"
 
@@ -19,12 +20,6 @@ class ServerStore;
 }
 
 namespace vorkan::offline {
-
-// An entry of one of the editor's drop-down lists and the value it stands for.
-struct ListEntry {
-    std::int64_t value = 0;
-    std::string caption;  // UTF-8
-};
 
 // The editor's type list: "Soin (+HP)" (1) to "Script" (7).
 std::vector<ListEntry> spellTypeEntries();

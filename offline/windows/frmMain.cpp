@@ -8,10 +8,12 @@
 #include "offline/data/offline_data.h"
 #include "offline/data/startup_settings.h"
 #include "offline/data/windows/offline_context.h"
+#include "offline/items/windows/frmEditItem.h"
 #include "offline/items/windows/frmExporterItemHTML.h"
 #include "offline/items/windows/frmMainItem.h"
 #include "offline/npcs/windows/frmEditNPC.h"
 #include "offline/npcs/windows/frmMainNPC.h"
+#include "offline/shops/windows/frmEditShop.h"
 #include "offline/shops/windows/frmMainShop.h"
 #include "offline/spells/windows/frmEditSort.h"
 #include "offline/spells/windows/frmMainSort.h"
@@ -57,13 +59,13 @@ struct KindEntry {
 
 constexpr KindEntry kKindEntries[] = {
     {RecordKind::Items, &Ui::frmMain::cmdLookItem, &Ui::frmMain::cmdEditItem, &Ui::frmMain::mnuReloadItem,
-     createBrowser<frmMainItem>, nullptr},
+     createBrowser<frmMainItem>, createEditor<frmEditItem>},
     {RecordKind::Npcs, &Ui::frmMain::cmdLookNPC, &Ui::frmMain::cmdEditNPC, &Ui::frmMain::mnuReloadNPC,
      createBrowser<frmMainNPC>, createEditor<frmEditNPC>},
     {RecordKind::Spells, &Ui::frmMain::cmdLookSort, &Ui::frmMain::cmdEditSort, &Ui::frmMain::menuReloaddSort,
      createBrowser<frmMainSort>, createEditor<frmEditSort>},
     {RecordKind::Shops, &Ui::frmMain::cmdLookShop, &Ui::frmMain::cmdEditShop, &Ui::frmMain::mnuReloadShop,
-     createBrowser<frmMainShop>, nullptr},
+     createBrowser<frmMainShop>, createEditor<frmEditShop>},
 };
 
 static_assert([] {

@@ -107,6 +107,17 @@ QWidget* editorOn(ServerStore& store, const char* control, const char* window, i
     return nullptr;
 }
 
+// The shop editor on a shop, with a slot's cell clicked.
+QWidget* shopEditorOn(ServerStore& store, int shop, int cell) {
+    auto* editor = editorOn(store, "cmdEditShop", "frmEditShop", shop);
+    if (!editor) return nullptr;
+    auto* clicked = editor->findChild<QLabel*>(QStringLiteral("picItem_%1").arg(cell));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), clicked->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(clicked, &press);
+    return editor;
+}
+
 // Demo NPC 6, a big sprite with a drop table and a weapon.
 constexpr int kDemoDragon = 6;
 // Demo spell 4, whose preview plays two cycles.
@@ -155,6 +166,9 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
          [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuVerifier", "frmVerification"); }},
         {"frmEditSort",
          [](ServerStore& s) { return editorOn(s, "cmdEditSort", "frmEditSort", kDemoSpellOfTwoCycles); }},
+        {"frmEditItem", [](ServerStore& s) { return editorOn(s, "cmdEditItem", "frmEditItem", 2); }},
+        {"frmEditItem-sort", [](ServerStore& s) { return editorOn(s, "cmdEditItem", "frmEditItem", 14); }},
+        {"frmEditShop", [](ServerStore& s) { return shopEditorOn(s, 1, 1); }},
     };
     return windows;
 }

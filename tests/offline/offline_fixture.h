@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 
@@ -56,6 +57,18 @@ protected:
         EXPECT_TRUE(window.startUp());
         vorkan::test::control<QPushButton>(window, button)->click();
         return vorkan::test::topLevelWindow<Browser>(browser);
+    }
+
+    // Opens record `number` in an editor as the user does: the main window's
+    // button, the record's row of the chooser, "Editer".
+    QWidget* editThroughChooser(const char* button, int number, const char* editor) {
+        window.show();
+        vorkan::test::control<QPushButton>(window, button)->click();
+        auto* chooser = vorkan::test::topLevelWindow("frmIndex", vorkan::test::Shown::Visible);
+        if (!chooser) return nullptr;
+        vorkan::test::control<QListWidget>(chooser, "lstIndex")->setCurrentRow(number - 1);
+        vorkan::test::control<QPushButton>(chooser, "cmdEdit")->click();
+        return vorkan::test::topLevelWindow(editor, vorkan::test::Shown::Visible);
     }
 
     vorkan::test::TempServer server;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "offline/data/field_binding.h"
+#include "offline/data/list_entries.h"
 #include "offline/data/record_rows.h"
 #include "offline/data/record_text.h"
 #include "offline/data/typed_number.h"
@@ -142,6 +143,11 @@ template <class Record>
 void bindChoice(QComboBox* list, RecordEdit<Record>& edit, FieldRef<Record> field, const QStringList& captions,
                 const std::vector<std::int64_t>& values);
 
+// The same with entries (UTF-8 captions and their values).
+template <class Record>
+void bindChoice(QComboBox* list, RecordEdit<Record>& edit, FieldRef<Record> field,
+                const std::vector<ListEntry>& entries);
+
 // Non-template parts of the bindings above.
 namespace detail {
 void fillTextBox(QLineEdit* box, const QString& text, int maxLength = 32767);
@@ -196,6 +202,18 @@ void bindChoice(QComboBox* list, RecordEdit<Record>& edit, FieldRef<Record> fiel
         if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
         edit.setNumber(field, entries[static_cast<std::size_t>(index)]);
     });
+}
+
+template <class Record>
+void bindChoice(QComboBox* list, RecordEdit<Record>& edit, FieldRef<Record> field,
+                const std::vector<ListEntry>& entries) {
+    QStringList captions;
+    std::vector<std::int64_t> values;
+    for (const auto& entry : entries) {
+        captions.append(ui::fromUtf8(entry.caption));
+        values.push_back(entry.value);
+    }
+    bindChoice(list, edit, field, captions, values);
 }
 
 }  // namespace vorkan::offline

@@ -8,6 +8,7 @@
 #include "offline/data/record_kinds.h"
 #include "offline/data/record_names.h"
 #include "offline/data/record_saving.h"
+#include "offline/data/windows/discard_question.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/offline_context.h"
 #include "offline/data/windows/overwrite_question.h"
@@ -247,11 +248,10 @@ void frmEditNPC::closeEvent(QCloseEvent* event) {
     const bool unsaved =
         edit_.anyTouched() || edit_.refusal() != nullptr ||
         std::any_of(refusedChances_.begin(), refusedChances_.end(), [](const auto& text) { return text.has_value(); });
-    if (!finishing_ && unsaved &&
-        !ui::askYesNo(this,
-                      QStringLiteral("Les modifications de ce NPC ne sont pas sauvegardées. Fermer l'éditeur "
-                                     "sans les sauvegarder ?"),
-                      {}, ui::MessageIcon::Question, ui::Answer::No)) {
+    if (!finishing_ &&
+        !mayDiscardChanges(this, unsaved,
+                           QStringLiteral("Les modifications de ce NPC ne sont pas sauvegardées. Fermer l'éditeur "
+                                          "sans les sauvegarder ?"))) {
         event->ignore();
         return;
     }

@@ -27,18 +27,6 @@ const records::SpellRecord& storedSpell(const OfflineContext& context, std::int3
     return recordOrBlank(recordsOf<records::SpellRecord>(context.data()), number);
 }
 
-// The entries' captions for the list, and the values they stand for.
-void bindEntries(QComboBox* list, RecordEdit<SpellRecord>& edit, FieldRef<SpellRecord> field,
-                 const std::vector<ListEntry>& entries) {
-    QStringList captions;
-    std::vector<std::int64_t> values;
-    for (const auto& entry : entries) {
-        captions.append(ui::fromUtf8(entry.caption));
-        values.push_back(entry.value);
-    }
-    bindChoice(list, edit, field, captions, values);
-}
-
 ValueText labelText(std::string (*format)(std::int32_t)) {
     return [format](std::int64_t value) { return ui::fromUtf8(format(static_cast<std::int32_t>(value))); };
 }
@@ -100,9 +88,9 @@ void frmEditSort::bindControls() {
         bindScrollBar(bar.bar, bar.label, edit_, bar.field, bar.text);
     }
     bindTextBox(ui_->txtNom, edit_, fieldRef<&SpellRecord::Nom>(), "Nom");
-    bindEntries(ui_->cmbClassReq, edit_, fieldRef<&SpellRecord::ClassReq>(),
-                classEntries(context_.store(), settings.maxClasses));
-    bindEntries(ui_->cmbType, edit_, fieldRef<&SpellRecord::Type>(), spellTypeEntries());
+    bindChoice(ui_->cmbClassReq, edit_, fieldRef<&SpellRecord::ClassReq>(),
+               classEntries(context_.store(), settings.maxClasses));
+    bindChoice(ui_->cmbType, edit_, fieldRef<&SpellRecord::Type>(), spellTypeEntries());
     bindCheckBox(ui_->chkZone, edit_, fieldRef<&SpellRecord::Zone>());
     if (newSpell_) {
         // A stored record's labels show its numbers alone; a new spell's read
