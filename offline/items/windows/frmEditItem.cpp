@@ -5,11 +5,10 @@
 #include "offline/data/offline_data.h"
 #include "offline/data/record_kinds.h"
 #include "offline/data/record_names.h"
-#include "offline/data/record_saving.h"
 #include "offline/data/windows/discard_question.h"
+#include "offline/data/windows/editor_save.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/offline_context.h"
-#include "offline/data/windows/overwrite_question.h"
 #include "offline/data/windows/sheet_drawing.h"
 #include "offline/items/item_editing.h"
 #include "offline/items/projectile_names.h"
@@ -153,17 +152,11 @@ void frmEditItem::showSpellName() {
 }
 
 void frmEditItem::save() {
-    if (const auto* refused = edit_.refusal()) {
-        ui::warn(this, ui::fromUtf8(*refused));
-        return;
+    if (refusalShown(this, edit_.refusal())) return;
+    if (!saveFromEditor(this, context_, number_, edit_.applyTo(storedItem()),
+                        QStringLiteral("L'objet n'a pas été sauvegardé."))) {
+        return;  // the editor stays open with the user's changes
     }
-    const auto saved =
-        commitRecord(context_.store(), context_.data(), number_, edit_.applyTo(storedItem()), askBeforeOverwrite(this));
-    if (!saved) {
-        ui::showError(this, QStringLiteral("L'objet n'a pas été sauvegardé.\n\n") + ui::fromUtf8(saved.message()));
-        return;
-    }
-    if (saved.value() == Commit::Declined) return;  // the editor stays open with the user's changes
     finish();
     context_.showStatus(QStringLiteral("Objet sauvegardé"));
 }

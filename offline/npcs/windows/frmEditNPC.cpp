@@ -7,11 +7,10 @@
 #include "offline/data/offline_data.h"
 #include "offline/data/record_kinds.h"
 #include "offline/data/record_names.h"
-#include "offline/data/record_saving.h"
 #include "offline/data/windows/discard_question.h"
+#include "offline/data/windows/editor_save.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/offline_context.h"
-#include "offline/data/windows/overwrite_question.h"
 #include "offline/npcs/npc_editing.h"
 #include "offline/npcs/windows/npc_sprite_preview.h"
 #include "ui/message_service.h"
@@ -216,21 +215,14 @@ NpcSpriteView frmEditNPC::wantedSprite() const {
 }
 
 void frmEditNPC::save() {
-    if (const auto* refusal = edit_.refusal()) {
-        ui::warn(this, ui::fromUtf8(*refusal));
-        return;
-    }
-    if (refusedChanceShown()) return;
+    if (refusalShown(this, edit_.refusal()) || refusedChanceShown()) return;
     auto* npc = npcInMemory();
     if (!npc) return;
     // The drop table of the record in memory already holds the slot edits.
-    const auto saved =
-        commitRecord(context_.store(), context_.data(), number_, edit_.applyTo(*npc), askBeforeOverwrite(this));
-    if (!saved) {
-        ui::showError(this, QStringLiteral("Le NPC n'a pas été sauvegardé.\n%1").arg(ui::fromUtf8(saved.message())));
-        return;
+    if (!saveFromEditor(this, context_, number_, edit_.applyTo(*npc),
+                        QStringLiteral("Le NPC n'a pas été sauvegardé."))) {
+        return;  // the editor stays open with the user's changes
     }
-    if (saved.value() == Commit::Declined) return;  // the editor stays open with the user's changes
     finish();
     context_.showStatus(QStringLiteral("Npc sauvegardé"));
 }

@@ -5,11 +5,10 @@
 
 #include "offline/data/offline_data.h"
 #include "offline/data/record_kinds.h"
-#include "offline/data/record_saving.h"
 #include "offline/data/windows/discard_question.h"
+#include "offline/data/windows/editor_save.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/offline_context.h"
-#include "offline/data/windows/overwrite_question.h"
 #include "offline/data/windows/sheet_drawing.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
@@ -174,18 +173,11 @@ bool frmEditShop::refusedSlotShown() {
 }
 
 void frmEditShop::save() {
-    if (const auto* refused = edit_.refusal()) {
-        ui::warn(this, ui::fromUtf8(*refused));
-        return;
-    }
-    if (refusedSlotShown()) return;
+    if (refusalShown(this, edit_.refusal()) || refusedSlotShown()) return;
     const auto edited = slots_.applyTo(edit_.applyTo(storedShop()));
-    const auto saved = commitRecord(context_.store(), context_.data(), number_, edited, askBeforeOverwrite(this));
-    if (!saved) {
-        ui::showError(this, QStringLiteral("Le magasin n'a pas été sauvegardé.\n\n") + ui::fromUtf8(saved.message()));
-        return;
+    if (!saveFromEditor(this, context_, number_, edited, QStringLiteral("Le magasin n'a pas été sauvegardé."))) {
+        return;  // the editor stays open with the user's changes
     }
-    if (saved.value() == Commit::Declined) return;  // the editor stays open with the user's changes
     finish();
     context_.showStatus(QStringLiteral("Magasin sauvegardé"));
 }

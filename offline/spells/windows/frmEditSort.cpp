@@ -3,10 +3,9 @@
 #include <QCloseEvent>
 
 #include "offline/data/offline_data.h"
-#include "offline/data/record_saving.h"
+#include "offline/data/windows/editor_save.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/offline_context.h"
-#include "offline/data/windows/overwrite_question.h"
 #include "offline/spells/spell_values.h"
 #include "offline/spells/windows/spell_preview.h"
 #include "offline/spells/windows/spell_sound_playing.h"
@@ -102,19 +101,13 @@ void frmEditSort::bindControls() {
 }
 
 void frmEditSort::save() {
-    if (const auto* refused = edit_.refusal()) {
-        ui::showError(this, ui::fromUtf8(*refused));
-        return;
-    }
+    if (refusalShown(this, edit_.refusal())) return;
     auto record = edit_.applyTo(newSpell_ ? newSpell() : storedSpell(context_, number_));
     record.Reserve1 = 0;
     record.Reserve2 = 0;
-    const auto saved = commitRecord(context_.store(), context_.data(), number_, record, askBeforeOverwrite(this));
-    if (!saved) {
-        ui::showError(this, QStringLiteral("Le sort n'a pas été sauvegardé.\n\n") + ui::fromUtf8(saved.message()));
-        return;
+    if (!saveFromEditor(this, context_, number_, record, QStringLiteral("Le sort n'a pas été sauvegardé."))) {
+        return;  // the editor stays open with the user's changes
     }
-    if (saved.value() == Commit::Declined) return;  // the editor stays open with the user's changes
     finish();
     context_.showStatus(QStringLiteral("Sort sauvegardé"));
 }
