@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the standard C++ core and its tests for Windows with mingw-w64
 # and runs them under Wine. GoogleTest is built from Debian's sources with the
-# same toolchain, once, into build-windows/gtest.
+# same toolchain, once, into build-windows/gtest (without GoogleMock, which
+# no test uses).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +14,7 @@ gtest=$PWD/build-windows/gtest
 
 if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
     cmake -S /usr/src/googletest -B build-windows/gtest-build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest" -Dgtest_disable_pthreads=OFF "${launcher[@]}" >/dev/null
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest" -Dgtest_disable_pthreads=OFF -DBUILD_GMOCK=OFF "${launcher[@]}" >/dev/null
     cmake --build build-windows/gtest-build -j "$jobs"
     cmake --install build-windows/gtest-build >/dev/null
 fi
@@ -25,7 +26,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 [ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1 || true
 
 cmake -S . -B build-windows/core -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVORKAN_CORE_ONLY=ON \
-    -DVORKAN_BENCHMARKS=OFF -DCMAKE_PREFIX_PATH="$gtest" \
+    -DVORKAN_BENCHMARKS=OFF -DCMAKE_PREFIX_PATH="$gtest" -DVORKAN_TEST_COMPILE_OPTIONS="-O1;-g0" \
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "${launcher[@]}" >/dev/null
 cmake --build build-windows/core -j "$jobs"
 # A test whose process Wine fails to start is run once more; a real failure fails twice.

@@ -34,12 +34,12 @@ Status IniEdit::commit() {
         if (auto check = checkIniEntry(change.section, change.key, change.value); !check) return check;
     }
     const auto path = store_.resolve(file_);
-    std::error_code ec;
+    // Read straight away: only a failed read asks whether the file is there at all.
     std::string original;
-    if (std::filesystem::exists(path, ec)) {
-        auto bytes = readWholeFile(path);
-        if (!bytes) return bytes.status();
+    if (auto bytes = readWholeFile(path)) {
         original = std::move(bytes).value();
+    } else if (std::error_code ec; std::filesystem::exists(path, ec)) {
+        return bytes.status();
     }
     IniText text(std::move(original));
     bool changed = false;

@@ -71,36 +71,26 @@ bool holdsLineBreakOrNul(std::string_view text) {
 constexpr std::string_view kEndings[] = {"", "\r\n", "\r", "\n"};
 constexpr unsigned char kNoEnding = 0, kCrLf = 1, kCr = 2, kLf = 3;
 
-// Finds the line breaks of a text in one pass, whatever its line ends: each
-// byte is searched once for a CR and once for an LF.
+// Finds the line breaks of a text in one pass, whatever its line ends. INI
+// lines are short: a plain look at each byte for either break costs less
+// than the calls of a search for each.
 class LineBreaks {
 public:
-    explicit LineBreaks(std::string_view text) : text_(text), cr_(find('\r', 0)), lf_(find('\n', 0)) {}
-
-    // The first CR or LF at or after `from`, or the text's size; `from`
-    // never goes back from one call to the next.
-    std::size_t after(std::size_t from) {
-        if (cr_ < from) cr_ = find('\r', from);
-        if (lf_ < from) lf_ = find('\n', from);
-        return std::min(cr_, lf_);
-    }
+    explicit LineBreaks(std::string_view text) : text_(text) {}
 
     // Where the line starting at `from` ends, and the size of its line end.
-    std::pair<std::size_t, std::size_t> line(std::size_t from) {
-        const auto stop = after(from);
-        if (stop == text_.size()) return {stop, 0};
-        const bool crlf = text_[stop] == '\r' && stop + 1 < text_.size() && text_[stop + 1] == '\n';
+    std::pair<std::size_t, std::size_t> line(std::size_t from) const {
+        const char* const end = text_.data() + text_.size();
+        const char* at = text_.data() + from;
+        while (at != end && *at != '\r' && *at != '\n') ++at;
+        const auto stop = static_cast<std::size_t>(at - text_.data());
+        if (at == end) return {stop, 0};
+        const bool crlf = *at == '\r' && at + 1 != end && at[1] == '\n';
         return {stop, crlf ? 2 : 1};
     }
 
 private:
-    std::size_t find(char wanted, std::size_t from) const {
-        const void* found = std::memchr(text_.data() + from, wanted, text_.size() - from);
-        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
-    }
-
     std::string_view text_;
-    std::size_t cr_, lf_;
 };
 
 unsigned char endingOf(std::string_view ending) {
@@ -131,7 +121,7 @@ IniText::IniText(std::string bytes) : file_(std::move(bytes)) {
 
 void IniText::readCp1252(std::size_t pos) {
     const std::string_view text(file_);
-    LineBreaks breaks(text);
+    const LineBreaks breaks(text);
     while (pos < text.size()) {
         const auto [stop, endingSize] = breaks.line(pos);
         Line line;
@@ -352,7 +342,7 @@ namespace {
 
 // Where the section named `wanted` starts its keys: after the line end of
 // the first header of that name, found by looking only at '[' that open a line.
-std::optional<std::size_t> sectionBody(std::string_view text, std::string_view wanted, LineBreaks& breaks) {
+std::optional<std::size_t> sectionBody(std::string_view text, std::string_view wanted, const LineBreaks& breaks) {
     std::size_t pos = 0;
     while (true) {
         const auto bracket = text.find('[', pos);
@@ -370,19 +360,34 @@ std::optional<std::size_t> sectionBody(std::string_view text, std::string_view w
     }
 }
 
+// What follows the '=' of a line whose key is `key` (trimmed, without '='),
+// compared while it is read: most lines differ from it within a byte or two.
+std::optional<std::string_view> valueAfterKey(std::string_view line, std::string_view key) {
+    const auto isSpace = [&](std::size_t at) { return at < line.size() && (line[at] == ' ' || line[at] == '\t'); };
+    std::size_t at = 0;
+    while (isSpace(at)) ++at;
+    if (line.size() - at < key.size()) return std::nullopt;
+    for (const char wanted : key) {
+        if (foldCase(line[at++]) != foldCase(wanted)) return std::nullopt;
+    }
+    while (isSpace(at)) ++at;
+    if (at == line.size() || line[at] != '=') return std::nullopt;
+    return line.substr(at + 1);
+}
+
 std::string readCp1252Value(std::string_view text, std::string_view section, std::string_view key) {
-    LineBreaks breaks(text);
+    const LineBreaks breaks(text);
     const auto body = sectionBody(text, trim(section), breaks);
     if (!body) return {};
     const auto wantedKey = trim(key);
+    if (wantedKey.find('=') != std::string_view::npos) return {};  // no line holds such a key
     std::size_t pos = *body;
     while (pos < text.size()) {
         const auto [stop, endingSize] = breaks.line(pos);
         const auto line = text.substr(pos, stop - pos);
         pos = stop + endingSize;
         if (mayOpenSection(line) && sectionName(line)) return {};  // only the first section of that name counts
-        const auto entry = keyLine(line);
-        if (entry && equalsIgnoringCase(entry->key, wantedKey)) return valueOf(*entry);
+        if (const auto value = valueAfterKey(line, wantedKey)) return valueOf({wantedKey, *value});
     }
     return {};
 }
@@ -402,6 +407,39 @@ std::string IniValues::read(std::string_view section, std::string_view key, std:
     auto value = readCp1252Value(std::string_view(bytes_).substr(start_), section, key);
     if (value.size() > limit) value.resize(limit);
     return value;
+}
+
+std::vector<std::optional<std::string>> IniValues::readAll(const std::vector<IniKey>& keys) const {
+    std::vector<std::optional<std::string>> values(keys.size());
+    // Only the first section of a name counts: a key's section is passed once.
+    std::vector<bool> sectionMet(keys.size(), false);
+    std::vector<std::size_t> inSection;  // the keys of the section being read
+    std::size_t left = keys.size();      // keys whose section may still come
+    const std::string_view text = std::string_view(bytes_).substr(start_);
+    const LineBreaks breaks(text);
+    for (std::size_t pos = 0; pos < text.size() && left > 0;) {
+        const auto [stop, endingSize] = breaks.line(pos);
+        const auto line = text.substr(pos, stop - pos);
+        pos = stop + endingSize;
+        if (mayOpenSection(line)) {
+            if (const auto name = sectionName(line)) {
+                left -= inSection.size();
+                inSection.clear();
+                for (std::size_t i = 0; i < keys.size(); ++i) {
+                    if (sectionMet[i] || !equalsIgnoringCase(trim(keys[i].section), *name)) continue;
+                    sectionMet[i] = true;
+                    inSection.push_back(i);
+                }
+                continue;
+            }
+        }
+        for (const auto i : inSection) {
+            const auto key = trim(keys[i].key);
+            if (values[i] || key.find('=') != std::string_view::npos) continue;
+            if (const auto value = valueAfterKey(line, key)) values[i] = valueOf({key, *value});
+        }
+    }
+    return values;
 }
 
 std::string readIniValue(std::string_view bytes, std::string_view section, std::string_view key) {

@@ -75,6 +75,10 @@ private:
     std::vector<Section> sections_;
 };
 
+struct IniKey {
+    std::string_view section, key;
+};
+
 // The same reading straight from a file's bytes, stopping at each key: what
 // reads need, without holding the file as lines. Many keys of one file are
 // read from one copy of its bytes, a UTF-16 file converted once.
@@ -83,6 +87,10 @@ public:
     explicit IniValues(std::string bytes = {});
     // At most `limit` bytes of the value.
     std::string read(std::string_view section, std::string_view key, std::size_t limit = std::string::npos) const;
+    // The values of many keys found in one pass over the bytes, in the order
+    // asked, as `read` gives them; nothing for a key the file lacks. A big
+    // file is gone through once rather than once a key.
+    std::vector<std::optional<std::string>> readAll(const std::vector<IniKey>& keys) const;
 
 private:
     std::string bytes_;

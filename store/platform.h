@@ -15,8 +15,10 @@ namespace vorkan::platform {
 bool flushToDisk(const std::filesystem::path& file);
 
 // Creates a file that must not exist yet and writes the bytes into it,
-// flushed to the disk through the same handle when asked.
-bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, bool flush, std::error_code& error);
+// flushed to the disk through the same handle when asked. A given mode is
+// set before the bytes are written, so that the flush stores it with them.
+bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, bool flush,
+                  std::optional<std::filesystem::perms> mode, std::error_code& error);
 
 // A stretch of a file's bytes, from `begin` up to `end`.
 struct ByteRange {

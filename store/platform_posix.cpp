@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorkan::platform {
@@ -14,7 +15,8 @@ bool flushToDisk(const std::filesystem::path& file) {
     return ::close(fd) == 0 && synced;
 }
 
-bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, bool flush, std::error_code& error) {
+bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, bool flush,
+                  std::optional<std::filesystem::perms> mode, std::error_code& error) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = std::error_code(errno, std::generic_category());
@@ -25,6 +27,7 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, boo
         ::close(fd);
         return false;
     };
+    if (mode && ::fchmod(fd, static_cast<mode_t>(*mode & std::filesystem::perms::mask)) != 0) return fail();
     for (std::size_t done = 0; done < bytes.size();) {
         const auto written = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR) continue;

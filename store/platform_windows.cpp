@@ -14,7 +14,10 @@ bool flushToDisk(const std::filesystem::path& file) {
     return ::CloseHandle(handle) != 0 && flushed;
 }
 
-bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, bool flush, std::error_code& error) {
+// A file's only mode here is read-only or not, and a read-only file is never
+// replaced: the new file, writable, already has the mode to keep.
+bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, bool flush,
+                  std::optional<std::filesystem::perms>, std::error_code& error) {
     HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());

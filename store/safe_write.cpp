@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <mutex>
 #include <random>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -56,7 +58,17 @@ fs::path::string_type targetOfTemporary(const fs::path& name) {
     return text.substr(1, dot - 1);
 }
 
+// Leftovers date from before this program started: once a file's are gone,
+// no new ones can appear, and its later writes need not list the folder again.
+bool firstCleanupOf(const fs::path& file) {
+    static std::mutex guard;
+    static std::set<fs::path> cleaned;
+    const std::lock_guard lock(guard);
+    return cleaned.insert(file).second;
+}
+
 void removeLeftoversOf(const fs::path& file) {
+    if (!firstCleanupOf(file)) return;
     const auto target = file.filename().native();
     std::error_code ec;
     for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
@@ -115,25 +127,31 @@ bool isTemporaryFileName(const fs::path& name) {
 
 Result<SafeWrite> SafeWrite::begin(fs::path file, SafeWriteRules rules) {
     const auto failure = [](const std::string& reason) { return Result<SafeWrite>::failure(reason); };
+    // One look at the name; its folder is looked at only when nothing stands there.
     std::error_code ec;
-    if (!fs::is_directory(file.parent_path(), ec)) return failure("le dossier n'existe pas");
     const auto status = fs::status(file, ec);
+    const bool exists = fs::exists(status);
+    if (!exists && !fs::is_directory(file.parent_path(), ec)) return failure("le dossier n'existe pas");
     if (fs::is_directory(status)) return failure("un dossier porte ce nom");
     // A rename would replace a read-only file where the system refuses to write it.
-    if (rules.replace && fs::exists(status) && isReadOnly(status.permissions())) {
+    if (rules.replace && exists && isReadOnly(status.permissions())) {
         return failure("le fichier est en lecture seule");
     }
+    std::optional<fs::perms> keptMode;
+    if (rules.replace && rules.keepMode && exists) keptMode = status.permissions();
     auto temporary = temporaryNameBeside(file);
-    return SafeWrite(std::move(file), std::move(temporary), rules);
+    return SafeWrite(std::move(file), std::move(temporary), rules, keptMode);
 }
 
-SafeWrite::SafeWrite(fs::path file, fs::path temporary, SafeWriteRules rules)
-    : file_(std::move(file)), temporary_(std::move(temporary)), rules_(rules) {}
+SafeWrite::SafeWrite(fs::path file, fs::path temporary, SafeWriteRules rules, std::optional<fs::perms> keptMode)
+    : file_(std::move(file)), temporary_(std::move(temporary)), rules_(rules), keptMode_(keptMode) {}
 
 SafeWrite::SafeWrite(SafeWrite&& other) noexcept
     : file_(std::move(other.file_)),
       temporary_(std::move(other.temporary_)),
       rules_(other.rules_),
+      keptMode_(other.keptMode_),
+      modeSet_(other.modeSet_),
       flushed_(other.flushed_),
       pending_(other.pending_) {
     other.pending_ = false;
@@ -147,18 +165,20 @@ SafeWrite::~SafeWrite() {
 
 Status SafeWrite::write(std::string_view bytes) {
     std::error_code ec;
-    if (!platform::writeNewFile(temporary_, bytes, rules_.flush, ec)) {
+    if (!platform::writeNewFile(temporary_, bytes, rules_.flush, keptMode_, ec)) {
         return Status::failure(ec ? frenchReason(ec) : "l'écriture sur le disque a échoué");
     }
+    modeSet_ = true;
     flushed_ = rules_.flush;
     return Status::success();
 }
 
 Status SafeWrite::writeKeepingTail(std::string_view bytes) {
     std::error_code ec;
-    if (!platform::writeNewFile(temporary_, bytes, false, ec)) {
+    if (!platform::writeNewFile(temporary_, bytes, false, keptMode_, ec)) {
         return Status::failure(ec ? frenchReason(ec) : "l'écriture sur le disque a échoué");
     }
+    modeSet_ = true;
     flushed_ = false;
     if (fs::status(file_, ec).type() == fs::file_type::not_found) return Status::success();
     const auto size = ec ? 0 : fs::file_size(file_, ec);
@@ -176,7 +196,8 @@ Status SafeWrite::commit() {
         if (!platform::renameWithoutReplacing(temporary_, file_, ec)) return Status::failure(frenchReason(ec));
         return committed();
     }
-    if (rules_.keepMode) {
+    // A writer that filled the temporary file itself leaves its mode to set here.
+    if (rules_.keepMode && !modeSet_) {
         const auto replaced = fs::status(file_, ec);
         if (fs::exists(replaced)) fs::permissions(temporary_, replaced.permissions(), ec);
     }

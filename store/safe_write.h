@@ -8,6 +8,7 @@
 // reason in French ("le dossier n'existe pas"); the caller says what could
 // not be written.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,11 +64,15 @@ public:
     Status commit();
 
 private:
-    SafeWrite(std::filesystem::path file, std::filesystem::path temporary, SafeWriteRules rules);
+    SafeWrite(std::filesystem::path file, std::filesystem::path temporary, SafeWriteRules rules,
+              std::optional<std::filesystem::perms> keptMode);
     Status committed();
 
     std::filesystem::path file_, temporary_;
     SafeWriteRules rules_;
+    // The replaced file's mode, when the rules keep it, as found by `begin`.
+    std::optional<std::filesystem::perms> keptMode_;
+    bool modeSet_ = false;  // the temporary file was created with `keptMode_`
     bool flushed_ = false;
     bool pending_ = true;  // the temporary name may hold a file to remove
 };

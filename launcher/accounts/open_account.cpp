@@ -69,23 +69,26 @@ OpenAccount::OpenAccount(std::string fileName, AccountFields fields)
 Result<OpenAccount> OpenAccount::open(const ServerStore& store, std::string_view fileName) {
     auto bytes = store.readFile(accountPath(fileName));
     if (!bytes) return Result<OpenAccount>::failure(bytes.message());
-    const IniText text(std::move(bytes).value());
+    // One pass over the file for all the keys: an account can be huge.
     AccountFields fields;
-    visitEditorKeys(fields, [&](std::string_view section, std::string_view key, auto& field) {
-        auto value = text.read(section, key);
+    std::vector<IniKey> keys;
+    visitEditorKeys(fields, [&](std::string_view section, std::string_view key, auto&) {
+        keys.push_back({section, key});
+    });
+    const auto values = IniValues(std::move(bytes).value()).readAll(keys);
+    std::size_t next = 0;
+    visitEditorKeys(fields, [&](std::string_view, std::string_view key, auto& field) {
+        const auto& found = values[next++];
+        auto value = found.value_or(std::string());
         if (value.size() > kLauncherValueLimit) value.resize(kLauncherValueLimit);
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, Sex>) {
             field = sexFromText(value);
+        } else if (key == "Sprite" && !found) {
+            field.assign(1, '0');  // without the key the scroll bar shows 0, and a save writes what it shows
         } else {
             field = std::move(value);
         }
     });
-    // Without a Sprite key the scroll bar shows 0, and a save writes what it shows.
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (!text.contains(kCharacterSections[static_cast<std::size_t>(slot)], "Sprite")) {
-            fields.characters[static_cast<std::size_t>(slot)].sprite.assign(1, '0');
-        }
-    }
     return OpenAccount(std::string(fileName), std::move(fields));
 }
 

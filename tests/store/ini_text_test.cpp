@@ -23,6 +23,9 @@ TEST_P(IniRead, GivesTheValueAReaderSees) {
     const auto& c = GetParam();
     EXPECT_EQ(IniText(c.file).read(c.section, c.key), c.expected) << c.what;
     EXPECT_EQ(readIniValue(c.file, c.section, c.key), c.expected) << c.what;
+    // Among other keys read in the same pass: the same value, and nothing for a key the file lacks.
+    const auto all = IniValues(c.file).readAll({{"A", "k"}, {c.section, c.key}, {"B", "x"}});
+    EXPECT_EQ(all[1].value_or("?"), IniText(c.file).contains(c.section, c.key) ? c.expected : "?") << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"first key wins", "[A]\r\nk=1\r\nK=2\r\n", "A", "k", "1"},
         ReadCase{"keys before any section belong nowhere", "k=0\r\n[A]\r\n", "A", "k", ""},
         ReadCase{"value is everything after the first equals", "[A]\r\nk=a=b;c\r\n", "A", "k", "a=b;c"},
+        ReadCase{"no key holds an equals sign", "[A]\r\na=b=c\r\n", "A", "a=b", ""},
         ReadCase{"no comment rules", "[A]\r\n;k=1\r\n#j=2\r\n", "A", ";k", "1"},
         ReadCase{"LF line ends", "[A]\nk=v\n", "A", "k", "v"}, ReadCase{"CR line ends", "[A]\rk=v\r", "A", "k", "v"},
         ReadCase{"no final line end", "[A]\r\nk=v", "A", "k", "v"},
