@@ -24,8 +24,7 @@ const PageExport& npcPageExport() {
             "Format du fichier exporté : HTML",
             "Pourquoi ce format ? Tout simplement qu'il vous permettra de créer une liste de vos PNJ sur un site "
             "web, ou un forum acceptant la mise en forme html.",
-            "La page créée se compose d'un tableau (<table>) et de 9 colonnes (Nom, Comportement, Vie, Force, "
-            "Défense, Expérience, Dialogue, Réapparition et Objets).",
+            "La page créée se compose d'un tableau (<table>) de 9 colonnes, du nom du PNJ aux objets qu'il laisse tomber.",
             "L'affichage du tableau se fait via des propriétés CSS contenues dans le header de la page, ce qui "
             "permet une mise en forme rapide et propre.",
         },

@@ -45,8 +45,7 @@ const ExportCase kCases[] = {
     {"frmExporterNPCHTML", "Exportation des PNJ en HTML",
      "L'exportation au format HTML permet de faire une liste des PNJ afin de les mettre sur un site web.",
      "frmAideExportNPC", "Aide Exportation des PNJ",
-     "La page créée se compose d'un tableau (<table>) et de 9 colonnes (Nom, Comportement, Vie, Force, Défense, "
-     "Expérience, Dialogue, Réapparition et Objets).",
+     "La page créée se compose d'un tableau (<table>) de 9 colonnes, du nom du PNJ aux objets qu'il laisse tomber.",
      "pnj-0.html", [](OfflineContext& c) { return std::make_unique<frmExporterNPCHTML>(c); },
      [](const OfflineData& data, const ServerStore&) {
          const auto& npcs = recordsOf<records::NpcRecord>(data);
