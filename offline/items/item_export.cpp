@@ -1,7 +1,5 @@
 #include "offline/items/item_export.h"
 
-#include <algorithm>
-
 #include "offline/data/html_pages.h"
 #include "offline/items/item_page.h"
 
@@ -9,23 +7,34 @@ namespace vorkan::offline {
 
 std::vector<records::ItemRecord> itemsOnRows(const OfflineData& data, const RecordRows& rows,
                                              const std::vector<int>& selectedRows) {
-    std::vector<std::int32_t> numbers;
-    for (const int row : selectedRows) {
-        if (const auto number = rows.recordOf(row); number > 0) numbers.push_back(number);
-    }
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-
-    std::vector<records::ItemRecord> items;
-    for (const auto number : numbers) {
-        if (const auto* item = itemAt(data, number)) items.push_back(*item);
-    }
-    return items;
+    return recordsOnRows<records::ItemRecord>(data, rows, selectedRows);
 }
 
 Result<std::int32_t> exportItems(ServerStore& store, const OfflineData& data, const RecordRows& rows,
                                  const std::vector<int>& selectedRows) {
-    return writeNewPage(store, itemPage(itemsOnRows(data, rows, selectedRows)));
+    return writeNewPage(store, itemPage(itemsOnRows(data, rows, selectedRows)), kItemPages);
+}
+
+const PageExport& itemPageExport() {
+    static const PageExport kExport{
+        RecordKind::Items,
+        "frmExporterItemHTML",
+        "Exportation en HTML",
+        "L'exportation au format HTML permet de faire une liste des objets afin de les mettre sur un site web.",
+        "frmAideExportItem",
+        "Aide Exportation",
+        {
+            "Format du fichier exporté : HTML",
+            "Pourquoi ce format ? Tou simplement qu'il vous permettra de créer une liste de vos objets sur un site "
+            "web, ou un forum acceptant la mise en forme html.",
+            "La page crée se compose d'un tableau (<table>) et de 3 colonnes (Nom, Type et Description).",
+            "L'affichage du tableau ce fait via des propriétés CSS contenue dans le header de la page, ce qui permet "
+            "une mise en forme rapide et propre.",
+        },
+        kItemPages,
+        &exportItems,
+    };
+    return kExport;
 }
 
 }  // namespace vorkan::offline

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "offline/data/offline_data.h"
+#include "offline/data/page_export.h"
 #include "offline/data/record_rows.h"
 #include "store/server_store.h"
 
@@ -19,5 +20,8 @@ std::vector<records::ItemRecord> itemsOnRows(const OfflineData& data, const Reco
 // returns n; nothing is written when it fails.
 Result<std::int32_t> exportItems(ServerStore& store, const OfflineData& data, const RecordRows& rows,
                                  const std::vector<int>& selectedRows);
+
+// The item export window's texts and its export.
+const PageExport& itemPageExport();
 
 }  // namespace vorkan::offline

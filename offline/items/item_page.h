@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "offline/data/html_page.h"
 #include "offline/records/records.h"
 
 namespace vorkan::offline {
@@ -14,8 +15,5 @@ namespace vorkan::offline {
 // belongs to no group (costumes, 0, above 19) are left out; every group's
 // table is written, with or without rows.
 std::string itemPage(std::span<const records::ItemRecord> chosen);
-
-// `&`, `<`, `>` and `"` as character references; other bytes unchanged.
-std::string escapeHtml(std::string_view text);
 
 }  // namespace vorkan::offline

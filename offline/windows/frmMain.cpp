@@ -12,10 +12,12 @@
 #include "offline/items/windows/frmExporterItemHTML.h"
 #include "offline/items/windows/frmMainItem.h"
 #include "offline/npcs/windows/frmEditNPC.h"
+#include "offline/npcs/windows/frmExporterNPCHTML.h"
 #include "offline/npcs/windows/frmMainNPC.h"
 #include "offline/shops/windows/frmEditShop.h"
 #include "offline/shops/windows/frmMainShop.h"
 #include "offline/spells/windows/frmEditSort.h"
+#include "offline/spells/windows/frmExporterSortHTML.h"
 #include "offline/spells/windows/frmMainSort.h"
 #include "offline/windows/frmAbout.h"
 #include "offline/windows/frmIndex.h"
@@ -147,7 +149,10 @@ frmMain::frmMain(OfflineContext& context, QWidget* parent)
     }
     connect(ui_->mnuVerifier, &QAction::triggered, this, &frmMain::showDataCheck);
     connect(ui_->mnuQuitter, &QAction::triggered, this, [this] { context_.endProgram(); });
-    connect(ui_->mnuExportObjetHTML, &QAction::triggered, this, &frmMain::showItemExport);
+    connect(ui_->mnuExportObjetHTML, &QAction::triggered, this, [this] { showExport<frmExporterItemHTML>(itemExport_); });
+    connect(ui_->mnuExportNPCHTML, &QAction::triggered, this, [this] { showExport<frmExporterNPCHTML>(npcExport_); });
+    connect(ui_->mnuExportSortHTML, &QAction::triggered, this,
+            [this] { showExport<frmExporterSortHTML>(spellExport_); });
     connect(ui_->mnuForum, &QAction::triggered, this, [this] { openWebLink(WebLink::Forum); });
     connect(ui_->MnuAbout, &QAction::triggered, this, &frmMain::showAbout);
     connect(ui_->menuReportBug, &QAction::triggered, this, [this] { openWebLink(WebLink::Site); });
@@ -160,6 +165,8 @@ frmMain::~frmMain() {
     delete editor_;
     delete about_;
     delete itemExport_;
+    delete npcExport_;
+    delete spellExport_;
     delete dataCheck_;
 }
 
@@ -281,11 +288,12 @@ void frmMain::openEditor(RecordKind kind, std::int32_t number) {
     editor_->show();
 }
 
-void frmMain::showItemExport() {
-    // Created at its first opening, with the list of the items as loaded then.
-    if (!itemExport_) itemExport_ = new frmExporterItemHTML(context_);
-    itemExport_->show();
-    itemExport_->raise();
+template <class Window>
+void frmMain::showExport(QPointer<frmExporterHTML>& window) {
+    // Created at its first opening, with the list of the records as loaded then.
+    if (!window) window = new Window(context_);
+    window->show();
+    window->raise();
 }
 
 void frmMain::showDataCheck() {

@@ -27,7 +27,7 @@ namespace vorkan::offline {
 class OfflineContext;
 class RecordBrowser;
 class frmAbout;
-class frmExporterItemHTML;
+class frmExporterHTML;
 class frmIndex;
 class frmVerification;
 
@@ -70,7 +70,9 @@ private:
     void chooseRecord(RecordKind kind);
     void openEditor(RecordKind kind, std::int32_t number);
     void showAbout();
-    void showItemExport();
+    // The export window of a kind, created at its first opening.
+    template <class Window>
+    void showExport(QPointer<frmExporterHTML>& window);
     void showDataCheck();
     void openWebLink(WebLink link);
 
@@ -81,7 +83,9 @@ private:
     QPointer<QWidget> editor_;
     QPointer<frmAbout> about_;
     QStringList notices_;
-    QPointer<frmExporterItemHTML> itemExport_;
+    QPointer<frmExporterHTML> itemExport_;
+    QPointer<frmExporterHTML> npcExport_;
+    QPointer<frmExporterHTML> spellExport_;
     QPointer<frmVerification> dataCheck_;
 };
 

@@ -66,12 +66,12 @@ QWidget* openedFromOfflineEditor(ServerStore& store, const char* control, const 
     return topLevelNamed(window);
 }
 
-// The export's help, opened from the export window's menu.
-QWidget* exportHelp(ServerStore& store) {
-    auto* exporter = openedFromOfflineEditor(store, "mnuExportObjetHTML", "frmExporterItemHTML");
+// An export's help, opened from its export window's menu.
+QWidget* exportHelp(ServerStore& store, const char* menu, const char* exporterName, const char* help) {
+    auto* exporter = openedFromOfflineEditor(store, menu, exporterName);
     if (!exporter) return nullptr;
     use(exporter, "mnuAide");
-    return topLevelNamed("frmAideExportItem");
+    return topLevelNamed(help);
 }
 
 // A browser opened from the main window, showing a record as a user would
@@ -161,7 +161,20 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"frmAbout", [](ServerStore& s) { return openedFromOfflineEditor(s, "MnuAbout", "frmAbout"); }},
         {"frmExporterItemHTML",
          [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuExportObjetHTML", "frmExporterItemHTML"); }},
-        {"frmAideExportItem", exportHelp},
+        {"frmAideExportItem",
+         [](ServerStore& s) {
+             return exportHelp(s, "mnuExportObjetHTML", "frmExporterItemHTML", "frmAideExportItem");
+         }},
+        {"frmExporterNPCHTML",
+         [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuExportNPCHTML", "frmExporterNPCHTML"); }},
+        {"frmAideExportNPC",
+         [](ServerStore& s) { return exportHelp(s, "mnuExportNPCHTML", "frmExporterNPCHTML", "frmAideExportNPC"); }},
+        {"frmExporterSortHTML",
+         [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuExportSortHTML", "frmExporterSortHTML"); }},
+        {"frmAideExportSort",
+         [](ServerStore& s) {
+             return exportHelp(s, "mnuExportSortHTML", "frmExporterSortHTML", "frmAideExportSort");
+         }},
         {"frmVerification",
          [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuVerifier", "frmVerification"); }},
         {"frmEditSort",

@@ -163,7 +163,9 @@ TEST_F(ItemEditor, ChoosingATypeShowsTheGroupsTheBrowserShowsForIt) {
     for (const auto& c : cases) {
         pick(in<QComboBox>("cmbType"), c.type);
         EXPECT_EQ(visibleGroups(), c.groups) << c.type;
-        if (c.caption) EXPECT_EQ(in<QLabel>(c.caption)->text(), c.text) << c.type;
+        if (c.caption) {
+            EXPECT_EQ(in<QLabel>(c.caption)->text(), c.text) << c.type;
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-// The exported page as a real browser reads it: headless Chromium opens the
-// file and prints the document it built from it.
+// The exported pages as a real browser reads them: headless Chromium opens
+// the file and prints the document it built from it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +11,8 @@
 #include "offline/data/html_pages.h"
 #include "offline/items/export_samples.h"
 #include "offline/items/item_page.h"
+#include "offline/npcs/npc_page.h"
+#include "store/cp1252.h"
 #include "support/temp_server.h"
 
 namespace fs = std::filesystem;
@@ -93,6 +95,38 @@ TEST(ItemPageInBrowser, ShowsTwelveTablesWithAccentedAndEscapedNames) {
     // The markup in the names stayed text: the browser made no element of it.
     EXPECT_EQ(document.find("<i>"), std::string::npos);
     EXPECT_EQ(count(document, "<script"), 0u);
+}
+
+TEST(NpcPageInBrowser, ShowsOneTableWithAccentedNamesEscapedMarkupAndDrops) {
+    if (kChromium.empty() || kChromium.ends_with("NOTFOUND")) {
+        GTEST_SKIP() << "Chromium is not installed (scripts/install-deps.sh installs it)";
+    }
+    records::NpcRecord guard;
+    guard.Nom.assign(utf8ToCp1252("Garde de l'été"));
+    guard.Dire.assign(utf8ToCp1252("<b>Halte</b> & repos"));
+    guard.Objets[0] = {1, 1, 20};
+    const std::string sword = utf8ToCp1252("Épée <rouillée>");
+    const auto page = offline::npcPage({&guard, 1}, [&sword](std::int32_t) { return std::string_view(sword); });
+
+    test::TempServer server;
+    const auto written = offline::writeNewPage(server.store(), page, offline::kNpcPages);
+    ASSERT_TRUE(written.ok()) << written.message();
+    const auto scratch = server.root() / "browser";
+    fs::create_directories(scratch);
+    const auto document =
+        browserDocument(server.root() / "HTML" / offline::pageFileName(written.value(), offline::kNpcPages), scratch);
+    ASSERT_FALSE(document.empty());
+
+    EXPECT_EQ(count(document, "<table>"), 1u);
+    EXPECT_EQ(matches(document, std::regex("<caption>([^<]*)</caption>")), std::vector<std::string>{"PNJ"});
+    EXPECT_EQ(matches(document, std::regex("<th>([^<]*)</th>")),
+              (std::vector<std::string>{"Nom", "Comportement", "Vie", "Force", "Défense", "Expérience", "Dialogue",
+                                        "Réapparition", "Objets"}));
+    EXPECT_EQ(count(document, "<td>"), 9u);
+    EXPECT_NE(document.find("<td>Garde de l'été"), std::string::npos);
+    EXPECT_NE(document.find("<td>&lt;b&gt;Halte&lt;/b&gt; &amp; repos"), std::string::npos);
+    EXPECT_NE(document.find("<td>Épée &lt;rouillée&gt; : 1/20</td>"), std::string::npos);
+    EXPECT_EQ(document.find("<b>"), std::string::npos);
 }
 
 }  // namespace

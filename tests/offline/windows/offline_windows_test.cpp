@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <utility>
+
 #include "bitmap.h"
 #include "offline/data/offline_data.h"
 #include "offline/data/windows/offline_context.h"
@@ -483,12 +485,10 @@ TEST_F(OfflineWindows, HelpMenuOpensTheEnginesPagesAndTheAboutBox) {
     EXPECT_FALSE(about->isVisible());
 }
 
-TEST_F(OfflineWindows, ExportMenuOpensTheItemExportAndOnlyThat) {
+TEST_F(OfflineWindows, ExportMenuOpensTheItemExport) {
     ASSERT_TRUE(window.startUp());
     EXPECT_TRUE(child<QMenu>("mnuExporter")->menuAction()->isEnabled());
     EXPECT_TRUE(child<QAction>("mnuExportObjetHTML")->isEnabled());
-    EXPECT_FALSE(child<QAction>("mnuExportNPCHTML")->isEnabled());
-    EXPECT_FALSE(child<QAction>("mnuExportSortHTML")->isEnabled());
 
     trigger(&window, "mnuExportObjetHTML");
     auto* exporter = topLevelWindow("frmExporterItemHTML");
@@ -507,6 +507,23 @@ TEST_F(OfflineWindows, ExportMenuOpensTheItemExportAndOnlyThat) {
     EXPECT_EQ(topLevelWindow("frmExporterItemHTML"), exporter);
     EXPECT_TRUE(exporter->isVisible());
     EXPECT_EQ(rowsOf(list), listed);
+}
+
+TEST_F(OfflineWindows, ExportMenuOpensTheNpcAndSpellExportsOncePerKind) {
+    ASSERT_TRUE(window.startUp());
+    const std::pair<const char*, const char*> entries[] = {{"mnuExportNPCHTML", "frmExporterNPCHTML"},
+                                                           {"mnuExportSortHTML", "frmExporterSortHTML"}};
+    for (const auto& [menu, name] : entries) {
+        EXPECT_TRUE(child<QAction>(menu)->isEnabled()) << menu;
+        trigger(&window, menu);
+        auto* exporter = topLevelWindow(name);
+        ASSERT_NE(exporter, nullptr) << name;
+        EXPECT_TRUE(exporter->isVisible());
+        exporter->hide();
+        trigger(&window, menu);
+        EXPECT_EQ(topLevelWindow(name), exporter);
+        EXPECT_TRUE(exporter->isVisible());
+    }
 }
 
 TEST_F(OfflineWindows, PageWithoutAnAddressSaysSoOnTheStatusLine) {
