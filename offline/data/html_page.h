@@ -26,9 +26,8 @@ struct PageColumn {
 // The column that shows a field as stored, headed by the binding's name.
 template <class Record>
 PageColumn<Record> storedColumn(const FieldBinding<Record>& binding) {
-    return {binding.control, [field = binding.field](const Record& r) {
-                return std::vector<std::string>{fieldText(field, r)};
-            }};
+    return {binding.control,
+            [field = binding.field](const Record& r) { return std::vector<std::string>{fieldText(field, r)}; }};
 }
 
 // A column of one line, computed from the record.

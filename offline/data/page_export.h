@@ -18,7 +18,7 @@ namespace vorkan::offline {
 struct PageExport {
     RecordKind kind;
     // Texts are UTF-8.
-    std::string_view windowName;   // object name of the export window
+    std::string_view windowName;  // object name of the export window
     std::string_view windowTitle;
     std::string_view explanation;  // what the export is for
     std::string_view helpName;     // object name of the help window

@@ -29,17 +29,16 @@ std::vector<std::string> dropLines(const NpcRecord& npc, const ItemNameLookup& i
 std::vector<PageColumn<NpcRecord>> npcColumns(const ItemNameLookup& itemName) {
     return {
         storedColumn(bind<&NpcRecord::Nom>("Nom")),
-        textColumn<NpcRecord>("Comportement",
-                              [](const NpcRecord& npc) {
-                                  return utf8ToCp1252(records::behaviourName(npc.Comportement));
-                              }),
+        textColumn<NpcRecord>(
+            "Comportement",
+            [](const NpcRecord& npc) { return utf8ToCp1252(records::behaviourName(npc.Comportement)); }),
         storedColumn(bind<&NpcRecord::Vie>("Vie")),
         storedColumn(bind<&NpcRecord::Force>("Force")),
         storedColumn(bind<&NpcRecord::Defense>("Défense")),
         storedColumn(bind<&NpcRecord::ExpDonne>("Expérience")),
         storedColumn(bind<&NpcRecord::Dire>("Dialogue")),
-        textColumn<NpcRecord>(
-            "Réapparition", [](const NpcRecord& npc) { return utf8ToCp1252(regenerationText(npc.Apparition)); }),
+        textColumn<NpcRecord>("Réapparition",
+                              [](const NpcRecord& npc) { return utf8ToCp1252(regenerationText(npc.Apparition)); }),
         {"Objets", [itemName](const NpcRecord& npc) { return dropLines(npc, itemName); }},
     };
 }

@@ -149,7 +149,8 @@ frmMain::frmMain(OfflineContext& context, QWidget* parent)
     }
     connect(ui_->mnuVerifier, &QAction::triggered, this, &frmMain::showDataCheck);
     connect(ui_->mnuQuitter, &QAction::triggered, this, [this] { context_.endProgram(); });
-    connect(ui_->mnuExportObjetHTML, &QAction::triggered, this, [this] { showExport<frmExporterItemHTML>(itemExport_); });
+    connect(ui_->mnuExportObjetHTML, &QAction::triggered, this,
+            [this] { showExport<frmExporterItemHTML>(itemExport_); });
     connect(ui_->mnuExportNPCHTML, &QAction::triggered, this, [this] { showExport<frmExporterNPCHTML>(npcExport_); });
     connect(ui_->mnuExportSortHTML, &QAction::triggered, this,
             [this] { showExport<frmExporterSortHTML>(spellExport_); });

@@ -172,9 +172,7 @@ const std::vector<ScreenshotWindow>& screenshotWindows() {
         {"frmExporterSortHTML",
          [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuExportSortHTML", "frmExporterSortHTML"); }},
         {"frmAideExportSort",
-         [](ServerStore& s) {
-             return exportHelp(s, "mnuExportSortHTML", "frmExporterSortHTML", "frmAideExportSort");
-         }},
+         [](ServerStore& s) { return exportHelp(s, "mnuExportSortHTML", "frmExporterSortHTML", "frmAideExportSort"); }},
         {"frmVerification",
          [](ServerStore& s) { return openedFromOfflineEditor(s, "mnuVerifier", "frmVerification"); }},
         {"frmEditSort",

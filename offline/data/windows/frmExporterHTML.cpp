@@ -43,10 +43,10 @@ void frmExporterHTML::exportSelected() {
                       windowTitle());
         return;
     }
-    ui::inform(this,
-               QStringLiteral("Le fichier %1 a été créé.")
-                   .arg(ui::fromUtf8(pageFileName(written.value(), kind_.series))),
-               QStringLiteral("Information"));
+    ui::inform(
+        this,
+        QStringLiteral("Le fichier %1 a été créé.").arg(ui::fromUtf8(pageFileName(written.value(), kind_.series))),
+        QStringLiteral("Information"));
 }
 
 void frmExporterHTML::showHelp() {

@@ -68,7 +68,8 @@ const ExportCase kCases[] = {
 class ExportWindows : public ::testing::Test {
 protected:
     ExportWindows() {
-        for (const auto kind : {RecordKind::Items, RecordKind::Npcs, RecordKind::Spells}) data.settings.counts[kind] = 2;
+        for (const auto kind : {RecordKind::Items, RecordKind::Npcs, RecordKind::Spells})
+            data.settings.counts[kind] = 2;
         data.resetRecords();
         recordsOf<records::ItemRecord>(data)[1].Nom.assign(utf8ToCp1252("Épée"));
         auto& npcs = recordsOf<records::NpcRecord>(data);
@@ -132,7 +133,8 @@ TEST_F(ExportWindows, AFailedWriteIsReportedUnderTheWindowsTitle) {
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.shown()[0].icon, ui::MessageIcon::Critical);
         EXPECT_EQ(messages.shown()[0].title, c.title);
-        EXPECT_TRUE(messages.shown()[0].text.startsWith("Aucun fichier n'a été créé.")) << messages.shown()[0].text.toStdString();
+        EXPECT_TRUE(messages.shown()[0].text.startsWith("Aucun fichier n'a été créé."))
+            << messages.shown()[0].text.toStdString();
     }
 }
 

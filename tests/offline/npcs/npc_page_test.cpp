@@ -82,7 +82,9 @@ TEST(NpcPage, DropsListEachFilledSlotWithItsNameAndChance) {
     auto guard = sampleNpcs()[0];
     guard.Objets[9] = {99, 1, 5};  // an item beyond the list keeps its chance
     const auto text = page({guard});
-    EXPECT_NE(text.find("<td>\xC9p\xE9" "e rouill\xE9" "e : 1/20<br>Potion &lt;vie&gt; : 1/1<br> : 1/5</td>"),
+    EXPECT_NE(text.find("<td>\xC9p\xE9"
+                        "e rouill\xE9"
+                        "e : 1/20<br>Potion &lt;vie&gt; : 1/1<br> : 1/5</td>"),
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("\xC3"), std::string::npos) << "no UTF-8 byte in the page";
