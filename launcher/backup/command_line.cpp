@@ -70,10 +70,6 @@ std::string filesText(const CopyProgress& copy) {
 
 }  // namespace
 
-bool wantsCommandLine(int argc, const char* const* argv) {
-    return argc > 1 && std::string_view(argv[1]).starts_with("--");
-}
-
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (arguments.empty() || std::find(arguments.begin(), arguments.end(), "--aide") != arguments.end()) return {};
     if (arguments.front() != "--sauvegarde") return unknownOption(arguments.front());

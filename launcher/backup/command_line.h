@@ -18,10 +18,6 @@ inline constexpr int kExitAllCopied = 0;
 inline constexpr int kExitNotAllCopied = 1;
 inline constexpr int kExitUsageError = 2;
 
-// Whether the program was started for the command line rather than the main
-// menu: its first argument begins with "--" (Qt's own options have one dash).
-bool wantsCommandLine(int argc, const char* const* argv);
-
 struct CommandLine {
     enum class Action { Help, Backup, Wrong };
     Action action = Action::Help;

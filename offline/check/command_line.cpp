@@ -19,10 +19,6 @@ public:
 
 }  // namespace
 
-bool wantsCommandLine(int argc, const char* const* argv) {
-    return argc > 1 && std::string_view(argv[1]).starts_with("--");
-}
-
 std::string usageText() {
     return "Utilisation :\n"
            "  VorkanEditeur.dat              ouvre l'éditeur hors ligne\n"

@@ -13,10 +13,6 @@ inline constexpr int kExitNoProblem = 0;
 inline constexpr int kExitProblems = 1;
 inline constexpr int kExitCouldNotRun = 2;
 
-// Whether the program was started for the command line rather than its
-// windows: its first argument begins with "--" (Qt's own options have one dash).
-bool wantsCommandLine(int argc, const char* const* argv);
-
 // What "--aide" prints (UTF-8).
 std::string usageText();
 

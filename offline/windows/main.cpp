@@ -2,41 +2,26 @@
 #include <QTimer>
 
 #include <iostream>
-#include <string>
-#include <vector>
 
-#include "launcher/windows/parent_console.h"
 #include "offline/check/command_line.h"
 #include "offline/data/offline_data.h"
 #include "offline/data/windows/offline_context.h"
 #include "offline/windows/frmMain.h"
 #include "store/server_store.h"
-#include "ui/frame_style.h"
-#include "ui/french.h"
 #include "ui/message_service.h"
+#include "ui/program_start.h"
 #include "ui/server_folder.h"
 #include "ui/single_instance.h"
 
-namespace {
-
-// No window system object exists here: the check runs with no display.
-int runCommandLine(int argc, char* argv[]) {
-    vorkan::launcher::useParentConsole();
-    QCoreApplication application(argc, argv);
-    // Taken from the application, which reads them as Unicode on Windows.
-    std::vector<std::string> arguments;
-    for (const auto& argument : QCoreApplication::arguments().mid(1)) arguments.push_back(argument.toStdString());
-    return vorkan::offline::check::runCommandLine(arguments, vorkan::ui::programFolder(), std::cout, std::cerr);
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    if (vorkan::offline::check::wantsCommandLine(argc, argv)) return runCommandLine(argc, argv);
+    // No window system object exists for the data check: it needs no display.
+    if (vorkan::ui::wantsCommandLine(argc, argv)) {
+        return vorkan::ui::runWithoutWindows(argc, argv, [](const auto& arguments, const auto& folder) {
+            return vorkan::offline::check::runCommandLine(arguments, folder, std::cout, std::cerr);
+        });
+    }
     QApplication application(argc, argv);
-    vorkan::ui::useSuiteStyle(application);
-    vorkan::ui::installFrenchTranslations(application);
-    vorkan::ui::setDefaultMessageTitle(QStringLiteral("Vorkan Editeur"));
+    vorkan::ui::setUpApplication(application);
 
     // One editor per server folder: a second one would undo the first one's saves.
     vorkan::ui::SingleInstance instance(QStringLiteral("VorkanEditeur.dat"), vorkan::ui::programFolder());

@@ -71,15 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"help asked after the backup", {"--sauvegarde", "Cartes", "--aide"}, Action::Help, {}, ""}),
     test::CaseName());
 
-TEST(CommandLine, OnlyAnOptionOfTwoDashesFirstLeavesTheMainMenu) {
-    const char* none[] = {"VorkanEditeur"};
-    const char* backup[] = {"VorkanEditeur", "--sauvegarde"};
-    const char* qtOption[] = {"VorkanEditeur", "-platform", "offscreen"};
-    EXPECT_FALSE(wantsCommandLine(1, none));
-    EXPECT_TRUE(wantsCommandLine(2, backup));
-    EXPECT_FALSE(wantsCommandLine(3, qtOption));
-}
-
 RunProgress progressOf(std::size_t folder, std::size_t filesDone, std::size_t files, std::uint64_t bytesDone,
                        std::uint64_t bytes) {
     return {folder, 2, {filesDone, files, bytesDone, bytes, {}}};

@@ -1,4 +1,4 @@
-#include "parent_console.h"
+#include "ui/parent_console.h"
 
 #ifdef _WIN32
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <windows.h>
 #endif
 
-namespace vorkan::launcher {
+namespace vorkan::ui {
 
 #ifdef _WIN32
 namespace {
@@ -32,4 +32,4 @@ void useParentConsole() {
 void useParentConsole() {}
 #endif
 
-}  // namespace vorkan::launcher
+}  // namespace vorkan::ui
