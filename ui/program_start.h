@@ -14,7 +14,8 @@ namespace vorkan::ui {
 bool wantsCommandLine(int argc, const char* const* argv);
 
 // The arguments after the program's name (UTF-8) and the program's folder.
-using CommandLineRun = std::function<int(const std::vector<std::string>& arguments, const std::filesystem::path& folder)>;
+using CommandLineRun =
+    std::function<int(const std::vector<std::string>& arguments, const std::filesystem::path& folder)>;
 
 // Runs a command-line action: its text goes to the console the program was
 // started from, and only a core application exists, so no display is needed.
