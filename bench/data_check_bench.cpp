@@ -14,32 +14,13 @@
 #include "offline/data/record_loading.h"
 #include "offline/records/record_layout.h"
 #include "ratio_reporter.h"
+#include "record_folder.h"
 #include "store/server_store.h"
 
 namespace fs = std::filesystem;
 using namespace vorkan;
 
 namespace {
-
-constexpr std::int32_t kRecords = 10000;
-constexpr std::int32_t kShops = 1000;
-constexpr std::int32_t kMissingEvery = 20;
-
-template <class Record>
-constexpr std::int32_t recordCount() {
-    return std::is_same_v<Record, records::ShopRecord> ? kShops : kRecords;
-}
-
-template <class Record>
-fs::path recordPath(const fs::path& root, std::int32_t number) {
-    using File = records::RecordFile<Record>;
-    return root / File::folder / (std::string(File::prefix) + std::to_string(number) + ".dat");
-}
-
-template <class Visit>
-void forEachKind(Visit visit) {
-    for (const auto kind : offline::kAllKinds) offline::withKind(kind, visit);
-}
 
 // Numbers that the rules follow, some of them naming nothing.
 void fill(records::ItemRecord& item, std::int32_t n) {
@@ -86,19 +67,7 @@ const fs::path& benchFolder() {
         auto path = bench::freshBenchFolder("vorkan-data-check-bench");
         std::ofstream ini(path / "Data.ini", std::ios::binary);
         ini << "[MAX]\r\nMAX_LEVEL=100\r\n";
-        forEachKind([&](auto traits) {
-            using Kind = decltype(traits);
-            using Record = typename Kind::Record;
-            ini << Kind::countKey << '=' << recordCount<Record>() << "\r\n";
-            fs::create_directories(path / Kind::File::folder);
-            for (std::int32_t n = 1; n <= recordCount<Record>(); ++n) {
-                if (n % kMissingEvery == 0) continue;
-                Record record;
-                record.Nom.assign("Enregistrement " + std::to_string(n));
-                fill(record, n);
-                std::ofstream(recordPath<Record>(path, n), std::ios::binary) << records::encodeRecord(record);
-            }
-        });
+        bench::writeRecordFiles(path, ini, [](auto& record, std::int32_t n) { fill(record, n); });
         ini << "[AJOUT]\r\nTaillePersos=0\r\n";
         fs::create_directories(path / "Classes");
         std::ofstream(path / "Classes" / "info.ini", std::ios::binary) << "[INFO]\r\nMaxClasses=2\r\n";

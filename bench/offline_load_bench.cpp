@@ -14,6 +14,7 @@
 #include "offline/data/record_loading.h"
 #include "offline/records/record_layout.h"
 #include "ratio_reporter.h"
+#include "record_folder.h"
 #include "store/server_store.h"
 
 namespace fs = std::filesystem;
@@ -21,40 +22,12 @@ using namespace vorkan;
 
 namespace {
 
-constexpr std::int32_t kRecords = 10000;
-constexpr std::int32_t kShops = 1000;
-// One record in this many has no file, as in a server still being built.
-constexpr std::int32_t kMissingEvery = 20;
-
-template <class Record>
-constexpr std::int32_t recordCount() {
-    return std::is_same_v<Record, records::ShopRecord> ? kShops : kRecords;
-}
-
-// "Items/Item7.dat" under `root`, as the record kind names it.
-template <class Record>
-fs::path recordPath(const fs::path& root, std::int32_t number) {
-    using File = records::RecordFile<Record>;
-    return root / File::folder / (std::string(File::prefix) + std::to_string(number) + ".dat");
-}
-
 const fs::path& benchFolder() {
     static const fs::path folder = [] {
         auto path = bench::freshBenchFolder("vorkan-offline-load-bench");
         std::ofstream ini(path / "Data.ini", std::ios::binary);
         ini << "[MAX]\r\n";
-        offline::AllKinds::forEach([&](auto traits) {
-            using Kind = decltype(traits);
-            using Record = typename Kind::Record;
-            ini << Kind::countKey << '=' << recordCount<Record>() << "\r\n";
-            fs::create_directories(path / Kind::File::folder);
-            for (std::int32_t n = 1; n <= recordCount<Record>(); ++n) {
-                if (n % kMissingEvery == 0) continue;
-                Record record;
-                record.Nom.assign("Enregistrement " + std::to_string(n));
-                std::ofstream(recordPath<Record>(path, n), std::ios::binary) << records::encodeRecord(record);
-            }
-        });
+        bench::writeRecordFiles(path, ini, [](auto&, std::int32_t) {});
         return path;
     }();
     return folder;
@@ -73,8 +46,8 @@ void BM_BaselinePlainRead(benchmark::State& state) {
         std::size_t bytes = 0;
         offline::AllKinds::forEach([&](auto traits) {
             using Record = typename decltype(traits)::Record;
-            for (std::int32_t n = 1; n <= recordCount<Record>(); ++n) {
-                std::ifstream in(recordPath<Record>(root, n), std::ios::binary);
+            for (std::int32_t n = 1; n <= bench::recordCount<Record>(); ++n) {
+                std::ifstream in(bench::recordPath<Record>(root, n), std::ios::binary);
                 if (!in) continue;
                 std::string content(records::Layout<Record>::size, '\0');
                 in.read(content.data(), static_cast<std::streamsize>(content.size()));
