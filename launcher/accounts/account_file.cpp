@@ -1,5 +1,7 @@
 #include "account_file.h"
 
+#include "server/access_levels.h"
+
 namespace vorkan::accounts {
 namespace {
 
@@ -46,6 +48,14 @@ std::vector<AccountEntry> administratorAccount(std::string_view login, std::stri
         for (int i = 1; i <= kSpellSlots; ++i) entries.push_back({section, "Spell" + std::to_string(i), "0"});
     }
     return entries;
+}
+
+std::string accessLevelHelp() {
+    std::string help;
+    for (std::size_t level = 0; level < server::kAccessLevelNames.size(); ++level) {
+        help += std::to_string(level) + " : " + std::string(server::kAccessLevelNames[level]) + "\r\n";
+    }
+    return help;
 }
 
 }  // namespace vorkan::accounts

@@ -31,4 +31,8 @@ struct AccountEntry {
 std::vector<AccountEntry> administratorAccount(std::string_view login, std::string_view password,
                                                std::string_view characterName);
 
+// The help beside the characters' access fields: "0 : Joueur" to "5 : VIP",
+// one line each, every line ended by CR LF (UTF-8).
+std::string accessLevelHelp();
+
 }  // namespace vorkan::accounts

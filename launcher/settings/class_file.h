@@ -25,8 +25,6 @@ struct ClassDraft {
     std::string startMap, startX, startY;
 };
 
-std::string classFileName(int number);
-
 // The lowest number whose class file is missing, so a gap left by a removed
 // class is filled before a higher number is used.
 int firstFreeClassNumber(const ServerStore& store);

@@ -1,31 +1,29 @@
 #include "projectiles.h"
 
+#include "server/projectiles.h"
 #include "store/ini_edit.h"
 #include "store/ini_text.h"
 #include "store/server_store.h"
 
 namespace vorkan::settings {
-namespace {
 
-constexpr std::string_view kProjectileFile = "Arrows.ini";
-
-}  // namespace
-
-std::string projectileSection(int number) {
-    return "Arrow" + std::to_string(number);
-}
+using server::kProjectileFile;
+using server::kProjectileNameKey;
+using server::kProjectilePictureKey;
+using server::kProjectileRangeKey;
+using server::projectileSection;
 
 std::optional<StoredProjectile> readProjectile(const ServerStore& store, int number) {
     const auto bytes = store.readFile(kProjectileFile);
     if (!bytes) return std::nullopt;
     const IniText text(bytes.value());
     const auto section = projectileSection(number);
-    if (!text.contains(section, "ArrowName") && !text.contains(section, "ArrowPic") &&
-        !text.contains(section, "ArrowRange")) {
+    if (!text.contains(section, kProjectileNameKey) && !text.contains(section, kProjectilePictureKey) &&
+        !text.contains(section, kProjectileRangeKey)) {
         return std::nullopt;
     }
-    return StoredProjectile{text.read(section, "ArrowName"), text.read(section, "ArrowPic"),
-                            text.read(section, "ArrowRange")};
+    return StoredProjectile{text.read(section, kProjectileNameKey), text.read(section, kProjectilePictureKey),
+                            text.read(section, kProjectileRangeKey)};
 }
 
 bool replacesAnother(const StoredProjectile& stored, const Projectile& projectile) {
@@ -38,9 +36,9 @@ Status saveProjectile(ServerStore& store, const Projectile& projectile) {
     const auto stored = readProjectile(store, projectile.number).value_or(StoredProjectile{});
     const auto section = projectileSection(projectile.number);
     return IniEdit(store, kProjectileFile)
-        .update(section, "ArrowName", stored.name, projectile.name)
-        .update(section, "ArrowPic", stored.picture, std::to_string(projectile.picture))
-        .update(section, "ArrowRange", stored.range, std::to_string(projectile.range))
+        .update(section, kProjectileNameKey, stored.name, projectile.name)
+        .update(section, kProjectilePictureKey, stored.picture, std::to_string(projectile.picture))
+        .update(section, kProjectileRangeKey, stored.range, std::to_string(projectile.range))
         .commit();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Arrows.ini: one section Arrow<n> per projectile, holding its name, its
-// picture (row of GFX\Arrows.bmp) and its range in tiles.
+// The projectile editor's reading and writing of Arrows.ini (server/projectiles.h).
 #include <optional>
 #include <string>
 
@@ -12,7 +11,6 @@ class ServerStore;
 
 namespace vorkan::settings {
 
-inline constexpr int kMaxProjectileNumber = 500;
 inline constexpr int kMaxProjectilePicture = 500;
 inline constexpr int kMaxProjectileRange = 30;
 
@@ -22,8 +20,6 @@ struct Projectile {
     int picture = 1;
     int range = 1;
 };
-
-std::string projectileSection(int number);
 
 // The three values stored under a projectile number, as read.
 struct StoredProjectile {

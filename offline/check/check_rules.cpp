@@ -1,6 +1,5 @@
 #include "offline/check/check_rules.h"
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -8,6 +7,10 @@
 #include "offline/data/sheet_cells.h"
 #include "offline/npcs/npc_sprite.h"
 #include "offline/spells/spell_values.h"
+#include "server/access_levels.h"
+#include "server/classes.h"
+#include "server/item_types.h"
+#include "server/projectiles.h"
 #include "store/cp1252.h"
 
 namespace vorkan::offline::check {
@@ -21,17 +24,9 @@ using records::SpellRecord;
 // The preview plays frames 0 to 11 of an animation's row.
 constexpr std::int64_t kAnimationFrames = 12;
 constexpr std::int64_t kSpellCell = 32;
-// Item types whose Data3 names a projectile: weapons and armour pieces.
-constexpr std::int32_t kProjectileTypes[] = {1, 2, 3, 4, 5, 18, 19};
-constexpr std::int32_t kScrollType = 14;
-constexpr std::int32_t kWeaponTypes[] = {1, 2};
+namespace item_type = server::item_type;
 // The shop browser's tabs, one per shelf.
 constexpr std::string_view kShelfNames[] = {"Armes", "Boucliers", "Armures", "Casques", "Magies", "Autres"};
-
-template <class Values>
-bool contains(const Values& values, std::int32_t value) {
-    return std::find(std::begin(values), std::end(values), value) != std::end(values);
-}
 
 // A stored name without its padding, UTF-8; empty for a blank one, NUL
 // bytes counting as padding.
@@ -108,7 +103,7 @@ std::optional<Verdict> classVerdict(const CheckInput& input, std::int64_t classN
     }
     if (!input.facts.classFiles.count(static_cast<std::int32_t>(classNumber))) {
         return Verdict{Severity::Error,
-                       "n'a pas de fichier " + inQuotes("Classes\\class" + number(classNumber) + ".ini")};
+                       "n'a pas de fichier " + inQuotes(server::classFileName(static_cast<std::int32_t>(classNumber)))};
     }
     return std::nullopt;
 }
@@ -221,7 +216,7 @@ void checkSettings(const CheckInput& input, DataProblems& problems) {
 
 void checkItemSpells(const CheckInput& input, DataProblems& problems) {
     forEachUsedRecord<ItemRecord>(input, [&](std::int32_t n, const ItemRecord& item) {
-        if (item.Type != kScrollType) return;
+        if (item.Type != item_type::kSpellScroll) return;
         addVerdict(problems, n, item, "le sort appris", item.Data1, referenceVerdict<SpellRecord>(input, item.Data1));
     });
 }
@@ -235,12 +230,12 @@ void checkItemClasses(const CheckInput& input, DataProblems& problems) {
 
 void checkItemProjectiles(const CheckInput& input, DataProblems& problems) {
     forEachUsedRecord<ItemRecord>(input, [&](std::int32_t n, const ItemRecord& item) {
-        if (item.Data3 == 0 || !contains(kProjectileTypes, item.Type)) return;
-        const auto section = "Arrow" + number(item.Data3);
-        if (!input.facts.arrows.read(section, "ArrowName").empty()) return;
+        // Weapons and armour pieces name a projectile.
+        if (item.Data3 == 0 || !item_type::isEquipment(item.Type)) return;
+        if (!server::projectileName(input.facts.arrows, item.Data3, std::string::npos).empty()) return;
         addProblem(problems, n, item, Severity::Error,
                    "le projectile (" + number(item.Data3) + ") n'existe pas : pas de nom dans la section " +
-                       inQuotes(section) + " de « Arrows.ini »");
+                       inQuotes(server::projectileSection(item.Data3)) + " de " + inQuotes(server::kProjectileFile));
     });
 }
 
@@ -271,7 +266,7 @@ void checkNpcWeapons(const CheckInput& input, DataProblems& problems) {
         addVerdict(problems, n, npc, "l'arme requise", npc.ArmeRequise, verdict);
         if (verdict) return;
         const auto& weapon = *recordAt(recordsOf<ItemRecord>(input.data), npc.ArmeRequise);
-        if (contains(kWeaponTypes, weapon.Type)) return;
+        if (item_type::isWeapon(weapon.Type)) return;
         addProblem(problems, n, npc, Severity::Warning,
                    "l'arme requise (" + number(npc.ArmeRequise) + ") " + utf8InQuotes(shownName(weapon.Nom.view())) +
                        " n'est pas une arme");
@@ -408,9 +403,9 @@ constexpr std::int64_t kNoLimit = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kLevelBarMaximum = -1;
 
 constexpr Range<ItemRecord> kItemRanges[] = {
-    {"Type", [](const ItemRecord& r) -> std::int64_t { return r.Type; }, 1, 19},
+    {"Type", [](const ItemRecord& r) -> std::int64_t { return r.Type; }, item_type::kFirst, item_type::kLast},
     {"Rarete", [](const ItemRecord& r) -> std::int64_t { return r.Rarete; }, 0, 3},
-    {"AccessReq", [](const ItemRecord& r) -> std::int64_t { return r.AccessReq; }, 0, 5},
+    {"AccessReq", [](const ItemRecord& r) -> std::int64_t { return r.AccessReq; }, 0, server::kHighestAccessLevel},
 };
 
 constexpr Range<NpcRecord> kNpcRanges[] = {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "offline/data/record_names.h"
+#include "server/classes.h"
 #include "store/cp1252.h"
 #include "store/server_store.h"
 
@@ -80,7 +80,7 @@ ServerFacts gatherFacts(const ServerStore& store) {
         facts.filesOf(kind) =
             withKind(kind, [&](auto traits) { return listRecordFiles<typename decltype(traits)::Record>(store); });
     }
-    const auto classes = records::listClassFiles(store);
+    const auto classes = server::listClassFiles(store);
     for (const auto& [number, file] : classes.byNumber()) facts.classFiles.insert(number);
     if (store.isFile("Arrows.ini")) {
         if (auto arrows = store.readFile("Arrows.ini"); arrows) facts.arrows = IniValues(std::move(arrows.value()));

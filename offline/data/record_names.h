@@ -1,13 +1,8 @@
 #pragma once
-// Names of record field values, as the offline editor's windows show them.
-// Names are UTF-8 text of the suite, except `className`, which returns the
-// class file's bytes (Windows-1252) as stored.
+// Names of record field values, as the offline editor's windows show them
+// (UTF-8). Class names are in server/classes.h.
 #include <cstdint>
-#include <string>
 #include <string_view>
-
-#include "store/numbered_files.h"
-#include "store/server_store.h"
 
 namespace vorkan::records {
 
@@ -26,14 +21,5 @@ std::string_view behaviourName(std::int32_t behaviour, BehaviourWording wording 
 
 // Spell `Type`: 1 "Soin" to 7 "Script"; empty for any other value.
 std::string_view spellTypeName(std::int32_t type);
-
-// Key `Name` of section `CLASS` of "Classes\class<N>.ini"; empty when the
-// file or the key is missing.
-std::string className(const ServerStore& store, std::int32_t classNumber);
-// The class files present, found with one listing of the Classes folder,
-// for a list of every class.
-NumberedFiles listClassFiles(const ServerStore& store);
-// The same key of a listed class file, read by its path.
-std::string className(const ListedFile& classFile);
 
 }  // namespace vorkan::records

@@ -4,6 +4,7 @@
 
 #include "offline/data/ini_number.h"
 #include "offline/data/record_kinds.h"
+#include "server/classes.h"
 #include "store/server_store.h"
 
 namespace vorkan::offline {
@@ -24,7 +25,7 @@ std::int32_t readCount(const IniValues& data, std::string_view key, std::vector<
 }
 
 std::int32_t readMaxClasses(const ServerStore& store, std::vector<std::string>& notices) {
-    const auto maxClasses = readNumber(store.readIniFile("Classes/info.ini"), "INFO", "MaxClasses");
+    const auto maxClasses = iniNumber(server::maxClassesText(store, kOfflineValueLimit));
     if (maxClasses <= kMaxClassNumber) return maxClasses;
     notices.push_back("MaxClasses vaut " + std::to_string(maxClasses) + " : seules les classes 0 à " +
                       std::to_string(kMaxClassNumber) + " sont proposées");

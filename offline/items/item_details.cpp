@@ -1,6 +1,7 @@
 #include "offline/items/item_details.h"
 
 #include "offline/data/record_names.h"
+#include "server/item_types.h"
 #include "store/cp1252.h"
 
 namespace vorkan::offline {
@@ -8,26 +9,11 @@ namespace {
 
 using records::ItemRecord;
 
-// Item types, as the server numbers them.
-constexpr std::int32_t kWeapon = 1;
-constexpr std::int32_t kTwoHanded = 2;
-constexpr std::int32_t kLastArmourPiece = 5;
-constexpr std::int32_t kFirstPotion = 6;
-constexpr std::int32_t kLastGainPotion = 8;
-constexpr std::int32_t kLastPotion = 11;
-constexpr std::int32_t kSpellScroll = 14;
-constexpr std::int32_t kCostume = 15;
-constexpr std::int32_t kScripted = 16;
-constexpr std::int32_t kLegs = 18;
-constexpr std::int32_t kBoots = 19;
+namespace item_type = server::item_type;
 
 constexpr std::int32_t kNoClass = -1;
 constexpr std::int32_t kUnlimited = -1;
 constexpr std::int32_t kNoProjectile = 0;
-
-bool isEquipment(std::int32_t type) {
-    return (type >= kWeapon && type <= kLastArmourPiece) || type == kLegs || type == kBoots;
-}
 
 // The suite's own texts are UTF-8; labels take Windows-1252 like the records.
 std::string bytes(std::string_view utf8) {
@@ -63,7 +49,7 @@ void fillEquipment(ItemDetails& details, const ItemRecord& item, const ItemNames
 
 void fillPotion(ItemDetails& details, const ItemRecord& item) {
     details.values["lblTypePotion"] = {bytes(potionKind(item.Type))};
-    const bool gain = item.Type <= kLastGainPotion;
+    const bool gain = item.Type <= item_type::kLastGainPotion;
     details.values["lblPotionModif"] = {(gain ? "+" : "-") + std::to_string(item.Data1),
                                         gain ? ValueColour::Green : ValueColour::Red};
 }
@@ -73,15 +59,15 @@ void fillPotion(ItemDetails& details, const ItemRecord& item) {
 std::array<bool, kItemGroupCount> itemGroupsOf(std::int32_t type) {
     std::array<bool, kItemGroupCount> groups{};
     const auto show = [&groups](ItemGroup group) { groups[static_cast<std::size_t>(group)] = true; };
-    if (isEquipment(type)) {
+    if (item_type::isEquipment(type)) {
         show(ItemGroup::Requirements);
         show(ItemGroup::Bonuses);
         show(ItemGroup::Others);
     }
-    if (type >= kFirstPotion && type <= kLastPotion) show(ItemGroup::Potion);
-    if (type == kScripted) show(ItemGroup::Script);
-    if (type == kSpellScroll) show(ItemGroup::Spell);
-    if (type == kCostume) show(ItemGroup::Costume);
+    if (item_type::isPotion(type)) show(ItemGroup::Potion);
+    if (type == item_type::kScripted) show(ItemGroup::Script);
+    if (type == item_type::kSpellScroll) show(ItemGroup::Spell);
+    if (type == item_type::kCostume) show(ItemGroup::Costume);
     return groups;
 }
 
@@ -91,7 +77,7 @@ std::string_view potionKind(std::int32_t type) {
 }
 
 std::string_view bonusCaption(std::int32_t type) {
-    return type == kWeapon || type == kTwoHanded ? "Dommages : " : "Défense : ";
+    return item_type::isWeapon(type) ? "Dommages : " : "Défense : ";
 }
 
 ItemDetails itemDetails(const ItemRecord& item, const ItemNames& names) {

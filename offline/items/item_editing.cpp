@@ -4,6 +4,8 @@
 #include <string>
 
 #include "offline/data/record_names.h"
+#include "server/access_levels.h"
+#include "server/item_types.h"
 
 namespace vorkan::offline {
 namespace {
@@ -17,7 +19,7 @@ std::vector<ListEntry> namedValues(std::int32_t last, std::string_view (*name)(s
 }  // namespace
 
 std::vector<ListEntry> itemTypeEntries() {
-    return namedValues(19, records::itemTypeName);
+    return namedValues(server::item_type::kLast, records::itemTypeName);
 }
 
 std::vector<ListEntry> rarityEntries() {
@@ -25,7 +27,7 @@ std::vector<ListEntry> rarityEntries() {
 }
 
 std::vector<ListEntry> accessEntries() {
-    return namedValues(5, records::accessName);
+    return namedValues(server::kHighestAccessLevel, records::accessName);
 }
 
 NumberField spellNumberField(std::int32_t spellCount) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "offline/data/record_names.h"
+#include "server/item_types.h"
 #include "store/cp1252.h"
 
 namespace vorkan::offline {
@@ -20,19 +21,21 @@ struct ExportGroup {
     bool typeColumn;
 };
 
+namespace item_type = server::item_type;
+
 constexpr std::array<ExportGroup, 12> kGroups{{
-    {"Armes", 1, 2, true},
-    {"Armures", 3, 3, false},
-    {"Casques", 4, 4, false},
-    {"Boucliers", 5, 5, false},
-    {"Jambières", 18, 18, false},
-    {"Chaussures", 19, 19, false},
-    {"Potions", 6, 11, true},
-    {"Clés", 12, 12, false},
-    {"Argent", 13, 13, false},
-    {"Scripts", 16, 16, false},
-    {"Injectables", 17, 17, false},
-    {"Sorts", 14, 14, false},
+    {"Armes", item_type::kWeapon, item_type::kTwoHandedSword, true},
+    {"Armures", item_type::kArmour, item_type::kArmour, false},
+    {"Casques", item_type::kHelmet, item_type::kHelmet, false},
+    {"Boucliers", item_type::kShield, item_type::kShield, false},
+    {"Jambières", item_type::kLegs, item_type::kLegs, false},
+    {"Chaussures", item_type::kBoots, item_type::kBoots, false},
+    {"Potions", item_type::kFirstPotion, item_type::kLastPotion, true},
+    {"Clés", item_type::kKey, item_type::kKey, false},
+    {"Argent", item_type::kCurrency, item_type::kCurrency, false},
+    {"Scripts", item_type::kScripted, item_type::kScripted, false},
+    {"Injectables", item_type::kInjectable, item_type::kInjectable, false},
+    {"Sorts", item_type::kSpellScroll, item_type::kSpellScroll, false},
 }};
 
 // Names and descriptions as stored; the type's name only in three-column tables.

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "offline/data/record_names.h"
+#include "server/classes.h"
 #include "store/server_store.h"
 
 namespace vorkan::offline {
@@ -29,7 +29,7 @@ std::vector<ListEntry> classEntries(const ServerStore& store, std::int32_t maxCl
 std::string classRequirementName(const ServerStore& store, std::int32_t classReq) {
     if (classReq == 0) return "Aucune";
     if (classReq < 0) return {};
-    return records::className(store, classReq - 1);
+    return server::className(store, classReq - 1, kOfflineValueLimit);
 }
 
 std::optional<std::string_view> effectCaption(std::int32_t type) {

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kPictureTop = 336;
 constexpr std::array<int, accounts::kSlots> kPictureLeft = {192, 400, 440};
-const QString kAccessHelp = QString::fromUtf8(
-    "0 : Joueur\r\n1 : Modérateur\r\n2 : Mappeur\r\n3 : Développeur\r\n4 : Administrateur\r\n5 : VIP\r\n");
 
 void setRadio(QRadioButton* button, bool checked) {
     // Both options may be cleared, which exclusive buttons do not allow.
@@ -35,7 +33,7 @@ EditAccounte::EditAccounte(ServerStore& store, QWidget* parent)
     accounts::makeFixedToolWindow(this);
     ui::closeForGoodOnClose(this);
     accounts::makeSecretField(ui_->PassCompte, ui_->VoirPassCompte);
-    ui_->Text1->setPlainText(kAccessHelp);
+    ui_->Text1->setPlainText(ui::fromUtf8(accounts::accessLevelHelp()));
     // Where the credit's face is missing, a plain one and not a script face.
     const QFont credit = ui_->Label16->font();
     ui_->Label16->setFont(ui::fontOfFamilies(credit.families(), credit.pointSize(), credit.bold()));

@@ -3,6 +3,7 @@
 #include "launcher/settings/projectiles.h"
 #include "launcher/settings/sprite_cells.h"
 #include "launcher/settings/windows/window_setup.h"
+#include "server/projectiles.h"
 #include "store/cp1252.h"
 #include "ui/message_service.h"
 #include "ui/scroll_bars.h"
@@ -18,7 +19,7 @@ editeurdearrow::editeurdearrow(ServerStore& store, QWidget* parent)
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
-    ui::setUpStepScrollBar(ui_->arosc, 1, settings::kMaxProjectileNumber);
+    ui::setUpStepScrollBar(ui_->arosc, 1, server::kMaxProjectileNumber);
     ui::setUpStepScrollBar(ui_->scrlArrow, 1, settings::kMaxProjectilePicture);
     ui::setUpStepScrollBar(ui_->scrlRange, 1, settings::kMaxProjectileRange);
 

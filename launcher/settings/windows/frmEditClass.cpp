@@ -5,6 +5,7 @@
 #include "launcher/settings/class_file.h"
 #include "launcher/settings/sprite_cells.h"
 #include "launcher/settings/windows/window_setup.h"
+#include "server/classes.h"
 #include "ui/message_service.h"
 #include "ui/scroll_bars.h"
 #include "ui/text.h"
@@ -96,7 +97,7 @@ void frmEditClass::announceClass(int number) {
     const auto title = QStringLiteral("Classe créée");
     const auto made = QStringLiteral("La classe n°%1 a été créée : %2.")
                           .arg(number)
-                          .arg(ui::toQString(settings::classFileName(number)));
+                          .arg(ui::toQString(server::classFileName(number)));
     const auto highest = settings::readMaxClasses(store_);
     if (highest && number <= *highest) {
         ui::inform(this, made, title);

@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "offline/data/record_names.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/offline_context.h"
 #include "offline/data/windows/sheet_drawing.h"
 #include "offline/items/projectile_names.h"
+#include "server/classes.h"
 
 #include "ui_frmMainItem.h"
 
@@ -56,7 +56,7 @@ void frmMainItem::showRecord(std::int32_t number) {
     }
     const auto& item = recordOrBlank(recordsOf<records::ItemRecord>(context().data()), number);
     const auto& store = context().store();
-    const ItemNames names{[&store](std::int32_t n) { return records::className(store, n); },
+    const ItemNames names{[&store](std::int32_t n) { return server::className(store, n, kOfflineValueLimit); },
                           [&store](std::int32_t n) { return projectileName(store, n); }};
     const auto details = itemDetails(item, names);
 

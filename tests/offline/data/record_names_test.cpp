@@ -3,7 +3,6 @@
 #include <string>
 
 #include "offline/data/record_names.h"
-#include "support/temp_server.h"
 
 namespace vorkan::records {
 namespace {
@@ -78,15 +77,6 @@ TEST(RecordNames, BehavioursInBothWordings) {
         EXPECT_EQ(behaviourName(c.value), c.browser) << c.value;
         EXPECT_EQ(behaviourName(c.value, BehaviourWording::Editor), c.editor) << c.value;
     }
-}
-
-TEST(RecordNames, ClassNameComesFromTheClassFile) {
-    test::TempServer server;
-    server.write("classes/CLASS2.INI", "[CLASS]\r\nName=Pr\xEAtre\r\n");
-    server.write("classes/Class3.ini", "[CLASS]\r\nSprite=4\r\n");
-    EXPECT_EQ(className(server.store(), 2), "Pr\xEAtre");
-    EXPECT_EQ(className(server.store(), 3), "");
-    EXPECT_EQ(className(server.store(), 4), "");
 }
 
 }  // namespace
