@@ -164,13 +164,6 @@ Status ServerStore::writeIni(std::string_view file, std::string_view section, st
     return edit.commit();
 }
 
-Status ServerStore::writeIniEntry(std::string_view section, std::string_view key, std::string_view value,
-                                  std::string_view file) {
-    IniEdit edit(*this, file);
-    edit.writeEntry(section, key, value);
-    return edit.commit();
-}
-
 bool ServerStore::fileExists(std::string_view name) const {
     return !findFiles(name).empty();
 }

@@ -44,8 +44,6 @@ public:
                         std::size_t limit = kLauncherValueLimit) const;
     // An empty value leaves "key=" in the file.
     Status writeIni(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
-    // Section first and file last; an empty value removes the key.
-    Status writeIniEntry(std::string_view section, std::string_view key, std::string_view value, std::string_view file);
 
     // True when a plain file matches; the last component may hold '*' and '?'.
     bool fileExists(std::string_view name) const;

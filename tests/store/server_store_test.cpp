@@ -125,13 +125,13 @@ TEST(ServerIni, WriteFailsWhereAFolderOrAFileStandsInTheWay) {
     EXPECT_EQ(server.read("plain"), "x");
 }
 
-TEST(ServerIni, WriteIniEntryRemovesOnEmptyValue) {
+TEST(ServerIni, WriteEntryRemovesOnEmptyValue) {
     TempServer server;
     server.write("a.ini", "[GENERAL]\r\nLogin=x\r\nPassword=y\r\n");
     auto& store = server.store();
-    ASSERT_TRUE(store.writeIniEntry("GENERAL", "Login", "", "a.ini").ok());
+    ASSERT_TRUE(IniEdit(store, "a.ini").writeEntry("GENERAL", "Login", "").commit().ok());
     EXPECT_EQ(server.read("a.ini"), "[GENERAL]\r\nPassword=y\r\n");
-    ASSERT_TRUE(store.writeIniEntry("GENERAL", "Login", "", "new.ini").ok());
+    ASSERT_TRUE(IniEdit(store, "new.ini").writeEntry("GENERAL", "Login", "").commit().ok());
     EXPECT_FALSE(server.exists("new.ini"));
     ASSERT_TRUE(store.writeIni("a.ini", "GENERAL", "Password", "").ok());
     EXPECT_EQ(server.read("a.ini"), "[GENERAL]\r\nPassword=\r\n");
@@ -166,7 +166,8 @@ TEST(ServerIni, BatchGivesTheBytesOfSingleWrites) {
     for (const auto& s : steps) {
         if (s.entry) {
             edit.writeEntry(s.section, s.key, s.value);
-            ASSERT_TRUE(singleServer.store().writeIniEntry(s.section, s.key, s.value, "\\Data.ini").ok());
+            ASSERT_TRUE(
+                IniEdit(singleServer.store(), "\\Data.ini").writeEntry(s.section, s.key, s.value).commit().ok());
         } else {
             edit.write(s.section, s.key, s.value);
             ASSERT_TRUE(singleServer.store().writeIni("\\Data.ini", s.section, s.key, s.value).ok());
