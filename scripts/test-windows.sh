@@ -27,7 +27,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 cmake -S . -B build-windows/core -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVORKAN_CORE_ONLY=ON \
     -DVORKAN_BENCHMARKS=OFF -DCMAKE_PREFIX_PATH="$gtest" -DVORKAN_TEST_COMPILE_OPTIONS="-O1;-g0" \
-    "${launcher[@]}" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" "${launcher[@]}" >/dev/null
 cmake --build build-windows/core -j "$jobs"
 # Each test executable runs as a few shards (cmake/VorkanTests.cmake): one Wine
 # process per test would cost more than the tests. A shard whose process Wine
