@@ -4,16 +4,14 @@
 // peak, per byte of the file: the opening must not cost a multiple of it.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <new>
 #include <string>
 
 #include "bench_folder.h"
+#include "heap_counter.h"
 #include "launcher/accounts/account_file.h"
 #include "launcher/accounts/open_account.h"
 #include "ratio_reporter.h"
@@ -21,35 +19,6 @@
 
 namespace fs = std::filesystem;
 using namespace vorkan;
-
-namespace {
-
-// Every allocation of the program, counted: the heap in use and its peak.
-std::atomic<std::size_t> heapInUse{0}, heapPeak{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    // The size is kept before the block, for the delete that does not get it.
-    auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
-    if (!block) throw std::bad_alloc();
-    *block = size;
-    const auto now = heapInUse += size;
-    for (auto peak = heapPeak.load(); now > peak && !heapPeak.compare_exchange_weak(peak, now);) {
-    }
-    return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
-}
-
-void operator delete(void* pointer) noexcept {
-    if (!pointer) return;
-    auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(pointer) - sizeof(std::max_align_t));
-    heapInUse -= *block;
-    std::free(block);
-}
-
-void operator delete(void* pointer, std::size_t) noexcept {
-    operator delete(pointer);
-}
 
 namespace {
 
@@ -107,11 +76,10 @@ void BM_OpenHugeAccount(benchmark::State& state) {
     ServerStore store(benchFolder());
     double peak = 0;
     for (auto _ : state) {
-        const auto before = heapInUse.load();
-        heapPeak = before;
-        auto account = accounts::OpenAccount::open(store, "Huge.ini");
-        if (!account) state.SkipWithError("open");
-        peak = std::max(peak, static_cast<double>(heapPeak.load() - before));
+        const auto held = bench::peakHeapOf([&] {
+            if (!accounts::OpenAccount::open(store, "Huge.ini")) state.SkipWithError("open");
+        });
+        peak = std::max(peak, static_cast<double>(held));
     }
     state.counters["peak_heap_per_file_byte"] = peak / size;
 }

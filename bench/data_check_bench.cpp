@@ -104,7 +104,8 @@ void BM_LoadAllRecords(benchmark::State& state) {
     ServerStore store(benchFolder());
     for (auto _ : state) {
         auto data = loadedData(store);
-        benchmark::DoNotOptimize(offline::recordsOf<records::ItemRecord>(data).back().Nom.view().data());
+        benchmark::DoNotOptimize(
+            offline::recordsOf<records::ItemRecord>(data)[countOf<records::ItemRecord>(data)].Nom.view().data());
     }
 }
 

@@ -29,10 +29,12 @@ fs::path benchFolder() {
     return folder;
 }
 
-// About 100 KB: 40 sections of 100 keys.
+// About 100 KB: 60 sections of 100 keys.
+constexpr int kSections = 60;
+
 std::string largeIni() {
     std::string text;
-    for (int s = 0; s < 40; ++s) {
+    for (int s = 0; s < kSections; ++s) {
         text += "[SECTION" + std::to_string(s) + "]\r\n";
         for (int k = 0; k < 100; ++k) text += "Key" + std::to_string(k) + "=value " + std::to_string(s * k) + "\r\n";
     }
@@ -69,10 +71,19 @@ void BM_BaselineReadFile(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(plainRead(benchFolder() / "large.ini"));
 }
 
+const std::string kLastSection = "SECTION" + std::to_string(kSections - 1);
+
 void BM_ReadIniOneKey(benchmark::State& state) {
     writeLarge();
     ServerStore store(benchFolder());
-    for (auto _ : state) benchmark::DoNotOptimize(store.readIni("\\LARGE.ini", "SECTION39", "Key99"));
+    for (auto _ : state) benchmark::DoNotOptimize(store.readIni("\\large.ini", kLastSection, "Key99"));
+}
+
+// A name in another letter case, as scripts often spell them: the folder is listed to find it.
+void BM_ReadIniOneKeyOtherCase(benchmark::State& state) {
+    writeLarge();
+    ServerStore store(benchFolder());
+    for (auto _ : state) benchmark::DoNotOptimize(store.readIni("\\LARGE.ini", kLastSection, "Key99"));
 }
 
 void BM_BaselineDurableRewrite(benchmark::State& state) {
@@ -155,6 +166,7 @@ void BM_BatchEditGrownSection(benchmark::State& state) {
 
 BENCHMARK(BM_BaselineReadFile);
 BENCHMARK(BM_ReadIniOneKey);
+BENCHMARK(BM_ReadIniOneKeyOtherCase);
 BENCHMARK(BM_BaselineDurableRewrite);
 BENCHMARK(BM_WriteIniOneKey);
 BENCHMARK(BM_BaselineDurableNewFile);
@@ -167,6 +179,7 @@ BENCHMARK(BM_BatchEditGrownSection)->Args({1000, 1000})->Args({10000, 10000});
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     vorkan::bench::PairedRatios({{"BM_ReadIniOneKey", "BM_BaselineReadFile"},
+                                 {"BM_ReadIniOneKeyOtherCase", "BM_BaselineReadFile"},
                                  {"BM_WriteIniOneKey", "BM_BaselineDurableRewrite"},
                                  {"BM_BatchEditNewFile356Keys", "BM_BaselineDurableNewFile"},
                                  {"BM_BatchEditGrownSection/1000/1000", "BM_BaselineDurableBatchText/1000/1000"},

@@ -1,14 +1,21 @@
 // Loading every record of a large server folder through the offline
 // editor's loaders (no windows), against reading the same files with plain
 // standard-library calls in the same run. Folders, file names, record sizes
-// and count keys come from the record kinds' description.
+// and count keys come from the record kinds' description. Beside it, the
+// heap a load holds at its peak when the counts say far more than the files
+// hold, against the same files with exact counts: memory must follow the
+// files, not the counts.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
 #include <type_traits>
 
 #include "bench_folder.h"
+#include "heap_counter.h"
 #include "offline/data/offline_data.h"
 #include "offline/data/record_kinds.h"
 #include "offline/data/record_loading.h"
@@ -66,12 +73,43 @@ void BM_LoadAllRecords(benchmark::State& state) {
     for (auto _ : state) {
         data.resetRecords();
         for (const auto kind : offline::kAllKinds) offline::loadKind(store, data, kind, observer);
-        benchmark::DoNotOptimize(recordsOf<records::ItemRecord>(data).back().Nom.view().data());
+        benchmark::DoNotOptimize(
+            recordsOf<records::ItemRecord>(data)[countOf<records::ItemRecord>(data)].Nom.view().data());
     }
+}
+
+constexpr std::int32_t kFewFiles = 100;
+
+// The peak heap of a start-up load, by the count every kind is given.
+std::map<std::int64_t, double> peakHeapByCount;
+
+const fs::path& fewFilesFolder() {
+    static const fs::path folder = bench::freshBenchFolder("vorkan-offline-few-files");
+    return folder;
+}
+
+void BM_PeakHeapOfFewFiles(benchmark::State& state) {
+    const auto count = static_cast<std::int32_t>(state.range(0));
+    bench::writeFewRecordFiles(fewFilesFolder(), kFewFiles, count);
+    ServerStore store(fewFilesFolder());
+    SilentObserver observer;
+    double peak = 0;
+    for (auto _ : state) {
+        const auto held = bench::peakHeapOf([&] {
+            offline::OfflineData data;
+            data.settings = offline::readSettings(store);
+            data.resetRecords();
+            for (const auto kind : offline::kAllKinds) offline::loadKind(store, data, kind, observer);
+        });
+        peak = std::max(peak, static_cast<double>(held));
+    }
+    state.counters["peak_heap_MB"] = peak / 1e6;
+    peakHeapByCount[count] = peak;
 }
 
 BENCHMARK(BM_BaselinePlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAllRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakHeapOfFewFiles)->Arg(kFewFiles)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -79,7 +117,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter({std::pair<std::string, std::string>{"BM_LoadAllRecords", "BM_BaselinePlainRead"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (peakHeapByCount.count(kFewFiles) && peakHeapByCount.count(32767)) {
+        std::cout << "  Peak heap, counts at 32767 / exact counts, " << kFewFiles
+                  << " files of each kind = " << peakHeapByCount[32767] / peakHeapByCount[kFewFiles] << '\n';
+    }
     benchmark::Shutdown();
     fs::remove_all(benchFolder());
+    fs::remove_all(fewFilesFolder());
     return 0;
 }

@@ -51,4 +51,23 @@ void writeRecordFiles(const std::filesystem::path& root, std::ostream& ini, Fill
     });
 }
 
+// Records 1 to `files` of every kind, each with its file, and a Data.ini
+// giving every kind the count `count`: a folder whose counts say more than
+// its files hold.
+inline void writeFewRecordFiles(const std::filesystem::path& root, std::int32_t files, std::int32_t count) {
+    std::ofstream ini(root / "Data.ini", std::ios::binary);
+    ini << "[MAX]\r\n";
+    offline::AllKinds::forEach([&](auto traits) {
+        using Kind = decltype(traits);
+        using Record = typename Kind::Record;
+        ini << Kind::countKey << '=' << count << "\r\n";
+        std::filesystem::create_directories(root / Kind::File::folder);
+        for (std::int32_t n = 1; n <= files; ++n) {
+            Record record;
+            record.Nom.assign("Enregistrement " + std::to_string(n));
+            std::ofstream(recordPath<Record>(root, n), std::ios::binary) << records::encodeRecord(record);
+        }
+    });
+}
+
 }  // namespace vorkan::bench

@@ -14,7 +14,8 @@ jobs=$(nproc)
 source scripts/compiler-cache.sh
 
 # fuzzer-no-link: the core carries the coverage the harnesses need; the tests ignore it.
-flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g"
+# Line tables are all a report needs for its file and line numbers.
+flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -gline-tables-only"
 cmake -S . -B build-sanitized -G Ninja -DVORKAN_CORE_ONLY=ON -DVORKAN_BENCHMARKS=OFF -DVORKAN_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" "${launcher[@]}" >/dev/null

@@ -27,7 +27,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 cmake -S . -B build-windows/core -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVORKAN_CORE_ONLY=ON \
     -DVORKAN_BENCHMARKS=OFF -DCMAKE_PREFIX_PATH="$gtest" -DVORKAN_TEST_COMPILE_OPTIONS="-O1;-g0" \
-    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "${launcher[@]}" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" "${launcher[@]}" >/dev/null
 cmake --build build-windows/core -j "$jobs"
-# A test whose process Wine fails to start is run once more; a real failure fails twice.
+# Each test executable runs as a few shards (cmake/VorkanTests.cmake): one Wine
+# process per test would cost more than the tests. A shard whose process Wine
+# fails to start is run once more; a real failure fails twice.
 ctest --test-dir build-windows/core --output-on-failure -j "$jobs" --timeout 300 --repeat until-pass:2

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 
@@ -19,6 +20,25 @@ bool flushToDisk(const std::filesystem::path& file);
 // set before the bytes are written, so that the flush stores it with them.
 bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, bool flush,
                   std::optional<std::filesystem::perms> mode, std::error_code& error);
+
+// A file open for reading, closed when it goes. Only a plain file has a size
+// and is read: a folder or a pipe is not.
+class FileForReading {
+public:
+    explicit FileForReading(const std::filesystem::path& file);
+    ~FileForReading();
+    FileForReading(const FileForReading&) = delete;
+    FileForReading& operator=(const FileForReading&) = delete;
+
+    // The size the plain file had when it was opened.
+    std::optional<std::uintmax_t> size() const { return size_; }
+    // Fills `into` from the file's start, up to its end; the bytes read.
+    std::optional<std::size_t> read(std::span<char> into) const;
+
+private:
+    std::intptr_t handle_;
+    std::optional<std::uintmax_t> size_;
+};
 
 // A stretch of a file's bytes, from `begin` up to `end`.
 struct ByteRange {

@@ -43,6 +43,31 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, boo
     return true;
 }
 
+// O_NONBLOCK: opening a pipe must not wait for a writer; plain files ignore it.
+FileForReading::FileForReading(const std::filesystem::path& file)
+    : handle_(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    struct stat info {};
+    const int fd = static_cast<int>(handle_);
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) size_ = static_cast<std::uintmax_t>(info.st_size);
+}
+
+FileForReading::~FileForReading() {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+std::optional<std::size_t> FileForReading::read(std::span<char> into) const {
+    if (!size_) return std::nullopt;
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const auto got = ::read(static_cast<int>(handle_), into.data() + done, into.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
 std::optional<ByteRange> nextStoredBytes(const std::filesystem::path& file, std::uint64_t from, std::uint64_t end) {
     if (from >= end) return std::nullopt;
     ByteRange range{from, end};

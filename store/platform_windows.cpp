@@ -40,6 +40,39 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, boo
     return ok;
 }
 
+// Others may read, write, rename or delete the file meanwhile, as with the C library's files.
+FileForReading::FileForReading(const std::filesystem::path& file)
+    : handle_(reinterpret_cast<std::intptr_t>(::CreateFileW(file.c_str(), GENERIC_READ,
+                                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))) {
+    const auto handle = reinterpret_cast<HANDLE>(handle_);
+    LARGE_INTEGER size{};
+    if (handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) == FILE_TYPE_DISK &&
+        ::GetFileSizeEx(handle, &size) != 0) {
+        size_ = static_cast<std::uintmax_t>(size.QuadPart);
+    }
+}
+
+FileForReading::~FileForReading() {
+    const auto handle = reinterpret_cast<HANDLE>(handle_);
+    if (handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
+}
+
+std::optional<std::size_t> FileForReading::read(std::span<char> into) const {
+    if (!size_) return std::nullopt;
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(into.size() - done, 1u << 30));
+        DWORD got = 0;
+        if (::ReadFile(reinterpret_cast<HANDLE>(handle_), into.data() + done, piece, &got, nullptr) == 0) {
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        done += got;
+    }
+    return done;
+}
+
 std::optional<ByteRange> nextStoredBytes(const std::filesystem::path&, std::uint64_t from, std::uint64_t end) {
     // Server files are not sparse here: everything is copied.
     if (from >= end) return std::nullopt;

@@ -1,7 +1,7 @@
 #include "server_store.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "cp1252.h"
@@ -51,6 +51,19 @@ std::vector<fs::path> entriesOf(const fs::path& folder, Accept accept) {
     return found;
 }
 
+// The first entry of a folder, in path order, whose name matches `name` in
+// any letter case: the same one on every run, whatever the listing order.
+std::optional<fs::path> firstEntryNamed(const fs::path& folder, std::string_view name) {
+    std::optional<fs::path> first;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (equalsIgnoringCase(cp1252Name(it->path().filename()), name) && (!first || it->path() < *first)) {
+            first = it->path();
+        }
+    }
+    return first;
+}
+
 bool matchesWildcard(std::string_view pattern, std::string_view name) {
     // Iterative '*' matching with one backtrack point.
     std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
@@ -74,6 +87,12 @@ bool matchesWildcard(std::string_view pattern, std::string_view name) {
 
 std::string quoted(const fs::path& file) {
     return inQuotes(ServerStore::displayName(file));
+}
+
+// Why a file could not be read: a folder or a missing name is not found.
+std::string unreadable(const fs::path& file) {
+    std::error_code ec;
+    return (fs::is_regular_file(file, ec) ? "Impossible de lire " : "Fichier introuvable : ") + quoted(file);
 }
 
 enum class OldTail { Dropped, Kept };
@@ -125,14 +144,11 @@ fs::path ServerStore::resolve(std::string_view relative) const {
             current = platform::spelledAsOnDisk(exact);
             continue;
         }
-        const auto matches = entriesOf(current, [&](const std::string& name, const fs::directory_entry&) {
-            return equalsIgnoringCase(name, part);
-        });
-        if (matches.empty()) {
+        if (const auto match = firstEntryNamed(current, part)) {
+            current = *match;
+        } else {
             searching = false;
             current = exact;
-        } else {
-            current = matches.front();
         }
     }
     return current;
@@ -147,8 +163,14 @@ fs::path ServerStore::nativeName(std::string_view name) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+fs::path ServerStore::asSpelled(std::string_view relative) const {
+    fs::path path = root_;
+    for (const auto& part : splitComponents(relative)) path /= nativeName(part);
+    return path;
+}
+
 IniValues ServerStore::readIniFile(std::string_view file) const {
-    auto bytes = readWholeFile(resolve(file));
+    auto bytes = readFile(file);
     return IniValues(bytes ? std::move(bytes).value() : std::string());
 }
 
@@ -198,6 +220,9 @@ bool ServerStore::isFile(std::string_view name) const {
 }
 
 Result<std::string> ServerStore::readFile(std::string_view name, std::uintmax_t limit) const {
+    // The name as spelled is the usual case, found with one open: only a
+    // failed read looks for the name in another letter case.
+    if (auto bytes = readWholeFile(asSpelled(name), limit)) return bytes;
     return readWholeFile(resolve(name), limit);
 }
 
@@ -235,32 +260,20 @@ Status ServerStore::createFolder(std::string_view name) {
 }
 
 Result<std::string> readWholeFile(const fs::path& file, std::uintmax_t limit) {
-    // The size is known for plain files only: a folder or a missing name fails here.
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec) return Result<std::string>::failure("Fichier introuvable : " + quoted(file));
-    if (size > limit) return Result<std::string>::failure("Fichier trop long : " + quoted(file));
-    // One read straight into the string.
-    std::string content(size, '\0');
-    const auto read = readFileStart(file, content);
-    if (!read) return Result<std::string>::failure(read.message());
-    content.resize(read.value());
+    // One open, its size taken from the open file, one read straight into the string.
+    const platform::FileForReading in(file);
+    if (in.size() && *in.size() > limit) return Result<std::string>::failure("Fichier trop long : " + quoted(file));
+    std::string content(in.size().value_or(0), '\0');
+    const auto read = in.read(content);
+    if (!read) return Result<std::string>::failure(unreadable(file));
+    content.resize(*read);
     return content;
 }
 
 Result<std::size_t> readFileStart(const fs::path& file, std::span<char> into) {
-    std::ifstream in;
-    // Unbuffered: the bytes go straight into `into`.
-    in.rdbuf()->pubsetbuf(nullptr, 0);
-    in.open(file, std::ios::binary);
-    if (in) in.read(into.data(), static_cast<std::streamsize>(into.size()));
-    // A folder opens on some systems; reading it fails.
-    if (!in.is_open() || in.bad()) {
-        std::error_code ec;
-        const auto* what = fs::is_regular_file(file, ec) ? "Impossible de lire " : "Fichier introuvable : ";
-        return Result<std::size_t>::failure(what + quoted(file));
-    }
-    return static_cast<std::size_t>(in.gcount());
+    const auto read = platform::FileForReading(file).read(into);
+    if (!read) return Result<std::size_t>::failure(unreadable(file));
+    return *read;
 }
 
 Status writeFileAtomically(const fs::path& file, std::string_view bytes) {

@@ -77,6 +77,9 @@ public:
     Status createFolder(std::string_view name);
 
 private:
+    // The root and the components as spelled, without looking at the disk.
+    std::filesystem::path asSpelled(std::string_view relative) const;
+
     std::filesystem::path root_;
 };
 

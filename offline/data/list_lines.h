@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "offline/data/record_table.h"
 #include "offline/records/fixed_text.h"
 
 namespace vorkan::offline {
@@ -15,7 +16,7 @@ std::string listLine(std::int32_t number, const records::FixedText<20>& name);
 
 // The lines of records 1 to `count` of an array whose entry 0 is the fallback.
 template <class Record>
-std::vector<std::string> listLines(const std::vector<Record>& records, std::int32_t count) {
+std::vector<std::string> listLines(const RecordTable<Record>& records, std::int32_t count) {
     std::vector<std::string> lines;
     for (std::int32_t n = 1; n <= count && static_cast<std::size_t>(n) < records.size(); ++n) {
         lines.push_back(listLine(n, records[static_cast<std::size_t>(n)].Nom));

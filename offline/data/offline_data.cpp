@@ -8,8 +8,8 @@ void OfflineData::resetRecords() {
     AllKinds::forEach([this](auto traits) {
         using Record = typename decltype(traits)::Record;
         const auto size = static_cast<std::size_t>(countOf<Record>(*this)) + 1;
-        recordsOf<Record>(*this).assign(size, Record{});
-        fingerprintsOf<Record>(*this).assign(size, records::RecordFingerprint{});
+        recordsOf<Record>(*this) = RecordTable<Record>(size);
+        fingerprintsOf<Record>(*this).clear();
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "offline/data/record_kinds.h"
 #include "offline/data/record_rows.h"
+#include "offline/data/record_table.h"
 #include "offline/data/startup_settings.h"
 #include "offline/records/record_file.h"
 #include "offline/records/records.h"
@@ -18,7 +19,7 @@ namespace vorkan::offline {
 // item's spell, a shop slot's item, an NPC's drop): the entry, or nothing
 // when the number lies outside 0 to the count. Entry 0 is the fallback entry.
 template <class Record>
-const Record* recordAt(const std::vector<Record>& records, std::int64_t number) {
+const Record* recordAt(const RecordTable<Record>& records, std::int64_t number) {
     if (number < 0 || static_cast<std::uint64_t>(number) >= records.size()) return nullptr;
     return &records[static_cast<std::size_t>(number)];
 }
@@ -26,7 +27,7 @@ const Record* recordAt(const std::vector<Record>& records, std::int64_t number) 
 // The record to show for `number`: the entry, or a default record (numbers
 // 0, texts of NUL bytes, like entry 0) when the number lies outside.
 template <class Record>
-const Record& recordOrBlank(const std::vector<Record>& records, std::int64_t number) {
+const Record& recordOrBlank(const RecordTable<Record>& records, std::int64_t number) {
     static const Record blank{};
     const auto* record = recordAt(records, number);
     return record ? *record : blank;
@@ -35,7 +36,7 @@ const Record& recordOrBlank(const std::vector<Record>& records, std::int64_t num
 // The entry's name as stored (Windows-1252, padding included), or an empty
 // text when the number lies outside 0 to the count.
 template <class Record>
-std::string_view nameAt(const std::vector<Record>& records, std::int64_t number) {
+std::string_view nameAt(const RecordTable<Record>& records, std::int64_t number) {
     const auto* record = recordAt(records, number);
     return record ? record->Nom.view() : std::string_view();
 }
@@ -43,10 +44,10 @@ std::string_view nameAt(const std::vector<Record>& records, std::int64_t number)
 // The records of one kind: indexes 0 to the kind's count; entry 0 is never
 // read from a file and stands for "no row selected". Beside them, what each
 // record file held when this program last read or wrote it, so that a save
-// sees a file changed meanwhile.
+// sees a file changed meanwhile (numbers beyond it: no file seen).
 template <class Record>
 struct KindRecords {
-    std::vector<Record> records;
+    RecordTable<Record> records;
     std::vector<records::RecordFingerprint> onDisk;
 };
 
@@ -62,18 +63,18 @@ struct OfflineData {
 
     RecordsOfKinds<AllKinds> kinds;
 
-    // Every entry back to numbers 0 and texts of NUL bytes, sized to the
-    // counts, and no file seen.
+    // Every entry back to numbers 0 and texts of NUL bytes, numbered up to
+    // the counts, and no file seen.
     void resetRecords();
 };
 
 // The records of a kind in memory (entry 0 is the fallback) and their count.
 template <class Record>
-std::vector<Record>& recordsOf(OfflineData& data) {
+RecordTable<Record>& recordsOf(OfflineData& data) {
     return static_cast<KindRecords<Record>&>(data.kinds).records;
 }
 template <class Record>
-const std::vector<Record>& recordsOf(const OfflineData& data) {
+const RecordTable<Record>& recordsOf(const OfflineData& data) {
     return static_cast<const KindRecords<Record>&>(data.kinds).records;
 }
 // What the kind's record files held when last read or written.

@@ -16,20 +16,20 @@ std::string noticesSummary(const std::vector<std::string>& notices) {
 }
 
 template <class Record>
-LoadReport loadRecords(const ServerStore& store, std::vector<Record>& records, std::int32_t count,
+LoadReport loadRecords(const ServerStore& store, RecordTable<Record>& records, std::int32_t count,
                        LoadObserver& observer) {
     using Kind = KindTraits<Record>;
     LoadReport report;
     if (count <= 0) return report;
-    if (records.size() <= static_cast<std::size_t>(count)) records.resize(static_cast<std::size_t>(count) + 1);
+    records.grow(static_cast<std::size_t>(count) + 1);
     const auto progress = Kind::texts.progress;
     report.onDisk.resize(static_cast<std::size_t>(count) + 1);
     const auto folder = records::RecordFolder::list<Record>(store);
     for (std::int32_t n = 1; n <= count; ++n) {
         observer.status(progressText(progress, n, count));
-        auto& entry = records[static_cast<std::size_t>(n)];
         if (const auto* file = folder.file(n)) {
-            const auto read = records::readRecordInto(*file, entry);
+            // A file that fails to read keeps its entry as it was, not the missing records' name.
+            const auto read = records::readRecordInto(*file, records.edit(static_cast<std::size_t>(n)));
             if (!read) {
                 report.notices.push_back(read.message());
             } else {
@@ -37,24 +37,32 @@ LoadReport loadRecords(const ServerStore& store, std::vector<Record>& records, s
                 if (!read.value().shortFileNote.empty()) report.notices.push_back(read.value().shortFileNote);
             }
         } else if constexpr (Kind::missingName.has_value()) {
-            entry.Nom.assign(*Kind::missingName);
+            // A record read before keeps its other fields.
+            if (records.holds(static_cast<std::size_t>(n))) {
+                records.edit(static_cast<std::size_t>(n)).Nom.assign(*Kind::missingName);
+            }
         }
         observer.pause(n, count);
+    }
+    if constexpr (Kind::missingName.has_value()) {
+        Record missing{};
+        missing.Nom.assign(*Kind::missingName);
+        records.setAbsent(missing);
     }
     return report;
 }
 
-template LoadReport loadRecords(const ServerStore&, std::vector<records::ItemRecord>&, std::int32_t, LoadObserver&);
-template LoadReport loadRecords(const ServerStore&, std::vector<records::NpcRecord>&, std::int32_t, LoadObserver&);
-template LoadReport loadRecords(const ServerStore&, std::vector<records::SpellRecord>&, std::int32_t, LoadObserver&);
-template LoadReport loadRecords(const ServerStore&, std::vector<records::ShopRecord>&, std::int32_t, LoadObserver&);
+template LoadReport loadRecords(const ServerStore&, RecordTable<records::ItemRecord>&, std::int32_t, LoadObserver&);
+template LoadReport loadRecords(const ServerStore&, RecordTable<records::NpcRecord>&, std::int32_t, LoadObserver&);
+template LoadReport loadRecords(const ServerStore&, RecordTable<records::SpellRecord>&, std::int32_t, LoadObserver&);
+template LoadReport loadRecords(const ServerStore&, RecordTable<records::ShopRecord>&, std::int32_t, LoadObserver&);
 
 LoadReport loadKind(const ServerStore& store, OfflineData& data, RecordKind kind, LoadObserver& observer) {
     return withKind(kind, [&](auto traits) {
         using Record = typename decltype(traits)::Record;
         auto report = loadRecords(store, recordsOf<Record>(data), countOf<Record>(data), observer);
         auto& onDisk = fingerprintsOf<Record>(data);
-        onDisk = report.onDisk;
+        onDisk = std::move(report.onDisk);
         onDisk.resize(recordsOf<Record>(data).size());
         return report;
     });

@@ -48,20 +48,20 @@ std::string noticesSummary(const std::vector<std::string>& notices);
 // entry as it is. The folder is listed once for the whole load; each listed
 // file is opened by its name and only the record's bytes are read from it.
 template <class Record>
-LoadReport loadRecords(const ServerStore& store, std::vector<Record>& records, std::int32_t count,
+LoadReport loadRecords(const ServerStore& store, RecordTable<Record>& records, std::int32_t count,
                        LoadObserver& observer);
 
-extern template LoadReport loadRecords(const ServerStore&, std::vector<records::ItemRecord>&, std::int32_t,
+extern template LoadReport loadRecords(const ServerStore&, RecordTable<records::ItemRecord>&, std::int32_t,
                                        LoadObserver&);
-extern template LoadReport loadRecords(const ServerStore&, std::vector<records::NpcRecord>&, std::int32_t,
+extern template LoadReport loadRecords(const ServerStore&, RecordTable<records::NpcRecord>&, std::int32_t,
                                        LoadObserver&);
-extern template LoadReport loadRecords(const ServerStore&, std::vector<records::SpellRecord>&, std::int32_t,
+extern template LoadReport loadRecords(const ServerStore&, RecordTable<records::SpellRecord>&, std::int32_t,
                                        LoadObserver&);
-extern template LoadReport loadRecords(const ServerStore&, std::vector<records::ShopRecord>&, std::int32_t,
+extern template LoadReport loadRecords(const ServerStore&, RecordTable<records::ShopRecord>&, std::int32_t,
                                        LoadObserver&);
 
-// Records 1 to the kind's count into the kind's array of `data`, and what
-// their files held into its fingerprints.
+// Records 1 to the kind's count into the kind's records of `data`, and what
+// their files held into its fingerprints; the report keeps the notices.
 LoadReport loadKind(const ServerStore& store, OfflineData& data, RecordKind kind, LoadObserver& observer);
 
 }  // namespace vorkan::offline

@@ -54,7 +54,7 @@ Result<Commit> commitRecord(ServerStore& store, OfflineData& data, std::int32_t 
     if (auto saved = records::saveRecord(store, number, written); !saved) {
         return Result<Commit>::failure(saved.message());
     }
-    records[index] = written;
+    records.edit(index) = written;
     onDisk[index] = records::fingerprintOf(records::encodeRecord(written));
     return Commit::Written;
 }

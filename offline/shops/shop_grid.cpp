@@ -23,7 +23,7 @@ GridPlace shopCellPlace(int cell) {
     return {};
 }
 
-std::optional<std::int32_t> cellIcon(const records::TradeSlot& slot, const std::vector<records::ItemRecord>& items) {
+std::optional<std::int32_t> cellIcon(const records::TradeSlot& slot, const RecordTable<records::ItemRecord>& items) {
     if (slot.ObjetRecu == 0) return std::nullopt;
     const auto* item = recordAt(items, slot.ObjetRecu);
     if (!item) return std::nullopt;
@@ -31,13 +31,13 @@ std::optional<std::int32_t> cellIcon(const records::TradeSlot& slot, const std::
 }
 
 std::array<std::optional<std::int32_t>, kShopCells> shelfIcons(const records::ShopShelf& shelf,
-                                                               const std::vector<records::ItemRecord>& items) {
+                                                               const RecordTable<records::ItemRecord>& items) {
     std::array<std::optional<std::int32_t>, kShopCells> icons;
     for (std::size_t i = 0; i < icons.size(); ++i) icons[i] = cellIcon(shelf.Slots[i], items);
     return icons;
 }
 
-std::optional<GivenItem> givenItem(const records::TradeSlot& slot, const std::vector<records::ItemRecord>& items) {
+std::optional<GivenItem> givenItem(const records::TradeSlot& slot, const RecordTable<records::ItemRecord>& items) {
     if (slot.ObjetDonne == 0) return std::nullopt;
     const auto* item = recordAt(items, slot.ObjetDonne);
     if (!item) return GivenItem{"", slot.QuantiteDonnee, std::nullopt};

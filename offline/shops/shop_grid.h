@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "offline/data/record_table.h"
 #include "offline/records/records.h"
 
 namespace vorkan::offline {
@@ -30,11 +31,11 @@ GridPlace shopCellPlace(int cell);
 
 // The icon a cell shows: `Pic` of the slot's received item, or none for an
 // empty slot (0) or a number outside the item list.
-std::optional<std::int32_t> cellIcon(const records::TradeSlot& slot, const std::vector<records::ItemRecord>& items);
+std::optional<std::int32_t> cellIcon(const records::TradeSlot& slot, const RecordTable<records::ItemRecord>& items);
 
 // The icons of the 66 cells of a shelf.
 std::array<std::optional<std::int32_t>, kShopCells> shelfIcons(const records::ShopShelf& shelf,
-                                                               const std::vector<records::ItemRecord>& items);
+                                                               const RecordTable<records::ItemRecord>& items);
 
 // What a click on a slot shows: the name of the item given (Windows-1252,
 // as stored; empty for a number outside the item list), the quantity and the
@@ -45,6 +46,6 @@ struct GivenItem {
     std::optional<std::int32_t> icon;
     bool operator==(const GivenItem&) const = default;
 };
-std::optional<GivenItem> givenItem(const records::TradeSlot& slot, const std::vector<records::ItemRecord>& items);
+std::optional<GivenItem> givenItem(const records::TradeSlot& slot, const RecordTable<records::ItemRecord>& items);
 
 }  // namespace vorkan::offline

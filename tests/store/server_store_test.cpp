@@ -4,6 +4,9 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "store/ini_edit.h"
 #include "store/numbered_files.h"
@@ -434,6 +437,18 @@ TEST(ServerFiles, ReadFileStartReadsNoMoreThanAsked) {
         EXPECT_NE(none.message().find(name), std::string::npos) << none.message();
     }
 }
+
+#ifndef _WIN32
+// A pipe has no end to read up to: a read fails at once instead of waiting for a writer.
+TEST(ServerFiles, APipeIsNotReadAndDoesNotWait) {
+    TempServer server;
+    ASSERT_EQ(::mkfifo((server.root() / "pipe.ini").c_str(), 0600), 0);
+    EXPECT_FALSE(server.store().readFile("pipe.ini").ok());
+    EXPECT_EQ(server.store().readIni("PIPE.ini", "S", "k"), "");
+    std::array<char, 4> into{};
+    EXPECT_FALSE(readFileStart(server.root() / "pipe.ini", into).ok());
+}
+#endif
 
 }  // namespace
 }  // namespace vorkan

@@ -149,7 +149,7 @@ void frmEditNPC::bindDropSlot() {
 NpcRecord* frmEditNPC::npcInMemory() const {
     auto& npcs = recordsOf<records::NpcRecord>(context_.data());
     if (number_ <= 0 || static_cast<std::size_t>(number_) >= npcs.size()) return nullptr;
-    return &npcs[static_cast<std::size_t>(number_)];
+    return &npcs.edit(static_cast<std::size_t>(number_));
 }
 
 std::size_t frmEditNPC::slotIndex() const {

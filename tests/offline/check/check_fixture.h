@@ -56,14 +56,14 @@ struct CheckFixture {
             files.numbers.erase(n);
         }
         auto& onDisk = fingerprintsOf<Record>(data);
-        if (static_cast<std::size_t>(n) < onDisk.size())
-            onDisk[static_cast<std::size_t>(n)] = {listed && size > 0, size, 0};
+        if (static_cast<std::size_t>(n) >= onDisk.size()) onDisk.resize(static_cast<std::size_t>(n) + 1);
+        onDisk[static_cast<std::size_t>(n)] = {listed && size > 0, size, 0};
     }
 
     // Record n, named (UTF-8) so that the rules check it.
     template <class Record>
     Record& named(std::int32_t n, std::string_view name) {
-        auto& record = recordsOf<Record>(data)[static_cast<std::size_t>(n)];
+        auto& record = recordsOf<Record>(data).edit(static_cast<std::size_t>(n));
         record.Nom.assign(utf8ToCp1252(name));
         return record;
     }

@@ -294,7 +294,7 @@ TEST(CheckRules, ValuesOutsideTheEditorsRangesAreWarnings) {
 
 TEST(CheckRules, BlankRecordsAndRecordsWithoutAFileAreNotChecked) {
     CheckFixture f;
-    recordsOf<NpcRecord>(f.data)[1].Objets[0] = {900, 1, 1};  // name of NUL bytes
+    recordsOf<NpcRecord>(f.data).edit(1).Objets[0] = {900, 1, 1};  // name of NUL bytes
     f.named<NpcRecord>(2, "    ").Objets[0] = {900, 1, 1};
     f.named<NpcRecord>(3, "NPC inexistant").Objets[0] = {900, 1, 1};
     f.setFile<NpcRecord>(3, 0, false);

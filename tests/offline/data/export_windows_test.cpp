@@ -71,7 +71,7 @@ protected:
         for (const auto kind : {RecordKind::Items, RecordKind::Npcs, RecordKind::Spells})
             data.settings.counts[kind] = 2;
         data.resetRecords();
-        recordsOf<records::ItemRecord>(data)[1].Nom.assign(utf8ToCp1252("Épée"));
+        recordsOf<records::ItemRecord>(data).edit(1).Nom.assign(utf8ToCp1252("Épée"));
         auto& npcs = recordsOf<records::NpcRecord>(data);
         npcs[1].Nom.assign(utf8ToCp1252("Loup <gris>"));
         npcs[1].Objets[0] = {1, 1, 10};

@@ -40,7 +40,7 @@ TEST(LoadRecords, MissingItemsAreNamedAndEveryRecordShowsProgress) {
     item.Nom.assign("Epee courte");
     item.Pic = 14;
     server.write("Items/Item2.dat", records::encodeRecord(item));
-    std::vector<ItemRecord> items(4);
+    RecordTable<ItemRecord> items(4);
     RecordingObserver observer;
 
     const auto report = loadRecords(server.store(), items, 3, observer);
@@ -59,8 +59,8 @@ TEST(LoadRecords, EachKindNamesItsMissingRecordsAndFindsFilesInAnyCase) {
     test::TempServer server;
     server.write("NPCS/NPC1.DAT", recordBytes<NpcRecord>("Garde"));
     server.write("Spells/Spells2.dat", recordBytes<SpellRecord>("Boule de feu"));
-    std::vector<NpcRecord> npcs;
-    std::vector<SpellRecord> spells;
+    RecordTable<NpcRecord> npcs;
+    RecordTable<SpellRecord> spells;
     RecordingObserver observer;
 
     loadRecords(server.store(), npcs, 2, observer);
@@ -74,9 +74,9 @@ TEST(LoadRecords, EachKindNamesItsMissingRecordsAndFindsFilesInAnyCase) {
 TEST(LoadRecords, AReloadOfAMissingFileKeepsTheOtherFields) {
     test::TempServer server;
     server.makeFolder("Items");
-    std::vector<ItemRecord> items(2);
-    items[1].Nom.assign("Ancien nom");
-    items[1].Pic = 9;
+    RecordTable<ItemRecord> items(2);
+    items.edit(1).Nom.assign("Ancien nom");
+    items.edit(1).Pic = 9;
     RecordingObserver observer;
     loadRecords(server.store(), items, 1, observer);
     EXPECT_EQ(items[1].Nom.view(), "Item inexistant     ");
@@ -86,7 +86,7 @@ TEST(LoadRecords, AReloadOfAMissingFileKeepsTheOtherFields) {
 TEST(LoadRecords, MissingShopsAreLeftAsTheyAreAndNothingIsCreated) {
     test::TempServer server;
     server.makeFolder("shops");
-    std::vector<ShopRecord> shops(3);
+    RecordTable<ShopRecord> shops(3);
     RecordingObserver observer;
     loadRecords(server.store(), shops, 2, observer);
     EXPECT_TRUE(std::filesystem::is_empty(server.root() / "shops"));
@@ -103,7 +103,7 @@ TEST(LoadRecords, KeepsAFingerprintOfWhatEachFileHeld) {
     const auto sword = recordBytes<ItemRecord>("Epee");
     server.write("Items/Item1.dat", sword + "queue");
     server.write("Items/Item3.dat", "Epee");
-    std::vector<ItemRecord> items;
+    RecordTable<ItemRecord> items;
     RecordingObserver observer;
     const auto report = loadRecords(server.store(), items, 3, observer);
     ASSERT_EQ(report.onDisk.size(), 4u);
@@ -117,8 +117,8 @@ TEST(LoadRecords, KeepsAFingerprintOfWhatEachFileHeld) {
 TEST(LoadRecords, AShortFileReadsAsZerosAndIsReported) {
     test::TempServer server;
     server.write("npcs/npc1.dat", "Loup");
-    std::vector<NpcRecord> npcs(2);
-    npcs[1].Vie = 50;
+    RecordTable<NpcRecord> npcs(2);
+    npcs.edit(1).Vie = 50;
     RecordingObserver observer;
     const auto report = loadRecords(server.store(), npcs, 1, observer);
     EXPECT_EQ(npcs[1].Nom.view(), std::string("Loup") + std::string(16, '\0'));
@@ -150,8 +150,8 @@ TEST(LoadRecords, EmptyShortLongAndFolderRecordFilesChangeNothing) {
     server.write("Items/Item3.dat", records::encodeRecord(sword) + std::string(1 << 20, 'x'));
     server.makeFolder("Items/Item4.dat");
     const auto before = snapshot(server.root());
-    std::vector<ItemRecord> items(5);
-    items[4].Pic = 9;
+    RecordTable<ItemRecord> items(5);
+    items.edit(4).Pic = 9;
     RecordingObserver observer;
 
     const auto report = loadRecords(server.store(), items, 4, observer);
@@ -201,8 +201,8 @@ TEST(LoadRecords, OddCountsInDataIniStayBoundedAndChangeNothing) {
 }
 
 TEST(ListLines, ABlankNameIsShownAsEmpty) {
-    std::vector<NpcRecord> npcs(2);
-    npcs[1].Nom.assign("");  // twenty spaces
+    RecordTable<NpcRecord> npcs(2);
+    npcs.edit(1).Nom.assign("");  // twenty spaces
     EXPECT_EQ(listLines(npcs, 1), std::vector<std::string>{"1 : <Vide>"});
 }
 
@@ -216,8 +216,8 @@ TEST(StatusTexts, OneNoticeIsNamedAndMoreAreCounted) {
 TEST(OfflineData, ResetSizesEveryArrayFromZeroToItsCount) {
     OfflineData data;
     data.settings.counts = {3, 2, 1, 0};
-    recordsOf<records::ItemRecord>(data).resize(10);
-    recordsOf<records::ItemRecord>(data)[1].Pic = 4;
+    recordsOf<records::ItemRecord>(data) = RecordTable<ItemRecord>(10);
+    recordsOf<records::ItemRecord>(data).edit(1).Pic = 4;
     data.resetRecords();
     EXPECT_EQ(recordsOf<records::ItemRecord>(data).size(), 4u);
     EXPECT_EQ(recordsOf<records::NpcRecord>(data).size(), 3u);
@@ -230,7 +230,7 @@ TEST(OfflineData, NumbersReadFromRecordsAreCheckedAgainstTheCount) {
     OfflineData data;
     data.settings.counts = {2, 0, 1, 0};
     data.resetRecords();
-    recordsOf<records::ItemRecord>(data)[2].Nom.assign("Bouclier");
+    recordsOf<records::ItemRecord>(data).edit(2).Nom.assign("Bouclier");
     EXPECT_EQ(itemAt(data, 2), &recordsOf<records::ItemRecord>(data)[2]);
     EXPECT_EQ(itemName(data, 2), "Bouclier            ");
     // Entry 0 is the fallback entry: numbers 0, a name of NUL bytes.
@@ -248,8 +248,8 @@ TEST(RecordKinds, CountsAndListsComeFromTheKindsDescription) {
     OfflineData data;
     data.settings.counts = {2, 1, 0, 1};
     data.resetRecords();
-    recordsOf<records::ItemRecord>(data)[1].Nom.assign("Epee");
-    recordsOf<records::NpcRecord>(data)[1].Nom.assign("");
+    recordsOf<records::ItemRecord>(data).edit(1).Nom.assign("Epee");
+    recordsOf<records::NpcRecord>(data).edit(1).Nom.assign("");
     EXPECT_EQ(countOf(data, RecordKind::Items), 2);
     EXPECT_EQ(countOf(data, RecordKind::Spells), 0);
     EXPECT_EQ(textsOf(RecordKind::Shops).listing, "Liste des magasins : ");

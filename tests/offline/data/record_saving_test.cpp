@@ -26,7 +26,9 @@ NpcRecord named(std::string_view name) {
 
 OfflineData withNpcs(std::vector<NpcRecord> npcs) {
     OfflineData data;
-    recordsOf<records::NpcRecord>(data) = std::move(npcs);
+    auto& table = recordsOf<records::NpcRecord>(data);
+    table = RecordTable<NpcRecord>(npcs.size());
+    for (std::size_t n = 0; n < npcs.size(); ++n) table.edit(n) = npcs[n];
     return data;
 }
 

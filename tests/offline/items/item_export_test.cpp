@@ -202,10 +202,10 @@ offline::OfflineData fourItems() {
     offline::OfflineData data;
     data.settings.counts[offline::RecordKind::Items] = 4;
     data.resetRecords();
-    recordsOf<records::ItemRecord>(data)[1] = exportItem(1, "Epee", "Courte.");
-    recordsOf<records::ItemRecord>(data)[2] = exportItem(1, "Arc", "Long.");
-    recordsOf<records::ItemRecord>(data)[3] = exportItem(6, "Potion", "Rend la vie.");
-    recordsOf<records::ItemRecord>(data)[4] = exportItem(2, "Epee longue", "Lourde.");
+    recordsOf<records::ItemRecord>(data).edit(1) = exportItem(1, "Epee", "Courte.");
+    recordsOf<records::ItemRecord>(data).edit(2) = exportItem(1, "Arc", "Long.");
+    recordsOf<records::ItemRecord>(data).edit(3) = exportItem(6, "Potion", "Rend la vie.");
+    recordsOf<records::ItemRecord>(data).edit(4) = exportItem(2, "Epee longue", "Lourde.");
     return data;
 }
 

@@ -31,10 +31,10 @@ protected:
     ExportWindow() {
         data.settings.counts[RecordKind::Items] = 4;
         data.resetRecords();
-        recordsOf<records::ItemRecord>(data)[1] = exportItem(1, "Épée", "Courte & légère.");
-        recordsOf<records::ItemRecord>(data)[2] = exportItem(15, "Tenue", "Un costume.");
-        recordsOf<records::ItemRecord>(data)[3] = exportItem(2, "Hache <lourde>", "Pour deux mains.");
-        recordsOf<records::ItemRecord>(data)[4] = exportItem(9, "Poison", "Retire la vie.");
+        recordsOf<records::ItemRecord>(data).edit(1) = exportItem(1, "Épée", "Courte & légère.");
+        recordsOf<records::ItemRecord>(data).edit(2) = exportItem(15, "Tenue", "Un costume.");
+        recordsOf<records::ItemRecord>(data).edit(3) = exportItem(2, "Hache <lourde>", "Pour deux mains.");
+        recordsOf<records::ItemRecord>(data).edit(4) = exportItem(9, "Poison", "Retire la vie.");
         // The list is filled when the window is created.
         window = std::make_unique<frmExporterItemHTML>(context);
         window->show();

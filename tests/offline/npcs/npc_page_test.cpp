@@ -110,10 +110,10 @@ TEST(NpcExport, WritesTheNpcsOnTheSelectedRowsWithTheirDropsNames) {
     data.settings.counts[offline::RecordKind::Items] = 3;
     data.settings.counts[offline::RecordKind::Npcs] = 2;
     data.resetRecords();
-    offline::recordsOf<records::ItemRecord>(data)[3] = test::exportItem(4, "Casque", "");
+    offline::recordsOf<records::ItemRecord>(data).edit(3) = test::exportItem(4, "Casque", "");
     const auto npcs = sampleNpcs();
-    offline::recordsOf<NpcRecord>(data)[1] = npcs[0];
-    offline::recordsOf<NpcRecord>(data)[2] = npcs[1];
+    offline::recordsOf<NpcRecord>(data).edit(1) = npcs[0];
+    offline::recordsOf<NpcRecord>(data).edit(2) = npcs[1];
     const auto rows = offline::recordRowsOf(data, offline::RecordKind::Npcs);
 
     const auto written = offline::exportNpcs(server.store(), data, rows, {1, 0, 1});

@@ -10,11 +10,11 @@ namespace {
 using records::ItemRecord;
 using records::TradeSlot;
 
-std::vector<ItemRecord> items() {
-    std::vector<ItemRecord> list(8);  // items 0 to 7
-    list[5].Nom.assign("Epee");
-    list[5].Pic = 14;
-    list[7].Pic = 3;
+RecordTable<ItemRecord> items() {
+    RecordTable<ItemRecord> list(8);  // items 0 to 7
+    list.edit(5).Nom.assign("Epee");
+    list.edit(5).Pic = 14;
+    list.edit(7).Pic = 3;
     return list;
 }
 

@@ -58,8 +58,8 @@ TEST(SpellExport, WritesTheSpellsWithTheirClassNamesFromTheServerFolder) {
     data.settings.counts[offline::RecordKind::Spells] = 2;
     data.resetRecords();
     const auto spells = sampleSpells();
-    offline::recordsOf<SpellRecord>(data)[1] = spells[0];
-    offline::recordsOf<SpellRecord>(data)[2] = spells[1];
+    offline::recordsOf<SpellRecord>(data).edit(1) = spells[0];
+    offline::recordsOf<SpellRecord>(data).edit(2) = spells[1];
     const auto rows = offline::recordRowsOf(data, offline::RecordKind::Spells);
 
     ASSERT_TRUE(offline::writeNewPage(server.store(), "x", offline::kSpellPages).ok());

@@ -502,7 +502,7 @@ TEST_F(OfflineWindows, ExportMenuOpensTheItemExport) {
     // "Fermer" hides it; the next opening shows the same window and list.
     QTest::mouseClick(vorkan::test::control<QPushButton>(exporter, "cmdClose"), Qt::LeftButton);
     EXPECT_FALSE(exporter->isVisible());
-    recordsOf<records::ItemRecord>(data)[1].Nom.assign("Hache");
+    recordsOf<records::ItemRecord>(data).edit(1).Nom.assign("Hache");
     trigger(&window, "mnuExportObjetHTML");
     EXPECT_EQ(topLevelWindow("frmExporterItemHTML"), exporter);
     EXPECT_TRUE(exporter->isVisible());
