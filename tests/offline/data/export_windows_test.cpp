@@ -49,8 +49,7 @@ const ExportCase kCases[] = {
      "pnj-0.html", [](OfflineContext& c) { return std::make_unique<frmExporterNPCHTML>(c); },
      [](const OfflineData& data, const ServerStore&) {
          const auto& npcs = recordsOf<records::NpcRecord>(data);
-         return npcPage(std::vector(npcs.begin() + 1, npcs.end()),
-                        [&data](std::int32_t n) { return itemName(data, n); });
+         return npcPage(std::vector{npcs[1], npcs[2]}, [&data](std::int32_t n) { return itemName(data, n); });
      }},
     {"frmExporterSortHTML", "Exportation des sorts en HTML",
      "L'exportation au format HTML permet de faire une liste des sorts afin de les mettre sur un site web.",
@@ -60,7 +59,7 @@ const ExportCase kCases[] = {
      "sorts-0.html", [](OfflineContext& c) { return std::make_unique<frmExporterSortHTML>(c); },
      [](const OfflineData& data, const ServerStore& store) {
          const auto& spells = recordsOf<records::SpellRecord>(data);
-         return spellPage(std::vector(spells.begin() + 1, spells.end()),
+         return spellPage(std::vector{spells[1], spells[2]},
                           [&store](std::int32_t c) { return classRequirementName(store, c); });
      }},
 };
@@ -73,13 +72,13 @@ protected:
         data.resetRecords();
         recordsOf<records::ItemRecord>(data).edit(1).Nom.assign(utf8ToCp1252("Épée"));
         auto& npcs = recordsOf<records::NpcRecord>(data);
-        npcs[1].Nom.assign(utf8ToCp1252("Loup <gris>"));
-        npcs[1].Objets[0] = {1, 1, 10};
-        npcs[2].Nom.assign(utf8ToCp1252("Garde"));
+        npcs.edit(1).Nom.assign(utf8ToCp1252("Loup <gris>"));
+        npcs.edit(1).Objets[0] = {1, 1, 10};
+        npcs.edit(2).Nom.assign(utf8ToCp1252("Garde"));
         auto& spells = recordsOf<records::SpellRecord>(data);
-        spells[1].Nom.assign(utf8ToCp1252("Guérison"));
-        spells[2].Nom.assign(utf8ToCp1252("Feu"));
-        spells[2].ClassReq = 1;
+        spells.edit(1).Nom.assign(utf8ToCp1252("Guérison"));
+        spells.edit(2).Nom.assign(utf8ToCp1252("Feu"));
+        spells.edit(2).ClassReq = 1;
         server.write("Classes/class0.ini", "[CLASS]\r\nName=Mage\r\n");
     }
 
