@@ -13,6 +13,8 @@ inline constexpr std::array<std::string_view, 6> kAccessLevelNames{
     "Joueur", "Modérateur", "Mappeur", "Développeur", "Administrateur", "VIP",
 };
 inline constexpr std::int32_t kHighestAccessLevel = static_cast<std::int32_t>(kAccessLevelNames.size()) - 1;
+inline constexpr std::int32_t kAdministratorLevel = 4;
+static_assert(kAccessLevelNames[static_cast<std::size_t>(kAdministratorLevel)] == "Administrateur");
 
 // None for a level outside 0..kHighestAccessLevel.
 constexpr std::optional<std::string_view> accessLevelName(std::int32_t level) {

@@ -12,10 +12,14 @@ struct FixedValue {
     std::string_view key, value;
 };
 
+// The administrator's access level as the server writes it: one digit.
+static_assert(server::kAdministratorLevel >= 0 && server::kAdministratorLevel <= 9);
+constexpr char kAdmin[] = {static_cast<char>('0' + server::kAdministratorLevel), '\0'};
+
 // The keys between Sprite and the inventory, with a new administrator's values.
 constexpr FixedValue kAfterName[] = {
     {"Class", "0"},       {"Sex", "0"},       {"Sprite", "1"},     {"Level", "1"},
-    {"Exp", "1"},         {"Access", "4"},    {"PK", "0"},         {"Guild", "Administration"},
+    {"Exp", "1"},         {"Access", kAdmin}, {"PK", "0"},         {"Guild", "Administration"},
     {"Guildaccess", "0"}, {"HP", "130"},      {"MP", "10"},        {"SP", "70"},
     {"STR", "12"},        {"DEF", "5"},       {"SPEED", "3"},      {"MAGI", "0"},
     {"POINTS", "0"},      {"ArmorSlot", "0"}, {"WeaponSlot", "0"}, {"HelmetSlot", "0"},

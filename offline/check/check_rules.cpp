@@ -6,6 +6,7 @@
 
 #include "offline/data/sheet_cells.h"
 #include "offline/npcs/npc_sprite.h"
+#include "offline/shops/shop_grid.h"
 #include "offline/spells/spell_values.h"
 #include "server/access_levels.h"
 #include "server/classes.h"
@@ -25,8 +26,6 @@ using records::SpellRecord;
 constexpr std::int64_t kAnimationFrames = 12;
 constexpr std::int64_t kSpellCell = 32;
 namespace item_type = server::item_type;
-// The shop browser's tabs, one per shelf.
-constexpr std::string_view kShelfNames[] = {"Armes", "Boucliers", "Armures", "Casques", "Magies", "Autres"};
 
 // A stored name without its padding, UTF-8; empty for a blank one, NUL
 // bytes counting as padding.

@@ -22,36 +22,42 @@ std::string bytes(std::string_view utf8) {
 
 void fillInformation(ItemDetails& details, const ItemRecord& item) {
     if (item.Nom.isBlank()) {
-        details.name = bytes("Nom : <Vide>");
-        details.type = bytes("Type : Aucun");
-        details.description = bytes("Description :");
+        details.setUtf8("lblNomItem", "Nom : <Vide>");
+        details.setUtf8("lblTypeItem", "Type : Aucun");
+        details.setUtf8("lblDesc", "Description :");
+        details.set("lblRarete", "");
         return;
     }
-    details.name = "Nom : " + item.Nom.str();
-    details.type = bytes("Type : ") + bytes(records::itemTypeName(item.Type));
-    details.description = "Description : " + item.Description.str();
-    details.rarity = bytes(records::rarityName(item.Rarete));
+    details.set("lblNomItem", "Nom : " + std::string(shownBytes(item.Nom)));
+    details.setUtf8("lblTypeItem", "Type : " + std::string(records::itemTypeName(item.Type)));
+    details.set("lblDesc", "Description : " + std::string(shownBytes(item.Description)));
+    details.setUtf8("lblRarete", records::rarityName(item.Rarete));
+}
+
+// A name the server's files give, shown up to its first NUL like a record text.
+std::string shownName(const std::string& cp1252) {
+    return std::string(shownBytes(cp1252));
 }
 
 void fillEquipment(ItemDetails& details, const ItemRecord& item, const ItemNames& names) {
-    auto& values = details.values;
     for (const auto& binding : kItemColouredNumbers) {
         const auto value = binding.field.number(item);
-        values[binding.control] = {fieldText(binding.field, item), value < 0 ? ValueColour::Red : ValueColour::Green};
+        details.set(binding.control, fieldText(binding.field, item), value < 0 ? ValueColour::Red : ValueColour::Green);
     }
-    for (const auto& binding : kItemPlainNumbers) values[binding.control] = {fieldText(binding.field, item)};
-    values["lblClassReq"] = {item.ClassReq == kNoClass ? bytes("Aucune") : names.className(item.ClassReq)};
-    values["lblAccessReq"] = {bytes(records::accessName(item.AccessReq))};
-    values["lblBonusNom"] = {bytes(bonusCaption(item.Type))};
-    values["lblDurabilite"] = {item.Data1 == kUnlimited ? bytes("Infinie") : std::to_string(item.Data1)};
-    values["lblNomProjectile"] = {item.Data3 == kNoProjectile ? bytes("Aucun") : names.projectileName(item.Data3)};
+    details.setFields(kItemPlainNumbers, item);
+    details.set("lblClassReq", item.ClassReq == kNoClass ? bytes("Aucune") : shownName(names.className(item.ClassReq)));
+    details.setUtf8("lblAccessReq", records::accessName(item.AccessReq));
+    details.setUtf8("lblBonusNom", bonusCaption(item.Type));
+    details.set("lblDurabilite", item.Data1 == kUnlimited ? bytes("Infinie") : std::to_string(item.Data1));
+    details.set("lblNomProjectile",
+                item.Data3 == kNoProjectile ? bytes("Aucun") : shownName(names.projectileName(item.Data3)));
 }
 
 void fillPotion(ItemDetails& details, const ItemRecord& item) {
-    details.values["lblTypePotion"] = {bytes(potionKind(item.Type))};
+    details.setUtf8("lblTypePotion", potionKind(item.Type));
     const bool gain = item.Type <= item_type::kLastGainPotion;
-    details.values["lblPotionModif"] = {(gain ? "+" : "-") + std::to_string(item.Data1),
-                                        gain ? ValueColour::Green : ValueColour::Red};
+    details.set("lblPotionModif", (gain ? "+" : "-") + std::to_string(item.Data1),
+                gain ? ValueColour::Green : ValueColour::Red);
 }
 
 }  // namespace
@@ -87,9 +93,15 @@ ItemDetails itemDetails(const ItemRecord& item, const ItemNames& names) {
     if (details.shows(ItemGroup::Requirements)) fillEquipment(details, item, names);
     if (details.shows(ItemGroup::Potion)) fillPotion(details, item);
     const auto data1 = std::to_string(item.Data1);
-    if (details.shows(ItemGroup::Script)) details.values["lblNumScript"] = {data1};
-    if (details.shows(ItemGroup::Spell)) details.values["lblNumeroSort"] = {data1};
-    if (details.shows(ItemGroup::Costume)) details.values["lblNumeroCostume"] = {data1};
+    if (details.shows(ItemGroup::Script)) details.set("lblNumScript", data1);
+    if (details.shows(ItemGroup::Spell)) details.set("lblNumeroSort", data1);
+    if (details.shows(ItemGroup::Costume)) details.set("lblNumeroCostume", data1);
+    return details;
+}
+
+ItemDetails noItemDetails() {
+    ItemDetails details;
+    for (const auto* label : {"lblNomItem", "lblTypeItem", "lblDesc", "lblRarete"}) details.set(label, "");
     return details;
 }
 

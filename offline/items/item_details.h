@@ -5,11 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "offline/data/field_binding.h"
+#include "offline/data/record_details.h"
 #include "offline/records/records.h"
 
 namespace vorkan::offline {
@@ -18,29 +18,16 @@ namespace vorkan::offline {
 enum class ItemGroup { Requirements, Bonuses, Others, Script, Potion, Spell, Costume };
 inline constexpr std::size_t kItemGroupCount = 7;
 
-enum class ValueColour { Plain, Red, Green };
-
-struct ShownValue {
-    std::string text;  // Windows-1252
-    ValueColour colour = ValueColour::Plain;
-    bool operator==(const ShownValue&) const = default;
-};
-
 // Names the item's class and projectile numbers refer to (Windows-1252).
 struct ItemNames {
     std::function<std::string(std::int32_t)> className;
     std::function<std::string(std::int32_t)> projectileName;
 };
 
-struct ItemDetails {
-    // "Informations": the label texts, captions included (Windows-1252).
-    std::string name;
-    std::string type;
-    std::string description;
-    std::string rarity;
+// The "Informations" labels, captions included, and the value labels of the
+// visible groups.
+struct ItemDetails : RecordDetails {
     std::array<bool, kItemGroupCount> visible{};
-    // The value labels of the visible groups, by object name.
-    std::map<std::string_view, ShownValue> values;
 
     bool shows(ItemGroup group) const { return visible[static_cast<std::size_t>(group)]; }
 };
@@ -62,6 +49,8 @@ inline constexpr std::array kItemPlainNumbers{
 };
 
 ItemDetails itemDetails(const records::ItemRecord& item, const ItemNames& names);
+// No item selected: empty "Informations" labels and no group.
+ItemDetails noItemDetails();
 
 // The groups an item of `type` shows besides "Informations": the browser and
 // the editor show the same ones.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "offline/shops/shop_grid.h"
+
 namespace vorkan::offline {
 namespace {
 

@@ -16,10 +16,6 @@
 
 namespace vorkan::offline {
 
-// The tabs of the shelves 1 to 6, as the shop browser captions them (UTF-8).
-inline constexpr std::array<std::string_view, records::kShelves> kShelfNames{"Armes",   "Boucliers", "Armures",
-                                                                             "Casques", "Magies",    "Autres"};
-
 enum class SlotField { ObjetDonne, QuantiteDonnee, ObjetRecu, QuantiteRecue };
 
 // Shelf 0..5 and slot 0..65, as the record's arrays count them.

@@ -6,12 +6,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "offline/data/record_table.h"
 #include "offline/records/records.h"
 
 namespace vorkan::offline {
+
+// The tabs of the shelves 1 to 6, as the shop windows caption them (UTF-8).
+inline constexpr std::array<std::string_view, records::kShelves> kShelfNames{"Armes",   "Boucliers", "Armures",
+                                                                             "Casques", "Magies",    "Autres"};
 
 inline constexpr int kShopColumns = 11;
 inline constexpr int kShopRows = 6;

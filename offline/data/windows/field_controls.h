@@ -1,17 +1,14 @@
 #pragma once
-// The window side of the field bindings: labels that show a record's fields
-// by a binding table, and controls bound to a record edit. A control is
-// filled from the stored value without touching the edit, and its label shows
-// the stored value itself; only what the user does on the control (a scroll
-// bar's arrow, track or thumb release, a pick in a list, a click on a box,
-// typing) goes into the edit.
+// The window side of the field bindings: controls bound to a record edit. A
+// control is filled from the stored value without touching the edit, and its
+// label shows the stored value itself; only what the user does on the control
+// (a scroll bar's arrow, track or thumb release, a pick in a list, a click on
+// a box, typing) goes into the edit.
 #include <QLabel>
 #include <QString>
-#include <QWidget>
 
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,11 +37,6 @@ QString shownText(std::string_view cp1252);
 // own tooltip too, for lists narrower than their longest lines.
 void showRows(QListWidget* list, const RecordRows& rows);
 
-template <class Record>
-QString shownField(const FieldRef<Record>& field, const Record& record) {
-    return shownText(fieldText(field, record));
-}
-
 // Shows the text in the label, cut with an ellipsis when what shows of it
 // (trailing spaces aside) is wider than the label; the tooltip then holds it
 // whole.
@@ -68,37 +60,6 @@ void fillSlider(QAbstractSlider* bar, std::int64_t value);
 // "3 fois"); the stored value is always shown in plain decimal.
 using ValueText = std::function<QString(std::int64_t value)>;
 QString decimalText(std::int64_t value);
-
-// A read-only detail panel: the labels a binding table names, found once in
-// the window, each showing its field.
-template <class Record>
-class FieldLabels {
-public:
-    FieldLabels(const QWidget& window, std::span<const FieldBinding<Record>> table) {
-        for (const auto& binding : table) {
-            auto* label = window.findChild<QLabel*>(ui::fromUtf8(std::string(binding.control)));
-            if (label) labels_.emplace_back(label, binding.field);
-        }
-    }
-
-    // Every label := its field, numbers in decimal, texts as stored.
-    void show(const Record& record) const {
-        for (const auto& [label, field] : labels_) label->setText(shownField(field, record));
-    }
-
-    // The label bound to `field`, or nullptr.
-    QLabel* labelOf(const FieldRef<Record>& field) const {
-        for (const auto& [label, bound] : labels_) {
-            if (bound == field) return label;
-        }
-        return nullptr;
-    }
-
-    const std::vector<std::pair<QLabel*, FieldRef<Record>>>& labels() const { return labels_; }
-
-private:
-    std::vector<std::pair<QLabel*, FieldRef<Record>>> labels_;
-};
 
 // A scroll bar editing a numeric field, with the label showing its value.
 // Set the bar's range first (ui::setUpStepScrollBar).

@@ -1,14 +1,12 @@
 #pragma once
 #include <array>
-#include <map>
 #include <memory>
-#include <string>
 
+#include "offline/data/windows/detail_labels.h"
 #include "offline/data/windows/record_browser.h"
 #include "offline/items/item_details.h"
 
 class QGroupBox;
-class QLabel;
 
 namespace Ui {
 class frmMainItem;
@@ -30,14 +28,11 @@ protected:
     void showRecord(std::int32_t number) override;
 
 private:
-    // No row selected: no name, no icon, no group.
-    void showNothing();
     void lookAtSpell();
 
     std::unique_ptr<Ui::frmMainItem> ui_;
     std::array<QGroupBox*, kItemGroupCount> groups_{};
-    // The value labels of the groups, by object name.
-    std::map<std::string, QLabel*, std::less<>> values_;
+    DetailLabels labels_;
     std::int32_t shown_ = 0;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "offline/data/windows/field_controls.h"
+#include "offline/data/windows/detail_labels.h"
 #include "offline/data/windows/record_browser.h"
 #include "offline/records/records.h"
 
@@ -31,7 +31,7 @@ private:
     void showDropSlot(int slot);
 
     std::unique_ptr<Ui::frmMainNPC> ui_;
-    FieldLabels<records::NpcRecord> labels_;
+    DetailLabels labels_;
     NpcSpritePreview* preview_ = nullptr;
 };
 

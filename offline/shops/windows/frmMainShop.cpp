@@ -7,6 +7,7 @@
 #include "offline/data/sheet_cells.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/offline_context.h"
+#include "offline/shops/shop_details.h"
 #include "ui/pictures.h"
 
 #include "ui_frmMainShop.h"
@@ -31,8 +32,9 @@ std::array<Widget*, N> controlArray(const QWidget& window, const char* name) {
 }  // namespace
 
 frmMainShop::frmMainShop(OfflineContext& context, QWidget* parent)
-    : RecordBrowser(context, RecordKind::Shops, parent), ui_(std::make_unique<Ui::frmMainShop>()) {
-    ui_->setupUi(this);
+    : RecordBrowser(context, RecordKind::Shops, parent),
+      ui_(std::make_unique<Ui::frmMainShop>()),
+      labels_((ui_->setupUi(this), *this)) {
     attachList(ui_->lstShop, ui_->txtFiltre, ui_->mnuRecharger, ui_->mnuRetour, ui_->mnuQuitter);
     cells_ = controlArray<QLabel, kShopCells + 1>(*this, "picItem");
     givenNames_ = controlArray<QLabel, records::kShelves>(*this, "lblNomObjet");
@@ -79,12 +81,7 @@ void frmMainShop::redrawGrid() {
 void frmMainShop::showRecord(std::int32_t number) {
     shop_ = number;
     redrawGrid();
-    const auto& shop = recordOrBlank(recordsOf<records::ShopRecord>(context().data()), number);
-    for (auto [label, text] :
-         {std::pair{ui_->lblNom, shop.Nom.view()}, std::pair{ui_->lblBienvenue, shop.Bienvenue.view()},
-          std::pair{ui_->lblSortie, shop.Sortie.view()}}) {
-        label->setText(shownText(text));
-    }
+    labels_.show(shopDetails(recordOrBlank(recordsOf<records::ShopRecord>(context().data()), number)));
     clearGiven();
     for (auto* frame : selectionFrames_) frame->hide();
 }

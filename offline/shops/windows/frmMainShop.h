@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "offline/data/windows/detail_labels.h"
 #include "offline/data/windows/record_browser.h"
 #include "offline/shops/shop_grid.h"
 
@@ -49,6 +50,7 @@ private:
     void drawIcon(QLabel* cell, std::optional<std::int32_t> icon);
 
     std::unique_ptr<Ui::frmMainShop> ui_;
+    DetailLabels labels_;
     std::array<QLabel*, kShopCells + 1> cells_{};
     std::array<QLabel*, records::kShelves> givenNames_{};
     std::array<QLabel*, records::kShelves> givenQuantities_{};

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "offline/data/windows/field_controls.h"
+#include "offline/data/windows/detail_labels.h"
 #include "offline/data/windows/record_browser.h"
 #include "offline/records/records.h"
 
@@ -26,12 +26,10 @@ protected:
     void showRecord(std::int32_t number) override;
 
 private:
-    void showSpell(const records::SpellRecord& spell);
-    void showBlank();
     const records::SpellRecord& selectedSpell() const;
 
     std::unique_ptr<Ui::frmMainSort> ui_;
-    FieldLabels<records::SpellRecord> labels_;
+    DetailLabels labels_;
     SpellPreview* preview_;
 };
 

@@ -170,21 +170,5 @@ TEST(FittedText, PaddingNeverCutsANameThatFits) {
     EXPECT_EQ(label.toolTip(), "Golem de pierre");
 }
 
-TEST(FieldLabels, ShowTheFieldsTheTableNames) {
-    QWidget window;
-    auto* name = new QLabel(&window);
-    name->setObjectName("lblNom");
-    auto* life = new QLabel(&window);
-    life->setObjectName("lblVie");
-    static constexpr std::array table{bind<&NpcRecord::Nom>("lblNom"), bind<&NpcRecord::Vie>("lblVie")};
-    const FieldLabels<NpcRecord> labels(window, table);
-    NpcRecord npc;
-    npc.Vie = -3;
-    labels.show(npc);
-    EXPECT_EQ(name->text(), "");  // a name never read from a file: NUL bytes show as nothing
-    EXPECT_EQ(life->text(), "-3");
-    EXPECT_EQ(labels.labelOf(fieldRef<&NpcRecord::Vie>()), life);
-}
-
 }  // namespace
 }  // namespace vorkan::offline

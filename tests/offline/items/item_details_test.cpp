@@ -106,6 +106,17 @@ TEST(ItemDetails, ClassAndProjectileAreNamedByTheirNumbers) {
     EXPECT_EQ(details.values.at("lblDurabilite").text, "150");
 }
 
+TEST(ItemDetails, NamesFromTheServersFilesShowUpToTheirFirstNul) {
+    const ItemNames names{[](std::int32_t) { return std::string("Mage\0x", 6); },
+                          [](std::int32_t) { return std::string("Dard\0y", 6); }};
+    auto item = namedItem(1);
+    item.ClassReq = 1;
+    item.Data3 = 1;
+    const auto details = itemDetails(item, names);
+    EXPECT_EQ(details.values.at("lblClassReq").text, "Mage");
+    EXPECT_EQ(details.values.at("lblNomProjectile").text, "Dard");
+}
+
 TEST(ItemDetails, NegativeNumbersAreRedAndOthersGreen) {
     auto item = namedItem(3);
     item.AddMP = -5;
@@ -140,10 +151,10 @@ TEST(ItemDetails, ABlankNameStillShowsTheGroupsWithTheRecordsValues) {
     item.DefReq = 4;
     item.Rarete = 2;
     const auto details = itemDetails(item, kNames);
-    EXPECT_EQ(details.name, "Nom : <Vide>");
-    EXPECT_EQ(details.type, "Type : Aucun");
-    EXPECT_EQ(details.description, "Description :");
-    EXPECT_EQ(details.rarity, "");
+    EXPECT_EQ(details.values.at("lblNomItem").text, "Nom : <Vide>");
+    EXPECT_EQ(details.values.at("lblTypeItem").text, "Type : Aucun");
+    EXPECT_EQ(details.values.at("lblDesc").text, "Description :");
+    EXPECT_EQ(details.values.at("lblRarete").text, "");
     EXPECT_TRUE(details.shows(ItemGroup::Requirements));
     EXPECT_EQ(details.values.at("lblDefReq").text, "4");
 }
@@ -154,12 +165,21 @@ TEST(ItemDetails, NamedItemsShowTheirInformation) {
     item.Rarete = 9;
     item.Data1 = 3;
     const auto details = itemDetails(item, kNames);
-    EXPECT_EQ(details.name, "Nom : Objet               ");
-    EXPECT_EQ(details.type, "Type : Script\xE9");
-    EXPECT_EQ(details.description.substr(0, 23), "Description : Une fiole");
-    EXPECT_EQ(details.description.size(), 14u + 150u);
-    EXPECT_EQ(details.rarity, "Raret\xE9 inconnue");
+    EXPECT_EQ(details.values.at("lblNomItem").text, "Nom : Objet               ");
+    EXPECT_EQ(details.values.at("lblTypeItem").text, "Type : Script\xE9");
+    EXPECT_EQ(details.values.at("lblDesc").text.substr(0, 23), "Description : Une fiole");
+    EXPECT_EQ(details.values.at("lblDesc").text.size(), 14u + 150u);
+    EXPECT_EQ(details.values.at("lblRarete").text, "Raret\xE9 inconnue");
     EXPECT_EQ(details.values.at("lblNumScript").text, "3");
+}
+
+TEST(ItemDetails, NoItemSelectedEmptiesTheInformationAndShowsNoGroup) {
+    const auto details = noItemDetails();
+    for (const auto* label : {"lblNomItem", "lblTypeItem", "lblDesc", "lblRarete"}) {
+        EXPECT_EQ(details.values.at(label), ShownValue{""}) << label;
+    }
+    EXPECT_EQ(details.values.size(), 4u);
+    EXPECT_EQ(details.visible, (std::array<bool, kItemGroupCount>{}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support/controls.h"
 #include "support/shown_text.h"
 #include "ui/pictures.h"
+#include "ui/text.h"
 
 namespace vorkan::offline {
 namespace {
@@ -70,6 +71,14 @@ TEST_F(ShopBrowser, ASpeechWiderThanALineShowsWholeOnTheLinesOfItsLabel) {
     EXPECT_GT(lines.size(), 1);
     EXPECT_LE(lines.size() * label->fontMetrics().lineSpacing(), label->contentsRect().height());
     EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
+TEST_F(ShopBrowser, TheTabsAreTheShelvesTheDataCheckNames) {
+    const auto* tabs = vorkan::test::control<QTabWidget>(browser, QStringLiteral("tabShop"));
+    ASSERT_EQ(tabs->count(), static_cast<int>(kShelfNames.size()));
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_EQ(tabs->tabText(i), ui::fromUtf8(kShelfNames[static_cast<std::size_t>(i)])) << i;
+    }
 }
 
 TEST_F(ShopBrowser, TheGridShowsTheItemsEachSlotObtains) {
