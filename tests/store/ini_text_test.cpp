@@ -9,8 +9,7 @@ namespace {
 
 using namespace std::string_literals;
 
-struct ReadCase {
-    const char* what;
+struct ReadCase : test::Case<> {
     std::string file;
     const char* section;
     const char* key;
@@ -67,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UTF-16 without its mark is not read as such", test::utf16Units(u"[A]\r\nk=v\r\n"), "A", "k", ""}),
     test::CaseName());
 
-struct WriteCase {
-    const char* what;
+struct WriteCase : test::Case<> {
     std::string before;
     const char* section;
     const char* key;

@@ -7,8 +7,7 @@
 namespace vorkan {
 namespace {
 
-struct LinksCase {
-    std::string what;
+struct LinksCase : test::Case<std::string> {
     std::string file;  // VorkanEditeur.ini; empty: no file
     std::string site;
     std::string forum;

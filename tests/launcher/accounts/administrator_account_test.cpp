@@ -94,8 +94,7 @@ TEST(AdministratorAccount, MissingAccountsFolderIsReportedAndNothingIsCreated) {
     EXPECT_FALSE(server.exists("accounts"));
 }
 
-struct NameCase {
-    const char* what;
+struct NameCase : vorkan::test::Case<> {
     std::string name;
     bool accepted;
 };

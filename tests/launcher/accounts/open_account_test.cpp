@@ -69,8 +69,7 @@ TEST(OpenAccount, ReadsTheEditorKeysOfEachSlot) {
     EXPECT_EQ(account.fileName(), "LEA.INI");
 }
 
-struct SexCase {
-    const char* what;
+struct SexCase : vorkan::test::Case<> {
     const char* stored;
     Sex shown;
 };

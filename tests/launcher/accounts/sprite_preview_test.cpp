@@ -6,8 +6,7 @@
 namespace vorkan::accounts {
 namespace {
 
-struct CellCase {
-    const char* what;
+struct CellCase : test::Case<> {
     const char* sprite;
     int cellX, cellHeight;
     std::optional<SheetCell> cell;

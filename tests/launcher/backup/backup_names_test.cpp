@@ -15,8 +15,7 @@ std::string utf8Of(const std::filesystem::path& name) {
     return std::string(utf8.begin(), utf8.end());
 }
 
-struct PlacementCase {
-    const char* what;
+struct PlacementCase : test::Case<> {
     std::vector<std::string> source;
     std::vector<std::string> backup;
     bool ignoresCase;

@@ -151,8 +151,7 @@ TEST(BackupProgram, SaysWhatWasNotCopiedAndWhy) {
     EXPECT_EQ(server.read("SaveItems/item2.dat"), "neuf");
 }
 
-struct UsageCase {
-    const char* what;
+struct UsageCase : test::Case<> {
     QStringList arguments;
     int exitCode;
     std::string outStart;
@@ -203,8 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 #ifndef _WIN32
-struct SignalCase {
-    const char* what;
+struct SignalCase : test::Case<> {
     int signal;
 };
 

@@ -254,8 +254,7 @@ TEST(BackupRun, AStoppedRunSaysWhatWasNotSaved) {
               "\nPas de sauvegarde : NPCs, Scripts, Shops, Spells, Config.");
 }
 
-struct MessageCase {
-    const char* what;
+struct MessageCase : test::Case<> {
     std::vector<FolderResult> folders;
     bool all;
     MessageKind kind;
@@ -319,8 +318,7 @@ FolderResult cutShort(std::string_view button, std::size_t copied, std::size_t t
     return result;
 }
 
-struct ReportCase {
-    const char* what;
+struct ReportCase : test::Case<> {
     RunOutcome outcome;
     bool all;
     std::string text;

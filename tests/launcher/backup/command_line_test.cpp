@@ -13,8 +13,7 @@ using Action = CommandLine::Action;
 const std::vector<std::string> kEveryCaption = {"Comptes", "Classes", "Items",  "Maps",  "NPCs",
                                                 "Scripts", "Shops",   "Spells", "Config"};
 
-struct ParseCase {
-    const char* what;
+struct ParseCase : test::Case<> {
     std::vector<std::string> arguments;
     Action action;
     std::vector<std::string> captions;

@@ -85,8 +85,7 @@ TEST(FolderCopy, NamesInsideTheBackupMatchWithoutRegardToCase) {
 }
 
 // Names in the source and in an existing backup, copied into SaveComptes.
-struct NameCase {
-    const char* what;
+struct NameCase : test::Case<> {
     Tree source;
     Tree backup;  // before the copy
     bool overwrite;
@@ -497,8 +496,7 @@ TEST(FolderCopy, CopiesKeepTheOriginalsModificationTime) {
     EXPECT_EQ(std::filesystem::last_write_time(server.root() / "SaveItems/item1.dat"), stamp);
 }
 
-struct ProblemCase {
-    const char* what;
+struct ProblemCase : test::Case<> {
     std::vector<std::string> kept;
     bool cancelled;
     std::vector<std::string> expected;

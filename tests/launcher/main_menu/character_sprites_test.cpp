@@ -7,8 +7,7 @@
 namespace vorkan::launcher {
 namespace {
 
-struct HeightCase {
-    const char* what;
+struct HeightCase : test::Case<> {
     const char* setting;
     int height;
 };

@@ -23,8 +23,7 @@ TEST(FadeSchedule, FullOpacityRisesByFiveFromOneThenBecomesOpaque) {
     EXPECT_EQ(fade.finalAlpha(), 255);
 }
 
-struct PartialFade {
-    const char* what;
+struct PartialFade : test::Case<> {
     int target;
     std::size_t stepCount;
     int finalAlpha;

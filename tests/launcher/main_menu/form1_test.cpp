@@ -189,8 +189,7 @@ TEST_F(MainMenu, QuitAnsweredYesClosesEveryLauncherWindow) {
         ADD_FAILURE() << window->objectName().toStdString();
 }
 
-struct MissingSheet {
-    const char* what;
+struct MissingSheet : test::Case<> {
     bool folderInItsPlace;
 };
 
@@ -266,8 +265,7 @@ TEST_F(MainMenu, MinusLabelMinimises) {
     EXPECT_TRUE(menu.isMinimized());
 }
 
-struct Grip {
-    const char* what;
+struct Grip : test::Case<> {
     QPoint point;  // in the window
     bool moves;
 };

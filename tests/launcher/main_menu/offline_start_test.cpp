@@ -9,8 +9,7 @@
 namespace vorkan::launcher {
 namespace {
 
-struct Layout {
-    const char* what;
+struct Layout : test::Case<> {
     std::vector<const char*> files;
     std::vector<const char*> folders;
     OfflineStart verdict;

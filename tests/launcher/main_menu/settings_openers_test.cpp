@@ -16,8 +16,7 @@
 namespace vorkan {
 namespace {
 
-struct OpenerCase {
-    std::string what;
+struct OpenerCase : test::Case<std::string> {
     const char* button;
     const char* window;  // object name of the window
 };

@@ -67,8 +67,7 @@ TEST(QuestCode, EmptyTimeBoxesLeaveEmptyFieldsAndQuotesPassUnchanged) {
     EXPECT_NE(code.find("Call PanneauMsg(Index, \"Dis \"oui\"\")"), std::string::npos);
 }
 
-struct BlockCase {
-    std::string what;
+struct BlockCase : test::Case<std::string> {
     bool guild;
     BlockInputs in;
     std::string code;

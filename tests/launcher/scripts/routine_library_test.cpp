@@ -77,8 +77,7 @@ TEST(RoutineLibrary, KeepsTheTextsSpacesAndLineBreaksAsTheServerExpects) {
     EXPECT_NE(package("Questsub").text1.find("qu\xEAte !."), std::string::npos);
 }
 
-struct BannerCase {
-    std::string what;
+struct BannerCase : test::Case<std::string> {
     std::string site;
     std::string line;
 };
@@ -122,8 +121,7 @@ TEST(RoutineLibrary, OnlyTheHasardBannerTakesTheSite) {
 
 // ---- the transformation ----
 
-struct TransformationCase {
-    std::string what;
+struct TransformationCase : test::Case<std::string> {
     TransformationValues values;
     std::string firstLine;
     std::string strengthLine;

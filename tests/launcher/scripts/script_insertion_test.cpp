@@ -23,8 +23,8 @@ ScriptPackage routine(std::string_view entry) {
 
 // ---- every routine, added to the fixture's scripts ----
 
-struct RoutineCase {
-    std::string what;      // menu entry, also the name of the expected tree
+// `what`: menu entry, also the name of the expected tree
+struct RoutineCase : test::Case<std::string> {
     std::string dataName;  // folder under tests/data/scripts
 };
 
@@ -72,8 +72,7 @@ TEST(AddScript, EveryRoutineInstallsIntoTheDemoServer) {
 
 // ---- the insertion itself ----
 
-struct InsertCase {
-    std::string what;
+struct InsertCase : test::Case<std::string> {
     std::string content;
     std::string marker;
     bool found;
@@ -191,8 +190,7 @@ TEST(AddScript, ConfirmationNamesTheRoutine) {
 
 // ---- refused adds touch nothing ----
 
-struct RefusedCase {
-    std::string what;
+struct RefusedCase : test::Case<std::string> {
     std::string fichier;    // empty: the routine's own
     std::string commandes;  // replaces Scripts/Commandes.txt; empty: removes it
     bool removeScriptsFolder;

@@ -211,8 +211,7 @@ TEST(DataConfig, AFailedSaveNamesTheFile) {
     EXPECT_NE(saved.message().find("Data.ini"), std::string::npos) << saved.message();
 }
 
-struct NumberCase {
-    const char* what;
+struct NumberCase : test::Case<> {
     const char* shown;
     const char* edited;
     bool accepted;
@@ -251,8 +250,7 @@ TEST(NumberCheck, NamesEveryRefusedFieldAndLeavesTextSettingsAlone) {
     EXPECT_TRUE(checkDataNumbers(edited, edited));
 }
 
-struct SwitchCase {
-    const char* what;
+struct SwitchCase : test::Case<> {
     const char* text;
     const char* expected;
 };

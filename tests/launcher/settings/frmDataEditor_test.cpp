@@ -20,8 +20,7 @@ void clickSave(QWidget& window) {
     QTest::mouseClick(control<QAbstractButton>(window, "Command1"), Qt::LeftButton);
 }
 
-struct RegenCase {
-    const char* what;
+struct RegenCase : test::Case<> {
     const char* file;
     const char* shown;
 };

@@ -23,8 +23,7 @@ void writeSprites(const TempServer& server) {
     server.write("GFX/sprites.BMP", test::rowColouredSheet(8, 12, 32).bmpBytes());
 }
 
-struct PreviewCase {
-    std::string what;
+struct PreviewCase : test::Case<std::string> {
     std::string taillePersos;
     QPoint sheetOffset;
     int windowHeight;

@@ -22,8 +22,7 @@ namespace {
 
 using test::TempServer;
 
-struct FormWindowCase {
-    std::string what;
+struct FormWindowCase : test::Case<std::string> {
     std::function<QWidget*(ServerStore&)> create;
     std::string file;
     std::string content;  // one entry whose value is " 5 " (spaces kept in quotes)

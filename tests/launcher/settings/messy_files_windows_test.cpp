@@ -22,8 +22,7 @@
 namespace vorkan {
 namespace {
 
-struct WindowCase {
-    std::string what;
+struct WindowCase : test::Case<std::string> {
     std::function<QWidget*(ServerStore&)> create;
     std::string file;
     test::IniContent content;

@@ -18,8 +18,7 @@
 namespace vorkan {
 namespace {
 
-struct BarCase {
-    std::string what;
+struct BarCase : test::Case<std::string> {
     std::function<QWidget*(ServerStore&)> create;
     const char* bar;
     int minimum, maximum;

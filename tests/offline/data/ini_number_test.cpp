@@ -8,8 +8,7 @@
 namespace vorkan::offline {
 namespace {
 
-struct NumberCase {
-    const char* what;
+struct NumberCase : test::Case<> {
     const char* text;
     std::int32_t expected;
 };

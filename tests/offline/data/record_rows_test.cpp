@@ -6,8 +6,7 @@
 namespace vorkan::offline {
 namespace {
 
-struct FilterCase {
-    const char* what;
+struct FilterCase : test::Case<> {
     std::int32_t number;
     const char* name;
     const char* filter;

@@ -24,8 +24,7 @@ ItemRecord namedItem(std::uint8_t type) {
     return item;
 }
 
-struct GroupsCase {
-    const char* what;
+struct GroupsCase : test::Case<> {
     std::uint8_t type;
     const char* groups;  // R requirements, B bonuses, O others, S script, P potion, L spell, C costume
     const char* bonusCaption;

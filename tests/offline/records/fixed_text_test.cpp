@@ -8,8 +8,7 @@
 namespace vorkan::records {
 namespace {
 
-struct AssignCase {
-    const char* what;
+struct AssignCase : test::Case<> {
     std::string typed;
     std::string stored;
 };
@@ -29,8 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, FixedTextAssign,
                                          AssignCase{"high bytes", "\xE9t\xE9", "\xE9t\xE9  "}),
                          test::CaseName{});
 
-struct BlankCase {
-    const char* what;
+struct BlankCase : test::Case<> {
     std::string bytes;
     bool blank;
 };
