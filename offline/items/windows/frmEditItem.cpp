@@ -55,8 +55,8 @@ const ItemRecord& frmEditItem::storedItem() const {
 }
 
 void frmEditItem::bindInformation() {
-    bindTextBox(ui_->txtNom, edit_, fieldRef<&ItemRecord::Nom>(), "Nom");
-    bindTextBox(ui_->txtDescription, edit_, fieldRef<&ItemRecord::Description>(), "Description");
+    bindTextBox(ui_->txtNom, edit_, fieldRef<&ItemRecord::Nom>());
+    bindTextBox(ui_->txtDescription, edit_, fieldRef<&ItemRecord::Description>());
     bindChoice(ui_->cmbType, edit_, fieldRef<&ItemRecord::Type>(), itemTypeEntries());
     onUserChange(ui_->cmbType, [this](int) { showType(); });
     bindChoice(ui_->cmbRarete, edit_, fieldRef<&ItemRecord::Rarete>(), rarityEntries());

@@ -48,8 +48,8 @@ frmEditNPC::frmEditNPC(OfflineContext& context, std::int32_t number, QWidget* pa
 frmEditNPC::~frmEditNPC() = default;
 
 void frmEditNPC::bindCharacteristics() {
-    bindTextBox(ui_->txtName, edit_, fieldRef<&NpcRecord::Nom>(), "Nom");
-    bindTextBox(ui_->txtDire, edit_, fieldRef<&NpcRecord::Dire>(), "Dire");
+    bindTextBox(ui_->txtName, edit_, fieldRef<&NpcRecord::Nom>());
+    bindTextBox(ui_->txtDire, edit_, fieldRef<&NpcRecord::Dire>());
 
     const struct {
         QScrollBar* bar;

@@ -45,8 +45,8 @@ frmEditShop::frmEditShop(OfflineContext& context, std::int32_t number, QWidget* 
     setAttribute(Qt::WA_DeleteOnClose);
 
     bindTextBox(ui_->txtNom, edit_, fieldRef<&ShopRecord::Nom>(), "Titre");
-    bindTextBox(ui_->txtBienvenue, edit_, fieldRef<&ShopRecord::Bienvenue>(), "Bienvenue");
-    bindTextBox(ui_->txtSortie, edit_, fieldRef<&ShopRecord::Sortie>(), "Sortie");
+    bindTextBox(ui_->txtBienvenue, edit_, fieldRef<&ShopRecord::Bienvenue>());
+    bindTextBox(ui_->txtSortie, edit_, fieldRef<&ShopRecord::Sortie>());
 
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         cells_[i] = findChild<QLabel*>(QStringLiteral("picItem_%1").arg(i));

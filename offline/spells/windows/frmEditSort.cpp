@@ -85,7 +85,7 @@ void frmEditSort::bindControls() {
         ui::setUpStepScrollBar(bar.bar, bar.minimum, bar.maximum);
         bindScrollBar(bar.bar, bar.label, edit_, bar.field, bar.text);
     }
-    bindTextBox(ui_->txtNom, edit_, fieldRef<&SpellRecord::Nom>(), "Nom");
+    bindTextBox(ui_->txtNom, edit_, fieldRef<&SpellRecord::Nom>());
     bindChoice(ui_->cmbClassReq, edit_, fieldRef<&SpellRecord::ClassReq>(),
                classEntries(context_.store(), settings.maxClasses));
     bindChoice(ui_->cmbType, edit_, fieldRef<&SpellRecord::Type>(), spellTypeEntries());
