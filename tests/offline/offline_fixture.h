@@ -15,7 +15,8 @@
 #include <map>
 #include <string>
 
-#include "bitmap.h"
+#include "art/bitmap.h"
+#include "art/sheets.h"
 #include "offline/data/offline_data.h"
 #include "offline/data/windows/offline_context.h"
 #include "offline/data/windows/record_browser.h"
@@ -23,7 +24,6 @@
 #include "offline/records/record_file.h"
 #include "offline/records/record_layout.h"
 #include "offline/windows/frmMain.h"
-#include "sheets.h"
 #include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
