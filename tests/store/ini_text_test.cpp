@@ -9,7 +9,10 @@ namespace {
 
 using namespace std::string_literals;
 
-struct ReadCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct ReadCase {
+    const char* what;
     std::string file;
     const char* section;
     const char* key;
@@ -66,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UTF-16 without its mark is not read as such", test::utf16Units(u"[A]\r\nk=v\r\n"), "A", "k", ""}),
     test::CaseName());
 
-struct WriteCase : test::Case<> {
+struct WriteCase {
+    const char* what;
     std::string before;
     const char* section;
     const char* key;

@@ -7,7 +7,10 @@
 namespace vorkan {
 namespace {
 
-struct LinksCase : test::Case<std::string> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct LinksCase {
+    std::string what;
     std::string file;  // VorkanEditeur.ini; empty: no file
     std::string site;
     std::string forum;

@@ -9,14 +9,17 @@
 
 namespace vorkan::test {
 
-// The first field of a case: `struct MyCase : test::Case<> { int other; };`,
-// written `MyCase{"what it tries", 3}`.
-template <class Text = const char*>
-struct Case {
-    Text what;
-
-    friend std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.what; }
-};
+// A case printed in a failure message as its `what`, where Google Test would
+// otherwise dump its bytes. Google Test looks the operator up in the case's
+// own namespace: a test file brings it there with
+// `using vorkan::test::operator<<;`.
+template <class Case>
+requires requires(std::ostream& out, const Case& c) {
+    out << c.what;
+}
+std::ostream& operator<<(std::ostream& out, const Case& c) {
+    return out << c.what;
+}
 
 struct CaseName {
     template <class Info>

@@ -94,7 +94,10 @@ TEST(AdministratorAccount, MissingAccountsFolderIsReportedAndNothingIsCreated) {
     EXPECT_FALSE(server.exists("accounts"));
 }
 
-struct NameCase : vorkan::test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct NameCase {
+    const char* what;
     std::string name;
     bool accepted;
 };

@@ -69,7 +69,10 @@ TEST(OpenAccount, ReadsTheEditorKeysOfEachSlot) {
     EXPECT_EQ(account.fileName(), "LEA.INI");
 }
 
-struct SexCase : vorkan::test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct SexCase {
+    const char* what;
     const char* stored;
     Sex shown;
 };

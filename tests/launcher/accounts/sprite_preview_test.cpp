@@ -6,7 +6,10 @@
 namespace vorkan::accounts {
 namespace {
 
-struct CellCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct CellCase {
+    const char* what;
     const char* sprite;
     int cellX, cellHeight;
     std::optional<SheetCell> cell;

@@ -15,7 +15,10 @@ std::string utf8Of(const std::filesystem::path& name) {
     return std::string(utf8.begin(), utf8.end());
 }
 
-struct PlacementCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct PlacementCase {
+    const char* what;
     std::vector<std::string> source;
     std::vector<std::string> backup;
     bool ignoresCase;

@@ -151,7 +151,10 @@ TEST(BackupProgram, SaysWhatWasNotCopiedAndWhy) {
     EXPECT_EQ(server.read("SaveItems/item2.dat"), "neuf");
 }
 
-struct UsageCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct UsageCase {
+    const char* what;
     QStringList arguments;
     int exitCode;
     std::string outStart;
@@ -202,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 #ifndef _WIN32
-struct SignalCase : test::Case<> {
+struct SignalCase {
+    const char* what;
     int signal;
 };
 

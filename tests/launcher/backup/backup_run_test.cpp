@@ -254,7 +254,10 @@ TEST(BackupRun, AStoppedRunSaysWhatWasNotSaved) {
               "\nPas de sauvegarde : NPCs, Scripts, Shops, Spells, Config.");
 }
 
-struct MessageCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct MessageCase {
+    const char* what;
     std::vector<FolderResult> folders;
     bool all;
     MessageKind kind;
@@ -318,7 +321,8 @@ FolderResult cutShort(std::string_view button, std::size_t copied, std::size_t t
     return result;
 }
 
-struct ReportCase : test::Case<> {
+struct ReportCase {
+    const char* what;
     RunOutcome outcome;
     bool all;
     std::string text;

@@ -13,7 +13,10 @@ using Action = CommandLine::Action;
 const std::vector<std::string> kEveryCaption = {"Comptes", "Classes", "Items",  "Maps",  "NPCs",
                                                 "Scripts", "Shops",   "Spells", "Config"};
 
-struct ParseCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct ParseCase {
+    const char* what;
     std::vector<std::string> arguments;
     Action action;
     std::vector<std::string> captions;

@@ -85,7 +85,10 @@ TEST(FolderCopy, NamesInsideTheBackupMatchWithoutRegardToCase) {
 }
 
 // Names in the source and in an existing backup, copied into SaveComptes.
-struct NameCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct NameCase {
+    const char* what;
     Tree source;
     Tree backup;  // before the copy
     bool overwrite;
@@ -496,7 +499,8 @@ TEST(FolderCopy, CopiesKeepTheOriginalsModificationTime) {
     EXPECT_EQ(std::filesystem::last_write_time(server.root() / "SaveItems/item1.dat"), stamp);
 }
 
-struct ProblemCase : test::Case<> {
+struct ProblemCase {
+    const char* what;
     std::vector<std::string> kept;
     bool cancelled;
     std::vector<std::string> expected;

@@ -7,7 +7,10 @@
 namespace vorkan::launcher {
 namespace {
 
-struct HeightCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct HeightCase {
+    const char* what;
     const char* setting;
     int height;
 };

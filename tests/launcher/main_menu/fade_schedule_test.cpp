@@ -23,7 +23,10 @@ TEST(FadeSchedule, FullOpacityRisesByFiveFromOneThenBecomesOpaque) {
     EXPECT_EQ(fade.finalAlpha(), 255);
 }
 
-struct PartialFade : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct PartialFade {
+    const char* what;
     int target;
     std::size_t stepCount;
     int finalAlpha;

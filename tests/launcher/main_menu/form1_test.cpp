@@ -189,7 +189,10 @@ TEST_F(MainMenu, QuitAnsweredYesClosesEveryLauncherWindow) {
         ADD_FAILURE() << window->objectName().toStdString();
 }
 
-struct MissingSheet : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct MissingSheet {
+    const char* what;
     bool folderInItsPlace;
 };
 
@@ -265,7 +268,8 @@ TEST_F(MainMenu, MinusLabelMinimises) {
     EXPECT_TRUE(menu.isMinimized());
 }
 
-struct Grip : test::Case<> {
+struct Grip {
+    const char* what;
     QPoint point;  // in the window
     bool moves;
 };

@@ -9,7 +9,10 @@
 namespace vorkan::launcher {
 namespace {
 
-struct Layout : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct Layout {
+    const char* what;
     std::vector<const char*> files;
     std::vector<const char*> folders;
     OfflineStart verdict;

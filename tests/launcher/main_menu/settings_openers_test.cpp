@@ -16,7 +16,10 @@
 namespace vorkan {
 namespace {
 
-struct OpenerCase : test::Case<std::string> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct OpenerCase {
+    std::string what;
     const char* button;
     const char* window;  // object name of the window
 };

@@ -67,7 +67,10 @@ TEST(QuestCode, EmptyTimeBoxesLeaveEmptyFieldsAndQuotesPassUnchanged) {
     EXPECT_NE(code.find("Call PanneauMsg(Index, \"Dis \"oui\"\")"), std::string::npos);
 }
 
-struct BlockCase : test::Case<std::string> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct BlockCase {
+    std::string what;
     bool guild;
     BlockInputs in;
     std::string code;

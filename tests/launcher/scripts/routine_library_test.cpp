@@ -77,7 +77,10 @@ TEST(RoutineLibrary, KeepsTheTextsSpacesAndLineBreaksAsTheServerExpects) {
     EXPECT_NE(package("Questsub").text1.find("qu\xEAte !."), std::string::npos);
 }
 
-struct BannerCase : test::Case<std::string> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct BannerCase {
+    std::string what;
     std::string site;
     std::string line;
 };
@@ -121,7 +124,8 @@ TEST(RoutineLibrary, OnlyTheHasardBannerTakesTheSite) {
 
 // ---- the transformation ----
 
-struct TransformationCase : test::Case<std::string> {
+struct TransformationCase {
+    std::string what;
     TransformationValues values;
     std::string firstLine;
     std::string strengthLine;

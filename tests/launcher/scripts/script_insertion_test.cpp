@@ -23,8 +23,10 @@ ScriptPackage routine(std::string_view entry) {
 
 // ---- every routine, added to the fixture's scripts ----
 
-// `what`: menu entry, also the name of the expected tree
-struct RoutineCase : test::Case<std::string> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct RoutineCase {
+    std::string what;      // menu entry, also the name of the expected tree
     std::string dataName;  // folder under tests/data/scripts
 };
 
@@ -72,7 +74,8 @@ TEST(AddScript, EveryRoutineInstallsIntoTheDemoServer) {
 
 // ---- the insertion itself ----
 
-struct InsertCase : test::Case<std::string> {
+struct InsertCase {
+    std::string what;
     std::string content;
     std::string marker;
     bool found;
@@ -190,7 +193,8 @@ TEST(AddScript, ConfirmationNamesTheRoutine) {
 
 // ---- refused adds touch nothing ----
 
-struct RefusedCase : test::Case<std::string> {
+struct RefusedCase {
+    std::string what;
     std::string fichier;    // empty: the routine's own
     std::string commandes;  // replaces Scripts/Commandes.txt; empty: removes it
     bool removeScriptsFolder;

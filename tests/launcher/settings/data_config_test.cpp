@@ -211,7 +211,10 @@ TEST(DataConfig, AFailedSaveNamesTheFile) {
     EXPECT_NE(saved.message().find("Data.ini"), std::string::npos) << saved.message();
 }
 
-struct NumberCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct NumberCase {
+    const char* what;
     const char* shown;
     const char* edited;
     bool accepted;
@@ -250,7 +253,8 @@ TEST(NumberCheck, NamesEveryRefusedFieldAndLeavesTextSettingsAlone) {
     EXPECT_TRUE(checkDataNumbers(edited, edited));
 }
 
-struct SwitchCase : test::Case<> {
+struct SwitchCase {
+    const char* what;
     const char* text;
     const char* expected;
 };

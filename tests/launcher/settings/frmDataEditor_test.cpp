@@ -20,7 +20,10 @@ void clickSave(QWidget& window) {
     QTest::mouseClick(control<QAbstractButton>(window, "Command1"), Qt::LeftButton);
 }
 
-struct RegenCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct RegenCase {
+    const char* what;
     const char* file;
     const char* shown;
 };

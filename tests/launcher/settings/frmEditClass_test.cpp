@@ -23,7 +23,10 @@ void writeSprites(const TempServer& server) {
     server.write("GFX/sprites.BMP", test::rowColouredSheet(8, 12, 32).bmpBytes());
 }
 
-struct PreviewCase : test::Case<std::string> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct PreviewCase {
+    std::string what;
     std::string taillePersos;
     QPoint sheetOffset;
     int windowHeight;

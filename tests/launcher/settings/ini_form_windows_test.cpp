@@ -22,7 +22,10 @@ namespace {
 
 using test::TempServer;
 
-struct FormWindowCase : test::Case<std::string> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct FormWindowCase {
+    std::string what;
     std::function<QWidget*(ServerStore&)> create;
     std::string file;
     std::string content;  // one entry whose value is " 5 " (spaces kept in quotes)

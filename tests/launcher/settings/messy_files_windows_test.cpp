@@ -22,7 +22,10 @@
 namespace vorkan {
 namespace {
 
-struct WindowCase : test::Case<std::string> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct WindowCase {
+    std::string what;
     std::function<QWidget*(ServerStore&)> create;
     std::string file;
     test::IniContent content;

@@ -18,7 +18,10 @@
 namespace vorkan {
 namespace {
 
-struct BarCase : test::Case<std::string> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct BarCase {
+    std::string what;
     std::function<QWidget*(ServerStore&)> create;
     const char* bar;
     int minimum, maximum;

@@ -8,7 +8,10 @@
 namespace vorkan::offline {
 namespace {
 
-struct NumberCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct NumberCase {
+    const char* what;
     const char* text;
     std::int32_t expected;
 };

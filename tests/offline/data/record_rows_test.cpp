@@ -6,7 +6,10 @@
 namespace vorkan::offline {
 namespace {
 
-struct FilterCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct FilterCase {
+    const char* what;
     std::int32_t number;
     const char* name;
     const char* filter;

@@ -24,7 +24,10 @@ ItemRecord namedItem(std::uint8_t type) {
     return item;
 }
 
-struct GroupsCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct GroupsCase {
+    const char* what;
     std::uint8_t type;
     const char* groups;  // R requirements, B bonuses, O others, S script, P potion, L spell, C costume
     const char* bonusCaption;

@@ -166,7 +166,10 @@ TEST_F(ItemEditor, ChoosingATypeShowsTheGroupsTheBrowserShowsForIt) {
     }
 }
 
-struct OutOfRange : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct OutOfRange {
+    const char* what;
     void (*change)(ItemRecord&);
 };
 
@@ -234,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Items, ItemOutOfRange,
 
 class ItemOneChange;
 
-struct OneChange : test::Case<> {
+struct OneChange {
+    const char* what;
     void (*act)(ItemOneChange&);
     std::size_t offset, size;
 };

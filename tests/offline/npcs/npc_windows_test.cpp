@@ -153,7 +153,10 @@ TEST_F(NpcWindows, TheBrowserLeavesNoStaleTextForUnknownValues) {
     EXPECT_EQ(text(npcs, "lblNameItem"), "");
 }
 
-struct PreviewCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct PreviewCase {
+    const char* what;
     std::string name;
     std::int32_t big;
     bool tall;
@@ -394,7 +397,8 @@ TEST_F(NpcWindows, CancellingOneNpcThenSavingAnotherWritesOnlyTheOther) {
 
 // Values no control can show, with bytes beyond the record and inside the
 // texts: opening, walking through every drop slot and saving changes none.
-struct StoredCase : test::Case<> {
+struct StoredCase {
+    const char* what;
     void (*change)(NpcRecord&);
 };
 
@@ -499,7 +503,8 @@ TEST_F(NpcWindows, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
     EXPECT_FALSE(edit->isVisible());
 }
 
-struct RefusedInput : test::Case<> {
+struct RefusedInput {
+    const char* what;
     const char* control;
     QString typed;
     const char* field;

@@ -8,7 +8,10 @@
 namespace vorkan::records {
 namespace {
 
-struct AssignCase : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct AssignCase {
+    const char* what;
     std::string typed;
     std::string stored;
 };
@@ -28,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, FixedTextAssign,
                                          AssignCase{"high bytes", "\xE9t\xE9", "\xE9t\xE9  "}),
                          test::CaseName{});
 
-struct BlankCase : test::Case<> {
+struct BlankCase {
+    const char* what;
     std::string bytes;
     bool blank;
 };

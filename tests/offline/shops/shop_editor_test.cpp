@@ -132,7 +132,10 @@ TEST_F(ShopEditor, OpensFromTheChooserWithTheBrowsersGridAndShowsAClickedSlot) {
     EXPECT_TRUE(shown(cell(0)).isNull());
 }
 
-struct OutOfRange : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct OutOfRange {
+    const char* what;
     void (*change)(ShopRecord&);
 };
 

@@ -322,7 +322,10 @@ TEST_F(SpellWindows, MissingOrNegativeMaxLevelKeepsTheLevelBarsRange) {
     }
 }
 
-struct OutOfRange : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct OutOfRange {
+    const char* what;
     void (*change)(SpellRecord&);
     const char* label;  // a label showing the stored value
     const char* text;   // what it shows

@@ -118,7 +118,10 @@ TEST_F(OfflineWindows, EveryLoadWarningCanBeRead) {
     EXPECT_EQ(line->textFormat(), Qt::PlainText);
 }
 
-struct MissingSheet : test::Case<> {
+using vorkan::test::operator<<;  // cases print as their `what`
+
+struct MissingSheet {
+    const char* what;
     const char* file;
     const char* warnedName;
     bool browsersCreated;  // the spell sheet is tested before anything else
@@ -267,7 +270,8 @@ TEST_F(OfflineWindows, AClosedBrowserIsDiscardedAndChecksItsSheetAgain) {
     EXPECT_EQ(topLevelWindow("frmMainShop"), nullptr);
 }
 
-struct MainReload : test::Case<> {
+struct MainReload {
+    const char* what;
     const char* action;
     const char* file;
     const char* updated;
