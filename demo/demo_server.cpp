@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "art/sheets.h"
+#include "art/sounds.h"
 #include "records_demo.h"
-#include "sheets.h"
-#include "sounds.h"
 
 namespace vorkan::demo {
 namespace {

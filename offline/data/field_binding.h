@@ -19,15 +19,17 @@
 #include <vector>
 
 #include "offline/records/fixed_text.h"
+#include "offline/records/record_layout.h"
 
 namespace vorkan::offline {
 
-// One field of a record type: how to read and write it, numbers as 64-bit
-// integers and fixed texts as their bytes. Two references to the same member
-// compare equal.
+// One field of a record type, taken from its row of the record's layout:
+// its name, and how to read and write it, numbers as 64-bit integers and
+// fixed texts as their bytes. Two references to the same member compare equal.
 template <class Record>
 struct FieldRef {
     const void* id = nullptr;
+    std::string_view name;                                 // the layout's, as the server names the field
     std::int64_t (*number)(const Record&) = nullptr;       // numeric fields only
     void (*setNumber)(Record&, std::int64_t) = nullptr;    // the value cut to the field's type
     std::string_view (*text)(const Record&) = nullptr;     // fixed texts only, bytes as stored
@@ -40,36 +42,26 @@ struct FieldRef {
 
 namespace detail {
 
-template <class Member>
-struct MemberOf;
-template <class Record, class Type>
-struct MemberOf<Type Record::*> {
-    using RecordType = Record;
-    using FieldType = Type;
-};
-
 template <class T>
 inline constexpr bool isFixedText = false;
 template <std::size_t N>
 inline constexpr bool isFixedText<records::FixedText<N>> = true;
 
-// One distinct address per member: the identity of a FieldRef.
-template <auto Member>
-inline constexpr char fieldIdentity = 0;
-
 }  // namespace detail
 
 template <auto Member>
-using RecordOfMember = typename detail::MemberOf<decltype(Member)>::RecordType;
+using RecordOfMember = typename records::MemberOf<decltype(Member)>::Owner;
 
 // The reference to `Member`, a pointer to a numeric or fixed-text member:
 // `fieldRef<&records::NpcRecord::Sprite>()`.
 template <auto Member>
 constexpr FieldRef<RecordOfMember<Member>> fieldRef() {
     using Record = RecordOfMember<Member>;
-    using Type = typename detail::MemberOf<decltype(Member)>::FieldType;
+    using Type = typename records::MemberOf<decltype(Member)>::Value;
+    const auto& row = records::layoutRow<Member>();
     FieldRef<Record> ref;
-    ref.id = &detail::fieldIdentity<Member>;
+    ref.id = row.member;
+    ref.name = row.name;
     ref.copy = [](Record& to, const Record& from) { to.*Member = from.*Member; };
     if constexpr (detail::isFixedText<Type>) {
         ref.text = [](const Record& r) { return (r.*Member).view(); };
@@ -82,8 +74,8 @@ constexpr FieldRef<RecordOfMember<Member>> fieldRef() {
     return ref;
 }
 
-// One row of a window's table: the control's object name (or an export
-// column's name) and the field it shows or edits.
+// One row of a window's table: the control's object name and the field it
+// shows or edits.
 template <class Record>
 struct FieldBinding {
     std::string_view control;

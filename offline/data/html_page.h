@@ -23,11 +23,16 @@ struct PageColumn {
     std::function<std::vector<std::string>(const Record&)> cell;
 };
 
-// The column that shows a field as stored, headed by the binding's name.
+// The column that shows a field as stored, headed by `heading` (UTF-8).
 template <class Record>
-PageColumn<Record> storedColumn(const FieldBinding<Record>& binding) {
-    return {binding.control,
-            [field = binding.field](const Record& r) { return std::vector<std::string>{fieldText(field, r)}; }};
+PageColumn<Record> storedColumn(const FieldRef<Record>& field, std::string_view heading) {
+    return {heading, [field](const Record& r) { return std::vector<std::string>{fieldText(field, r)}; }};
+}
+
+// The same, headed by the field's own name.
+template <class Record>
+PageColumn<Record> storedColumn(const FieldRef<Record>& field) {
+    return storedColumn(field, field.name);
 }
 
 // A column of one line, computed from the record.

@@ -40,12 +40,12 @@ constexpr std::array<ExportGroup, 12> kGroups{{
 
 // Names and descriptions as stored; the type's name only in three-column tables.
 std::vector<PageColumn<ItemRecord>> columnsOf(const ExportGroup& group) {
-    std::vector<PageColumn<ItemRecord>> columns{storedColumn(bind<&ItemRecord::Nom>("Nom"))};
+    std::vector<PageColumn<ItemRecord>> columns{storedColumn(fieldRef<&ItemRecord::Nom>())};
     if (group.typeColumn) {
         columns.push_back(textColumn<ItemRecord>(
             "Type", [](const ItemRecord& item) { return utf8ToCp1252(records::itemTypeName(item.Type)); }));
     }
-    columns.push_back(storedColumn(bind<&ItemRecord::Description>("Description")));
+    columns.push_back(storedColumn(fieldRef<&ItemRecord::Description>()));
     return columns;
 }
 

@@ -28,15 +28,15 @@ std::vector<std::string> dropLines(const NpcRecord& npc, const ItemNameLookup& i
 
 std::vector<PageColumn<NpcRecord>> npcColumns(const ItemNameLookup& itemName) {
     return {
-        storedColumn(bind<&NpcRecord::Nom>("Nom")),
+        storedColumn(fieldRef<&NpcRecord::Nom>()),
         textColumn<NpcRecord>(
             "Comportement",
             [](const NpcRecord& npc) { return utf8ToCp1252(records::behaviourName(npc.Comportement)); }),
-        storedColumn(bind<&NpcRecord::Vie>("Vie")),
-        storedColumn(bind<&NpcRecord::Force>("Force")),
-        storedColumn(bind<&NpcRecord::Defense>("Défense")),
-        storedColumn(bind<&NpcRecord::ExpDonne>("Expérience")),
-        storedColumn(bind<&NpcRecord::Dire>("Dialogue")),
+        storedColumn(fieldRef<&NpcRecord::Vie>()),
+        storedColumn(fieldRef<&NpcRecord::Force>()),
+        storedColumn(fieldRef<&NpcRecord::Defense>(), "Défense"),
+        storedColumn(fieldRef<&NpcRecord::ExpDonne>(), "Expérience"),
+        storedColumn(fieldRef<&NpcRecord::Dire>(), "Dialogue"),
         textColumn<NpcRecord>("Réapparition",
                               [](const NpcRecord& npc) { return utf8ToCp1252(regenerationText(npc.Apparition)); }),
         {"Objets", [itemName](const NpcRecord& npc) { return dropLines(npc, itemName); }},

@@ -26,6 +26,17 @@ struct Field {
     FieldKind kind;
     void (*read)(Record& record, const char* at);
     void (*write)(const Record& record, char* at);
+    const void* member;  // which member the row stores: see `layoutRow`
+};
+
+// What a pointer to a member names: the type that holds the member, and the
+// member's own type.
+template <class MemberPointer>
+struct MemberOf;
+template <class OwnerType, class ValueType>
+struct MemberOf<ValueType OwnerType::*> {
+    using Owner = OwnerType;
+    using Value = ValueType;
 };
 
 // Specialised by every record type (and every repeated slot type) with
@@ -119,21 +130,26 @@ struct Codec<std::array<Slot, Count>> {
 
 namespace detail {
 
-template <class MemberPointer>
-struct MemberOf;
-template <class Owner, class Type>
-struct MemberOf<Type Owner::*> {
-    using OwnerType = Owner;
-    using ValueType = Type;
-};
+// One distinct address per member: the identity of its row.
+template <auto Member>
+inline constexpr char memberIdentity = 0;
+
+template <auto Member>
+constexpr std::size_t rowIndex() {
+    const auto& fields = Layout<typename MemberOf<decltype(Member)>::Owner>::fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].member == &memberIdentity<Member>) return i;
+    }
+    return fields.size();
+}
 
 }  // namespace detail
 
 // The table row of `Member` stored at `offset`.
 template <auto Member>
 constexpr auto field(std::string_view name, std::size_t offset) {
-    using Owner = typename detail::MemberOf<decltype(Member)>::OwnerType;
-    using Value = typename detail::MemberOf<decltype(Member)>::ValueType;
+    using Owner = typename MemberOf<decltype(Member)>::Owner;
+    using Value = typename MemberOf<decltype(Member)>::Value;
     return Field<Owner>{
         name,
         offset,
@@ -141,7 +157,17 @@ constexpr auto field(std::string_view name, std::size_t offset) {
         Codec<Value>::kind,
         [](Owner& record, const char* at) { Codec<Value>::read(record.*Member, at); },
         [](const Owner& record, char* at) { Codec<Value>::write(record.*Member, at); },
+        &detail::memberIdentity<Member>,
     };
+}
+
+// The row of `Member` in its record's table, its name among the rest.
+template <auto Member>
+constexpr const auto& layoutRow() {
+    using Owner = typename MemberOf<decltype(Member)>::Owner;
+    constexpr std::size_t index = detail::rowIndex<Member>();
+    static_assert(index < Layout<Owner>::fields.size(), "the member has no row in its record's layout");
+    return Layout<Owner>::fields[index];
 }
 
 template <class Record>

@@ -14,15 +14,15 @@ using records::SpellRecord;
 
 std::vector<PageColumn<SpellRecord>> spellColumns(const ClassNameLookup& className) {
     return {
-        storedColumn(bind<&SpellRecord::Nom>("Nom")),
+        storedColumn(fieldRef<&SpellRecord::Nom>()),
         textColumn<SpellRecord>(
             "Type", [](const SpellRecord& spell) { return utf8ToCp1252(records::spellTypeName(spell.Type)); }),
         textColumn<SpellRecord>("Classe", [className](const SpellRecord& spell) { return className(spell.ClassReq); }),
-        storedColumn(bind<&SpellRecord::NivReq>("Niveau")),
-        storedColumn(bind<&SpellRecord::CoutMP>("Coût MP")),
-        storedColumn(bind<&SpellRecord::Portee>("Portée")),
-        storedColumn(bind<&SpellRecord::Temps>("Durée")),
-        storedColumn(bind<&SpellRecord::Cycle>("Cycles")),
+        storedColumn(fieldRef<&SpellRecord::NivReq>(), "Niveau"),
+        storedColumn(fieldRef<&SpellRecord::CoutMP>(), "Coût MP"),
+        storedColumn(fieldRef<&SpellRecord::Portee>(), "Portée"),
+        storedColumn(fieldRef<&SpellRecord::Temps>(), "Durée"),
+        storedColumn(fieldRef<&SpellRecord::Cycle>(), "Cycles"),
         textColumn<SpellRecord>("Son", [](const SpellRecord& spell) { return soundFileName(spell.Son); }),
     };
 }

@@ -17,9 +17,7 @@
 #include "launcher/windows/Form1.h"
 #include "scripts/screenshots/windows.h"
 #include "store/server_store.h"
-#include "ui/frame_style.h"
-#include "ui/french.h"
-#include "ui/message_service.h"
+#include "ui/program_start.h"
 
 namespace {
 
@@ -57,14 +55,12 @@ bool captureScreen(const QWidget& window, const QString& captureScript, const QS
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    vorkan::ui::useSuiteStyle(application);
+    vorkan::ui::setUpApplication(application);
     QTextStream err(stderr);
     if (argc < 3) {
         err << "usage: vorkan_screenshots <server folder> <output folder> [window names...]\n";
         return 2;
     }
-    vorkan::ui::installFrenchTranslations(application);
-    vorkan::ui::setDefaultMessageTitle(QStringLiteral("Vorkan Editeur"));
     vorkan::ServerStore store(QString::fromLocal8Bit(argv[1]).toStdU16String());
     const QDir output(QString::fromLocal8Bit(argv[2]));
     output.mkpath(QStringLiteral("."));

@@ -9,6 +9,8 @@ namespace {
 
 using namespace std::string_literals;
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct ReadCase {
     const char* what;
     std::string file;

@@ -7,6 +7,8 @@
 namespace vorkan {
 namespace {
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct LinksCase {
     std::string what;
     std::string file;  // VorkanEditeur.ini; empty: no file

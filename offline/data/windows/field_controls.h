@@ -82,6 +82,11 @@ void bindScrollBar(QAbstractSlider* bar, QLabel* label, RecordEdit<Record>& edit
 // the field by `fieldLabel` (UTF-8), never saved with '?' in its place.
 template <class Record>
 void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::string_view fieldLabel);
+// The same, the field named as the server names it.
+template <class Record>
+void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field) {
+    bindTextBox(box, edit, field, field.name);
+}
 
 // A text box editing a numeric field: filled with the stored value in
 // decimal; what the user types is read by the field's rule (typedNumber),

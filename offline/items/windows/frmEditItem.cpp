@@ -1,11 +1,8 @@
 #include "offline/items/windows/frmEditItem.h"
 
-#include <QCloseEvent>
-
 #include "offline/data/offline_data.h"
 #include "offline/data/record_kinds.h"
 #include "offline/data/record_names.h"
-#include "offline/data/windows/discard_question.h"
 #include "offline/data/windows/editor_save.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/offline_context.h"
@@ -32,7 +29,10 @@ frmEditItem::frmEditItem(OfflineContext& context, std::int32_t number, QWidget* 
       context_(context),
       number_(number),
       ui_(std::make_unique<Ui::frmEditItem>()),
-      edit_(storedItem()) {
+      edit_(storedItem()),
+      closing_(this, context,
+               QStringLiteral("Les modifications de cet objet ne sont pas sauvegardées. Fermer l'éditeur sans les "
+                              "sauvegarder ?")) {
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,7 +45,7 @@ frmEditItem::frmEditItem(OfflineContext& context, std::int32_t number, QWidget* 
     bindData1();
     showType();
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmEditItem::save);
-    connect(ui_->cmdAnnuler, &QPushButton::clicked, this, &frmEditItem::finish);
+    connect(ui_->cmdAnnuler, &QPushButton::clicked, this, [this] { closing_.finish(); });
 }
 
 frmEditItem::~frmEditItem() = default;
@@ -55,8 +55,8 @@ const ItemRecord& frmEditItem::storedItem() const {
 }
 
 void frmEditItem::bindInformation() {
-    bindTextBox(ui_->txtNom, edit_, fieldRef<&ItemRecord::Nom>(), "Nom");
-    bindTextBox(ui_->txtDescription, edit_, fieldRef<&ItemRecord::Description>(), "Description");
+    bindTextBox(ui_->txtNom, edit_, fieldRef<&ItemRecord::Nom>());
+    bindTextBox(ui_->txtDescription, edit_, fieldRef<&ItemRecord::Description>());
     bindChoice(ui_->cmbType, edit_, fieldRef<&ItemRecord::Type>(), itemTypeEntries());
     onUserChange(ui_->cmbType, [this](int) { showType(); });
     bindChoice(ui_->cmbRarete, edit_, fieldRef<&ItemRecord::Rarete>(), rarityEntries());
@@ -157,27 +157,12 @@ void frmEditItem::save() {
                         QStringLiteral("L'objet n'a pas été sauvegardé."))) {
         return;  // the editor stays open with the user's changes
     }
-    finish();
+    closing_.finish();
     context_.showStatus(QStringLiteral("Objet sauvegardé"));
 }
 
-void frmEditItem::finish() {
-    finishing_ = true;
-    close();
-}
-
 void frmEditItem::closeEvent(QCloseEvent* event) {
-    const bool changed = edit_.anyTouched() || edit_.refusal() != nullptr;
-    if (!finishing_ &&
-        !mayDiscardChanges(this, changed,
-                           QStringLiteral("Les modifications de cet objet ne sont pas sauvegardées. Fermer l'éditeur "
-                                          "sans les sauvegarder ?"))) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    // The main window shows before this one goes, or the program would end with its last window.
-    context_.showMainWindow();
+    closing_.closeEvent(event, edit_.anyTouched() || edit_.refusal() != nullptr);
 }
 
 }  // namespace vorkan::offline

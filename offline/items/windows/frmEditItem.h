@@ -13,6 +13,7 @@
 
 #include "offline/data/field_binding.h"
 #include "offline/data/typed_number.h"
+#include "offline/data/windows/editor_closing.h"
 #include "offline/items/item_details.h"
 #include "offline/records/records.h"
 
@@ -53,8 +54,6 @@ private:
     void userSetData1(QLineEdit* typedIn, const QString& text);
 
     void save();
-    // Back to the main window; the editor is discarded.
-    void finish();
 
     // The boxes that edit `Data1`, one per group that uses it, with their rules.
     struct Data1Box {
@@ -70,7 +69,7 @@ private:
     std::array<QGroupBox*, kItemGroupCount> groups_{};
     std::vector<Data1Box> data1Boxes_;
     bool data1Typed_ = false;
-    bool finishing_ = false;
+    EditorClosing closing_;
 };
 
 }  // namespace vorkan::offline

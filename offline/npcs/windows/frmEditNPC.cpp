@@ -1,13 +1,10 @@
 #include "offline/npcs/windows/frmEditNPC.h"
 
-#include <QCloseEvent>
-
 #include <algorithm>
 
 #include "offline/data/offline_data.h"
 #include "offline/data/record_kinds.h"
 #include "offline/data/record_names.h"
-#include "offline/data/windows/discard_question.h"
 #include "offline/data/windows/editor_save.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/offline_context.h"
@@ -32,7 +29,10 @@ frmEditNPC::frmEditNPC(OfflineContext& context, std::int32_t number, QWidget* pa
       context_(context),
       number_(number),
       ui_(std::make_unique<Ui::frmEditNPC>()),
-      edit_(recordOrBlank(recordsOf<records::NpcRecord>(context.data()), number_)) {
+      edit_(recordOrBlank(recordsOf<records::NpcRecord>(context.data()), number_)),
+      closing_(this, context,
+               QStringLiteral("Les modifications de ce NPC ne sont pas sauvegardées. Fermer l'éditeur sans les "
+                              "sauvegarder ?")) {
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -42,14 +42,14 @@ frmEditNPC::frmEditNPC(OfflineContext& context, std::int32_t number, QWidget* pa
     bindConfiguration();
     bindDropSlot();
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmEditNPC::save);
-    connect(ui_->cmdAnnuler, &QPushButton::clicked, this, &frmEditNPC::cancel);
+    connect(ui_->cmdAnnuler, &QPushButton::clicked, this, [this] { closing_.finish(); });
 }
 
 frmEditNPC::~frmEditNPC() = default;
 
 void frmEditNPC::bindCharacteristics() {
-    bindTextBox(ui_->txtName, edit_, fieldRef<&NpcRecord::Nom>(), "Nom");
-    bindTextBox(ui_->txtDire, edit_, fieldRef<&NpcRecord::Dire>(), "Dire");
+    bindTextBox(ui_->txtName, edit_, fieldRef<&NpcRecord::Nom>());
+    bindTextBox(ui_->txtDire, edit_, fieldRef<&NpcRecord::Dire>());
 
     const struct {
         QScrollBar* bar;
@@ -223,32 +223,15 @@ void frmEditNPC::save() {
                         QStringLiteral("Le NPC n'a pas été sauvegardé."))) {
         return;  // the editor stays open with the user's changes
     }
-    finish();
+    closing_.finish();
     context_.showStatus(QStringLiteral("Npc sauvegardé"));
-}
-
-void frmEditNPC::cancel() {
-    finish();
-}
-
-void frmEditNPC::finish() {
-    finishing_ = true;
-    close();
 }
 
 void frmEditNPC::closeEvent(QCloseEvent* event) {
     const bool unsaved =
         edit_.anyTouched() || edit_.refusal() != nullptr ||
         std::any_of(refusedChances_.begin(), refusedChances_.end(), [](const auto& text) { return text.has_value(); });
-    if (!finishing_ &&
-        !mayDiscardChanges(this, unsaved,
-                           QStringLiteral("Les modifications de ce NPC ne sont pas sauvegardées. Fermer l'éditeur "
-                                          "sans les sauvegarder ?"))) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    context_.showMainWindow();
+    closing_.closeEvent(event, unsaved);
 }
 
 }  // namespace vorkan::offline

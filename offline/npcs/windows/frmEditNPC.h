@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "offline/data/field_binding.h"
+#include "offline/data/windows/editor_closing.h"
 #include "offline/npcs/npc_sprite.h"
 #include "offline/records/records.h"
 
@@ -55,20 +56,17 @@ private:
     NpcSpriteView wantedSprite() const;
 
     void save();
-    void cancel();
-    // Back to the main window; the editor is discarded.
-    void finish();
 
     OfflineContext& context_;
     std::int32_t number_;
     std::unique_ptr<Ui::frmEditNPC> ui_;
     RecordEdit<records::NpcRecord> edit_;
     NpcSpritePreview* preview_ = nullptr;
-    bool finishing_ = false;
     // What the user typed in a slot's chance box while it is refused: the
     // box shows it again with its slot, and "Modifier" waits until it is mended.
     std::array<std::optional<QString>, records::kDropSlots> refusedChances_;
     std::int32_t chanceBeforeTyping_ = 0;  // of the slot shown
+    EditorClosing closing_;
 };
 
 }  // namespace vorkan::offline

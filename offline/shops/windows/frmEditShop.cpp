@@ -1,11 +1,9 @@
 #include "offline/shops/windows/frmEditShop.h"
 
-#include <QCloseEvent>
 #include <QMouseEvent>
 
 #include "offline/data/offline_data.h"
 #include "offline/data/record_kinds.h"
-#include "offline/data/windows/discard_question.h"
 #include "offline/data/windows/editor_save.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/offline_context.h"
@@ -38,14 +36,17 @@ frmEditShop::frmEditShop(OfflineContext& context, std::int32_t number, QWidget* 
       context_(context),
       number_(number),
       ui_(std::make_unique<Ui::frmEditShop>()),
-      edit_(storedShop()) {
+      edit_(storedShop()),
+      closing_(this, context,
+               QStringLiteral("Les modifications de ce magasin ne sont pas sauvegardées. Fermer l'éditeur sans les "
+                              "sauvegarder ?")) {
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
     setAttribute(Qt::WA_DeleteOnClose);
 
     bindTextBox(ui_->txtNom, edit_, fieldRef<&ShopRecord::Nom>(), "Titre");
-    bindTextBox(ui_->txtBienvenue, edit_, fieldRef<&ShopRecord::Bienvenue>(), "Bienvenue");
-    bindTextBox(ui_->txtSortie, edit_, fieldRef<&ShopRecord::Sortie>(), "Sortie");
+    bindTextBox(ui_->txtBienvenue, edit_, fieldRef<&ShopRecord::Bienvenue>());
+    bindTextBox(ui_->txtSortie, edit_, fieldRef<&ShopRecord::Sortie>());
 
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         cells_[i] = findChild<QLabel*>(QStringLiteral("picItem_%1").arg(i));
@@ -62,7 +63,7 @@ frmEditShop::frmEditShop(OfflineContext& context, std::int32_t number, QWidget* 
     redrawGrid();
 
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmEditShop::save);
-    connect(ui_->cmdAnnuler, &QPushButton::clicked, this, &frmEditShop::finish);
+    connect(ui_->cmdAnnuler, &QPushButton::clicked, this, [this] { closing_.finish(); });
 }
 
 frmEditShop::~frmEditShop() = default;
@@ -178,27 +179,12 @@ void frmEditShop::save() {
     if (!saveFromEditor(this, context_, number_, edited, QStringLiteral("Le magasin n'a pas été sauvegardé."))) {
         return;  // the editor stays open with the user's changes
     }
-    finish();
+    closing_.finish();
     context_.showStatus(QStringLiteral("Magasin sauvegardé"));
 }
 
-void frmEditShop::finish() {
-    finishing_ = true;
-    close();
-}
-
 void frmEditShop::closeEvent(QCloseEvent* event) {
-    const bool changed = edit_.anyTouched() || edit_.refusal() != nullptr || slots_.any();
-    if (!finishing_ &&
-        !mayDiscardChanges(this, changed,
-                           QStringLiteral("Les modifications de ce magasin ne sont pas sauvegardées. Fermer "
-                                          "l'éditeur sans les sauvegarder ?"))) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    // The main window shows before this one goes, or the program would end with its last window.
-    context_.showMainWindow();
+    closing_.closeEvent(event, edit_.anyTouched() || edit_.refusal() != nullptr || slots_.any());
 }
 
 }  // namespace vorkan::offline

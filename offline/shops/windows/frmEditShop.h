@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "offline/data/field_binding.h"
+#include "offline/data/windows/editor_closing.h"
 #include "offline/records/records.h"
 #include "offline/shops/shop_editing.h"
 #include "offline/shops/shop_grid.h"
@@ -58,7 +59,6 @@ private:
     void save();
     // Shows the first slot whose number is refused and says why; false when none is.
     bool refusedSlotShown();
-    void finish();
 
     OfflineContext& context_;
     std::int32_t number_;
@@ -70,7 +70,7 @@ private:
     std::array<QLineEdit*, 4> slotBoxes_{};
     std::size_t shelf_ = 0;
     std::optional<std::size_t> selected_;
-    bool finishing_ = false;
+    EditorClosing closing_;
 };
 
 }  // namespace vorkan::offline

@@ -1,7 +1,5 @@
 #include "offline/spells/windows/frmEditSort.h"
 
-#include <QCloseEvent>
-
 #include "offline/data/offline_data.h"
 #include "offline/data/windows/editor_save.h"
 #include "offline/data/windows/field_controls.h"
@@ -38,7 +36,8 @@ frmEditSort::frmEditSort(OfflineContext& context, std::int32_t number, QWidget* 
       number_(number),
       newSpell_(storedSpell(context, number_).Nom.isBlank()),
       edit_(newSpell_ ? newSpell() : storedSpell(context, number_)),
-      ui_(std::make_unique<Ui::frmEditSort>()) {
+      ui_(std::make_unique<Ui::frmEditSort>()),
+      closing_(this, context, {}) {
     ui_->setupUi(this);
     ui::makeFixedWindow(this);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -52,7 +51,7 @@ frmEditSort::frmEditSort(OfflineContext& context, std::int32_t number, QWidget* 
     connect(ui_->cmdRefresh, &QPushButton::clicked, preview_, &SpellPreview::replay);
     connect(ui_->cmdJouerSon, &QPushButton::clicked, this, [this] { playSpellSound(context_, edit_.edited().Son); });
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmEditSort::save);
-    connect(ui_->cmdAnnuler, &QPushButton::clicked, this, &frmEditSort::finish);
+    connect(ui_->cmdAnnuler, &QPushButton::clicked, this, [this] { closing_.finish(); });
     // The main window and its status line are hidden meanwhile.
     connect(&context_, &OfflineContext::statusShown, ui_->lblStatut, [this](const QString& text) {
         ui_->lblStatut->setText(ui::withQuotesKept(text));
@@ -86,7 +85,7 @@ void frmEditSort::bindControls() {
         ui::setUpStepScrollBar(bar.bar, bar.minimum, bar.maximum);
         bindScrollBar(bar.bar, bar.label, edit_, bar.field, bar.text);
     }
-    bindTextBox(ui_->txtNom, edit_, fieldRef<&SpellRecord::Nom>(), "Nom");
+    bindTextBox(ui_->txtNom, edit_, fieldRef<&SpellRecord::Nom>());
     bindChoice(ui_->cmbClassReq, edit_, fieldRef<&SpellRecord::ClassReq>(),
                classEntries(context_.store(), settings.maxClasses));
     bindChoice(ui_->cmbType, edit_, fieldRef<&SpellRecord::Type>(), spellTypeEntries());
@@ -108,20 +107,12 @@ void frmEditSort::save() {
     if (!saveFromEditor(this, context_, number_, record, QStringLiteral("Le sort n'a pas été sauvegardé."))) {
         return;  // the editor stays open with the user's changes
     }
-    finish();
+    closing_.finish();
     context_.showStatus(QStringLiteral("Sort sauvegardé"));
 }
 
-void frmEditSort::finish() {
-    finished_ = true;
-    // The main window first: closing the only window shown would end the program.
-    context_.showMainWindow();
-    close();
-}
-
 void frmEditSort::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (!finished_) finish();
+    closing_.closeEvent(event, /*unsaved=*/false);  // nothing is asked: a close request is "Annuler"
 }
 
 }  // namespace vorkan::offline

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "offline/data/field_binding.h"
+#include "offline/data/windows/editor_closing.h"
 #include "offline/records/records.h"
 
 namespace Ui {
@@ -35,9 +36,6 @@ protected:
 private:
     void bindControls();
     void save();
-    // The chooser's flag and the current record are cleared, the editor
-    // closes and the main window shows.
-    void finish();
 
     OfflineContext& context_;
     std::int32_t number_;
@@ -46,7 +44,7 @@ private:
     RecordEdit<records::SpellRecord> edit_;
     std::unique_ptr<Ui::frmEditSort> ui_;
     SpellPreview* preview_ = nullptr;
-    bool finished_ = false;
+    EditorClosing closing_;
 };
 
 }  // namespace vorkan::offline

@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "account_text.h"
-#include "bitmap.h"
+#include "art/bitmap.h"
 #include "demo_server.h"
 #include "launcher/accounts/windows/Compte.h"
 #include "launcher/accounts/windows/EditAccounte.h"

@@ -94,6 +94,8 @@ TEST(AdministratorAccount, MissingAccountsFolderIsReportedAndNothingIsCreated) {
     EXPECT_FALSE(server.exists("accounts"));
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct NameCase {
     const char* what;
     std::string name;

@@ -69,6 +69,8 @@ TEST(OpenAccount, ReadsTheEditorKeysOfEachSlot) {
     EXPECT_EQ(account.fileName(), "LEA.INI");
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct SexCase {
     const char* what;
     const char* stored;

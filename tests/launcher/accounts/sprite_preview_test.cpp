@@ -6,6 +6,8 @@
 namespace vorkan::accounts {
 namespace {
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct CellCase {
     const char* what;
     const char* sprite;

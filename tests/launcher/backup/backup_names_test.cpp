@@ -15,6 +15,8 @@ std::string utf8Of(const std::filesystem::path& name) {
     return std::string(utf8.begin(), utf8.end());
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct PlacementCase {
     const char* what;
     std::vector<std::string> source;

@@ -151,6 +151,8 @@ TEST(BackupProgram, SaysWhatWasNotCopiedAndWhy) {
     EXPECT_EQ(server.read("SaveItems/item2.dat"), "neuf");
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct UsageCase {
     const char* what;
     QStringList arguments;

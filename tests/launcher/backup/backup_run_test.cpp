@@ -254,6 +254,8 @@ TEST(BackupRun, AStoppedRunSaysWhatWasNotSaved) {
               "\nPas de sauvegarde : NPCs, Scripts, Shops, Spells, Config.");
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct MessageCase {
     const char* what;
     std::vector<FolderResult> folders;

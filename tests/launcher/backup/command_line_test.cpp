@@ -13,6 +13,8 @@ using Action = CommandLine::Action;
 const std::vector<std::string> kEveryCaption = {"Comptes", "Classes", "Items",  "Maps",  "NPCs",
                                                 "Scripts", "Shops",   "Spells", "Config"};
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct ParseCase {
     const char* what;
     std::vector<std::string> arguments;

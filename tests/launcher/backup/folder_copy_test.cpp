@@ -85,6 +85,8 @@ TEST(FolderCopy, NamesInsideTheBackupMatchWithoutRegardToCase) {
 }
 
 // Names in the source and in an existing backup, copied into SaveComptes.
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct NameCase {
     const char* what;
     Tree source;

@@ -7,6 +7,8 @@
 namespace vorkan::launcher {
 namespace {
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct HeightCase {
     const char* what;
     const char* setting;

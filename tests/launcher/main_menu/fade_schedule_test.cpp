@@ -23,6 +23,8 @@ TEST(FadeSchedule, FullOpacityRisesByFiveFromOneThenBecomesOpaque) {
     EXPECT_EQ(fade.finalAlpha(), 255);
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct PartialFade {
     const char* what;
     int target;

@@ -189,6 +189,8 @@ TEST_F(MainMenu, QuitAnsweredYesClosesEveryLauncherWindow) {
         ADD_FAILURE() << window->objectName().toStdString();
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct MissingSheet {
     const char* what;
     bool folderInItsPlace;

@@ -9,6 +9,8 @@
 namespace vorkan::launcher {
 namespace {
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct Layout {
     const char* what;
     std::vector<const char*> files;

@@ -16,6 +16,8 @@
 namespace vorkan {
 namespace {
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct OpenerCase {
     std::string what;
     const char* button;

@@ -67,6 +67,8 @@ TEST(QuestCode, EmptyTimeBoxesLeaveEmptyFieldsAndQuotesPassUnchanged) {
     EXPECT_NE(code.find("Call PanneauMsg(Index, \"Dis \"oui\"\")"), std::string::npos);
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct BlockCase {
     std::string what;
     bool guild;

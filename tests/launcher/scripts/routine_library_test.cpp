@@ -77,6 +77,8 @@ TEST(RoutineLibrary, KeepsTheTextsSpacesAndLineBreaksAsTheServerExpects) {
     EXPECT_NE(package("Questsub").text1.find("qu\xEAte !."), std::string::npos);
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct BannerCase {
     std::string what;
     std::string site;

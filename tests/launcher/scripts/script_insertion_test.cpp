@@ -23,6 +23,8 @@ ScriptPackage routine(std::string_view entry) {
 
 // ---- every routine, added to the fixture's scripts ----
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct RoutineCase {
     std::string what;      // menu entry, also the name of the expected tree
     std::string dataName;  // folder under tests/data/scripts

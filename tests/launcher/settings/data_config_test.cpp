@@ -211,6 +211,8 @@ TEST(DataConfig, AFailedSaveNamesTheFile) {
     EXPECT_NE(saved.message().find("Data.ini"), std::string::npos) << saved.message();
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct NumberCase {
     const char* what;
     const char* shown;

@@ -20,6 +20,8 @@ void clickSave(QWidget& window) {
     QTest::mouseClick(control<QAbstractButton>(window, "Command1"), Qt::LeftButton);
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct RegenCase {
     const char* what;
     const char* file;

@@ -23,6 +23,8 @@ void writeSprites(const TempServer& server) {
     server.write("GFX/sprites.BMP", test::rowColouredSheet(8, 12, 32).bmpBytes());
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct PreviewCase {
     std::string what;
     std::string taillePersos;

@@ -22,6 +22,8 @@ namespace {
 
 using test::TempServer;
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct FormWindowCase {
     std::string what;
     std::function<QWidget*(ServerStore&)> create;

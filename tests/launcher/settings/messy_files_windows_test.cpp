@@ -22,6 +22,8 @@
 namespace vorkan {
 namespace {
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct WindowCase {
     std::string what;
     std::function<QWidget*(ServerStore&)> create;

@@ -18,6 +18,8 @@
 namespace vorkan {
 namespace {
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct BarCase {
     std::string what;
     std::function<QWidget*(ServerStore&)> create;

@@ -2,7 +2,7 @@
 // Small helpers shared by the settings windows' tests.
 #include <QScrollBar>
 
-#include "bitmap.h"
+#include "art/bitmap.h"
 #include "support/top_windows.h"
 
 namespace vorkan::test {

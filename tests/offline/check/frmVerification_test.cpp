@@ -13,7 +13,7 @@
 namespace vorkan::offline::test {
 namespace {
 
-class VerificationWindow : public OfflineBrowserTest {
+class VerificationWindow : public OfflineProgramTest {
 protected:
     frmVerification* openReport() {
         EXPECT_TRUE(window.startUp());

@@ -40,6 +40,14 @@ TEST(FieldRef, ReadsAndWritesNumbersAndTexts) {
     EXPECT_EQ(fieldText(name, npc), "Un nom bien plus lon");
 }
 
+// Export headings and refusals name a field as the server does, from its layout.
+TEST(FieldRef, IsNamedByTheRecordsLayout) {
+    EXPECT_EQ(fieldRef<&NpcRecord::Nom>().name, "Nom");
+    EXPECT_EQ(fieldRef<&NpcRecord::ExpDonne>().name, "ExpDonne");
+    EXPECT_EQ(fieldRef<&records::DropSlot::Chance>().name, "Chance");
+    EXPECT_EQ(fieldRef<&SpellRecord::Reserve2>().name, "Reserve2");
+}
+
 TEST(FieldRef, TwoReferencesToOneMemberAreEqual) {
     EXPECT_EQ(fieldRef<&NpcRecord::Sprite>(), fieldRef<&NpcRecord::Sprite>());
     EXPECT_FALSE(fieldRef<&NpcRecord::Sprite>() == fieldRef<&NpcRecord::Vie>());

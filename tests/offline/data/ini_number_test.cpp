@@ -8,6 +8,8 @@
 namespace vorkan::offline {
 namespace {
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct NumberCase {
     const char* what;
     const char* text;

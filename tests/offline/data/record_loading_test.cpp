@@ -8,6 +8,7 @@
 #include "offline/data/record_kinds.h"
 #include "offline/data/record_loading.h"
 #include "offline/data/startup_settings.h"
+#include "offline/named_record.h"
 #include "offline/records/record_layout.h"
 #include "support/temp_server.h"
 
@@ -26,13 +27,6 @@ public:
     std::vector<std::string> statuses;
     std::vector<int> pauses;  // done * 100 + count
 };
-
-template <class Record>
-std::string recordBytes(const char* name) {
-    Record record;
-    record.Nom.assign(name);
-    return records::encodeRecord(record);
-}
 
 TEST(LoadRecords, MissingItemsAreNamedAndEveryRecordShowsProgress) {
     test::TempServer server;
@@ -57,8 +51,8 @@ TEST(LoadRecords, MissingItemsAreNamedAndEveryRecordShowsProgress) {
 
 TEST(LoadRecords, EachKindNamesItsMissingRecordsAndFindsFilesInAnyCase) {
     test::TempServer server;
-    server.write("NPCS/NPC1.DAT", recordBytes<NpcRecord>("Garde"));
-    server.write("Spells/Spells2.dat", recordBytes<SpellRecord>("Boule de feu"));
+    server.write("NPCS/NPC1.DAT", records::encodeRecord(test::named<NpcRecord>("Garde")));
+    server.write("Spells/Spells2.dat", records::encodeRecord(test::named<SpellRecord>("Boule de feu")));
     RecordTable<NpcRecord> npcs;
     RecordTable<SpellRecord> spells;
     RecordingObserver observer;
@@ -100,7 +94,7 @@ TEST(LoadRecords, MissingShopsAreLeftAsTheyAreAndNothingIsCreated) {
 // whether the file was there and short.
 TEST(LoadRecords, KeepsAFingerprintOfWhatEachFileHeld) {
     test::TempServer server;
-    const auto sword = recordBytes<ItemRecord>("Epee");
+    const auto sword = records::encodeRecord(test::named<ItemRecord>("Epee"));
     server.write("Items/Item1.dat", sword + "queue");
     server.write("Items/Item3.dat", "Epee");
     RecordTable<ItemRecord> items;
@@ -111,7 +105,7 @@ TEST(LoadRecords, KeepsAFingerprintOfWhatEachFileHeld) {
     EXPECT_FALSE(report.onDisk[2].present);
     EXPECT_EQ(report.onDisk[3], records::fingerprintOf("Epee"));
     EXPECT_NE(report.onDisk[3], records::fingerprintOf("Epee" + std::string(239, '\0')));
-    EXPECT_NE(report.onDisk[1], records::fingerprintOf(recordBytes<ItemRecord>("Epie")));
+    EXPECT_NE(report.onDisk[1], records::fingerprintOf(records::encodeRecord(test::named<ItemRecord>("Epie"))));
 }
 
 TEST(LoadRecords, AShortFileReadsAsZerosAndIsReported) {
@@ -174,9 +168,9 @@ TEST(LoadRecords, EmptyShortLongAndFolderRecordFilesChangeNothing) {
 TEST(LoadRecords, OddCountsInDataIniStayBoundedAndChangeNothing) {
     test::TempServer server;
     server.write("Data.ini", "[MAX]\r\nMAX_ITEMS=999999999\r\nMAX_NPCS=-5\r\nMAX_SPELLS=abc\r\nMAX_SHOPS=1e9\r\n");
-    server.write("Items/Item32767.dat", recordBytes<ItemRecord>("Dernier"));
-    server.write("Items/Item32768.dat", recordBytes<ItemRecord>("De trop"));
-    server.write("shops/shop1.dat", recordBytes<ShopRecord>("Bazar"));
+    server.write("Items/Item32767.dat", records::encodeRecord(test::named<ItemRecord>("Dernier")));
+    server.write("Items/Item32768.dat", records::encodeRecord(test::named<ItemRecord>("De trop")));
+    server.write("shops/shop1.dat", records::encodeRecord(test::named<ShopRecord>("Bazar")));
     const auto before = snapshot(server.root());
     OfflineData data;
     data.settings = readSettings(server.store());

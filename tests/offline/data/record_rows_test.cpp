@@ -6,6 +6,8 @@
 namespace vorkan::offline {
 namespace {
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct FilterCase {
     const char* what;
     std::int32_t number;

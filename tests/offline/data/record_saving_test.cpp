@@ -10,6 +10,7 @@
 #include "offline/data/record_loading.h"
 #include "offline/data/record_saving.h"
 #include "offline/data/startup_settings.h"
+#include "offline/named_record.h"
 #include "support/temp_server.h"
 
 namespace vorkan::offline {
@@ -18,11 +19,8 @@ namespace {
 using records::NpcRecord;
 using records::RecordFingerprint;
 
-NpcRecord named(std::string_view name) {
-    NpcRecord npc;
-    npc.Nom.assign(name);
-    return npc;
-}
+// Every record here is an NPC.
+constexpr auto named = test::named<NpcRecord>;
 
 OfflineData withNpcs(std::vector<NpcRecord> npcs) {
     OfflineData data;

@@ -22,14 +22,13 @@ using vorkan::test::topLevelWindow;
 using records::ItemRecord;
 
 ItemRecord item(const char* name, std::uint8_t type, std::int32_t data1 = 0) {
-    ItemRecord r;
-    r.Nom.assign(name);
+    auto r = test::named<ItemRecord>(name);
     r.Type = type;
     r.Data1 = data1;
     return r;
 }
 
-class ItemBrowser : public test::OfflineBrowserTest {
+class ItemBrowser : public test::OfflineProgramTest {
 protected:
     ItemBrowser() {
         auto axe = item("Hache", 2, -1);
@@ -208,7 +207,7 @@ TEST_F(ItemBrowser, VoirOnASpellOutsideTheListSaysSo) {
     auto* spells = topLevelWindow<RecordBrowser>("frmMainSort");
     EXPECT_TRUE(spells->isVisible());
     EXPECT_EQ(spells->selectedRecord(), 0);
-    EXPECT_EQ(status, "Le sort 40 n'existe pas : la liste des sorts va de 1 à 3");
+    EXPECT_EQ(lastStatus(), "Le sort 40 n'existe pas : la liste des sorts va de 1 à 3");
 }
 
 }  // namespace

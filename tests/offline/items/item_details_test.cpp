@@ -24,6 +24,8 @@ ItemRecord namedItem(std::uint8_t type) {
     return item;
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct GroupsCase {
     const char* what;
     std::uint8_t type;

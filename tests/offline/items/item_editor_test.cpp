@@ -58,13 +58,11 @@ QStringList entriesOf(const QComboBox* list) {
 
 // Twelve items (the fixture's count): a sword as item 1, a spell named
 // "Feu" as spell 2; item 5 has no file.
-class ItemEditor : public test::OfflineBrowserTest {
+class ItemEditor : public test::OfflineProgramTest {
 protected:
     ItemEditor() {
         save(1, sword());
-        records::SpellRecord fire;
-        fire.Nom.assign("Feu");
-        save(2, fire);
+        save(2, test::named<records::SpellRecord>("Feu"));
     }
     ~ItemEditor() override {
         delete editor;
@@ -87,7 +85,6 @@ protected:
         vorkan::test::typeText(line, text);
     }
     void clickModifier() { QTest::mouseClick(in<QPushButton>("cmdOK"), Qt::LeftButton); }
-    std::string fileOf(int number) const { return server.read("Items/Item" + std::to_string(number) + ".dat"); }
     QStringList visibleGroups() {
         QStringList shown;
         for (const char* group :
@@ -169,6 +166,8 @@ TEST_F(ItemEditor, ChoosingATypeShowsTheGroupsTheBrowserShowsForIt) {
     }
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct OutOfRange {
     const char* what;
     void (*change)(ItemRecord&);
@@ -182,13 +181,13 @@ TEST_P(ItemOutOfRange, OpensAndSavesByteForByte) {
     auto item = sword();
     GetParam().change(item);
     const auto bytes = bytesOf(item) + "TAIL";
-    server.write("Items/Item1.dat", bytes);
+    writeFile<ItemRecord>(1, bytes);
     ASSERT_TRUE(window.startUp());
     open(1);
     clickModifier();
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(fileOf(1), bytes);
-    EXPECT_EQ(status, "Objet sauvegardé");
+    EXPECT_EQ(fileOf<ItemRecord>(1), bytes);
+    EXPECT_EQ(lastStatus(), "Objet sauvegardé");
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -255,13 +254,13 @@ TEST_P(ItemOneChange, ChangesOnlyThatFieldsBytes) {
     auto item = sword();
     item.Nom.bytes()[10] = '\0';  // what the user did not touch stays as stored
     const auto before = bytesOf(item) + "TAIL";
-    server.write("Items/Item1.dat", before);
+    writeFile<ItemRecord>(1, before);
     ASSERT_TRUE(window.startUp());
     open(1);
     GetParam().act(*this);
     clickModifier();
     ASSERT_TRUE(messages.shown().empty()) << messages.shown().front().text.toStdString();
-    const auto after = fileOf(1);
+    const auto after = fileOf<ItemRecord>(1);
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
         const bool inField = i >= GetParam().offset && i < GetParam().offset + GetParam().size;
@@ -310,7 +309,7 @@ TEST_F(ItemEditor, ABadNumberIsRefusedNamingTheFieldAndNothingIsWritten) {
         ASSERT_EQ(messages.shown().size(), 1u) << c.what;
         EXPECT_TRUE(messages.shown().front().text.contains(c.field)) << messages.shown().front().text.toStdString();
         EXPECT_TRUE(editor->isVisible()) << c.what;
-        EXPECT_EQ(fileOf(1), bytesOf(sword())) << c.what;
+        EXPECT_EQ(fileOf<ItemRecord>(1), bytesOf(sword())) << c.what;
         messages.answerNext(ui::Answer::Yes);  // close without saving
         editor->close();
         deleteClosedWindows();
@@ -335,7 +334,7 @@ TEST_F(ItemEditor, AValueTypedForOneTypeMustSuitTheTypeChosenAfter) {
     auto expected = sword();
     expected.Type = 14;
     expected.Data1 = 2;
-    EXPECT_EQ(fileOf(1), bytesOf(expected));
+    EXPECT_EQ(fileOf<ItemRecord>(1), bytesOf(expected));
 }
 
 TEST_F(ItemEditor, TheIconFollowsItsNumber) {
@@ -359,11 +358,11 @@ TEST_F(ItemEditor, AnEmptySlotIsSavedToANewFileAndShownByTheBrowser) {
     pick(in<QComboBox>("cmbType"), 12);
     clickModifier();
     EXPECT_TRUE(messages.shown().empty());
-    const auto file = fileOf(5);
+    const auto file = fileOf<ItemRecord>(5);
     ASSERT_EQ(file.size(), 243u);
     EXPECT_EQ(file.substr(0, 20), "Cle du donjon       ");
     EXPECT_EQ(file[174], 12);
-    EXPECT_EQ(status, "Objet sauvegardé");
+    EXPECT_EQ(lastStatus(), "Objet sauvegardé");
 
     vorkan::test::control<QPushButton>(window, "cmdLookItem")->click();
     auto* items = qobject_cast<RecordBrowser*>(window.browser(RecordKind::Items));
@@ -386,7 +385,7 @@ TEST_F(ItemEditor, AFailedSaveSaysWhyAndKeepsTheEditorTheFileAndTheMemory) {
     EXPECT_TRUE(box.text.contains("Item1.dat")) << box.text.toStdString();
     EXPECT_TRUE(editor && editor->isVisible());
     EXPECT_EQ(recordsOf<ItemRecord>(data)[1], sword());
-    EXPECT_NE(status, "Objet sauvegardé");
+    EXPECT_NE(lastStatus(), "Objet sauvegardé");
 }
 
 TEST_F(ItemEditor, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
@@ -401,15 +400,15 @@ TEST_F(ItemEditor, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].defaultAnswer, ui::Answer::No);
     EXPECT_TRUE(messages.shown()[0].text.contains("Item1.dat")) << messages.shown()[0].text.toStdString();
-    EXPECT_EQ(fileOf(1), bytesOf(other));
+    EXPECT_EQ(fileOf<ItemRecord>(1), bytesOf(other));
     EXPECT_TRUE(editor && editor->isVisible());
 
     messages.answerNext(ui::Answer::Yes);
     clickModifier();
     auto expected = sword();
     expected.AddHP = 20;
-    EXPECT_EQ(fileOf(1), bytesOf(expected));
-    EXPECT_EQ(status, "Objet sauvegardé");
+    EXPECT_EQ(fileOf<ItemRecord>(1), bytesOf(expected));
+    EXPECT_EQ(lastStatus(), "Objet sauvegardé");
 }
 
 TEST_F(ItemEditor, TheCloseBoxActsAsAnnulerAndAsksFirstWhenSomethingChanged) {
@@ -436,7 +435,7 @@ TEST_F(ItemEditor, TheCloseBoxActsAsAnnulerAndAsksFirstWhenSomethingChanged) {
     deleteClosedWindows();
     EXPECT_TRUE(editor.isNull());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(fileOf(1), bytesOf(sword()));
+    EXPECT_EQ(fileOf<ItemRecord>(1), bytesOf(sword()));
 
     open(1);  // "Annuler" writes nothing and asks nothing
     retype("txtAddHP", "30");
@@ -444,7 +443,7 @@ TEST_F(ItemEditor, TheCloseBoxActsAsAnnulerAndAsksFirstWhenSomethingChanged) {
     deleteClosedWindows();
     EXPECT_TRUE(editor.isNull());
     EXPECT_EQ(messages.shown().size(), 2u);
-    EXPECT_EQ(fileOf(1), bytesOf(sword()));
+    EXPECT_EQ(fileOf<ItemRecord>(1), bytesOf(sword()));
 }
 
 }  // namespace

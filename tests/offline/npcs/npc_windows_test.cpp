@@ -12,21 +12,11 @@
 #include <QTimer>
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 
-#include "offline/data/offline_data.h"
-#include "offline/data/windows/offline_context.h"
-#include "offline/data/windows/record_browser.h"
-#include "offline/records/record_layout.h"
+#include "offline/offline_fixture.h"
 #include "offline/records/records.h"
-#include "offline/windows/frmMain.h"
-#include "sheets.h"
 #include "support/case_name.h"
-#include "support/controls.h"
-#include "support/recording_messages.h"
-#include "support/temp_server.h"
-#include "support/top_windows.h"
 
 namespace vorkan::offline {
 namespace {
@@ -36,13 +26,7 @@ using vorkan::test::Shown;
 using vorkan::test::topLevelWindow;
 
 using records::NpcRecord;
-
-template <class Record>
-Record named(const std::string& name) {
-    Record record;
-    record.Nom.assign(name);
-    return record;
-}
+using test::named;
 
 NpcRecord wolf() {
     auto npc = named<NpcRecord>("Loup");
@@ -67,39 +51,26 @@ NpcRecord wolf() {
 
 // The windows of the NPCs on a small server: three items, six NPCs, the
 // four sheets and the main window started on them.
-class NpcWindows : public ::testing::Test {
+class NpcWindows : public test::OfflineProgramTest {
 protected:
-    NpcWindows() {
-        server.write("Data.ini",
-                     "[MAX]\r\nMAX_LEVEL=50\r\nMAX_ITEMS=3\r\nMAX_NPCS=6\r\nMAX_SPELLS=1\r\nMAX_SHOPS=1\r\n"
-                     "[AJOUT]\r\nTaillePersos=0\r\n");
-        server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=1\r\n");
-        server.write("GFX/Sprites.bmp", art::drawCharacterSheet(4, 32).bmpBytes());
-        server.write("GFX/BigSprites.bmp", art::drawBigSpriteSheet(4).bmpBytes());
-        server.write("GFX/Items.bmp", art::drawItemSheet(1).bmpBytes());
-        server.write("GFX/Spells.bmp", art::drawSpellSheet(1).bmpBytes());
-        server.write("Items/Item1.dat", records::encodeRecord(named<records::ItemRecord>("Epee")));
-        server.write("Items/Item2.dat", records::encodeRecord(named<records::ItemRecord>("Masse")));
-        server.write("Items/Item3.dat", records::encodeRecord(named<records::ItemRecord>("Arc")));
-        for (int n = 1; n <= 6; ++n) writeNpc(n, named<NpcRecord>("Villageois " + std::to_string(n)));
-        writeNpc(1, wolf());
+    NpcWindows()
+        : OfflineProgramTest({.counts = "MAX_ITEMS=3\r\nMAX_NPCS=6\r\nMAX_SPELLS=1\r\nMAX_SHOPS=1\r\n",
+                              .classes = {},
+                              .characters = 4,
+                              .bigSprites = 4,
+                              .items = 1}) {
+        writeRecord(1, named<records::ItemRecord>("Epee"));
+        writeRecord(2, named<records::ItemRecord>("Masse"));
+        writeRecord(3, named<records::ItemRecord>("Arc"));
+        for (int n = 1; n <= 6; ++n) writeRecord(n, named<NpcRecord>("Villageois " + std::to_string(n)));
+        writeRecord(1, wolf());
     }
     ~NpcWindows() override {
         // Windows without a parent, closed for good during the test.
         deleteClosedWindows();
     }
 
-    void writeNpc(int number, const NpcRecord& npc) { writeNpcBytes(number, records::encodeRecord(npc)); }
-    void writeNpcBytes(int number, const std::string& bytes) {
-        server.write("npcs/npc" + std::to_string(number) + ".dat", bytes);
-    }
-    std::string npcFile(int number) const { return server.read("npcs/npc" + std::to_string(number) + ".dat"); }
-
-    void start() {
-        QObject::connect(&context, &OfflineContext::statusShown,
-                         [this](const QString& text) { statuses.append(text); });
-        ASSERT_TRUE(window.startUp());
-    }
+    void start() { ASSERT_TRUE(window.startUp()); }
 
     RecordBrowser* browser() {
         QTest::mouseClick(test::control<QPushButton>(window, "cmdLookNPC"), Qt::LeftButton);
@@ -131,13 +102,6 @@ protected:
     static void click(QWidget* window, const char* button) {
         QTest::mouseClick(in<QAbstractButton>(window, button), Qt::LeftButton);
     }
-
-    test::TempServer server;
-    test::RecordingMessages messages;
-    OfflineData data;
-    OfflineContext context{server.store(), data, [] {}};
-    frmMain window{context};
-    QStringList statuses;
 };
 
 TEST_F(NpcWindows, TheBrowserShowsTheSelectedNpcAndItsDropSlots) {
@@ -178,7 +142,7 @@ TEST_F(NpcWindows, TheBrowserLeavesNoStaleTextForUnknownValues) {
     odd.Comportement = 9;
     odd.Apparition = 2;
     odd.Objets[0] = {77, 1, 1};  // no such item
-    writeNpc(2, odd);
+    writeRecord(2, odd);
     start();
     auto* npcs = browser();
     ASSERT_TRUE(npcs->selectRecord(1));
@@ -189,9 +153,10 @@ TEST_F(NpcWindows, TheBrowserLeavesNoStaleTextForUnknownValues) {
     EXPECT_EQ(text(npcs, "lblNameItem"), "");
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct PreviewCase {
     const char* what;
-    friend void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.what; }
     std::string name;
     std::int32_t big;
     bool tall;
@@ -210,7 +175,7 @@ TEST_P(NpcPreview, TakesItsSheetPlaceAndSizeFromOneRule) {
     auto npc = named<NpcRecord>(c.name);
     npc.Big = c.big;
     npc.Sprite = 2;
-    writeNpc(3, npc);
+    writeRecord(3, npc);
     start();
     auto* npcs = browser();
     ASSERT_TRUE(npcs->selectRecord(3));
@@ -294,7 +259,7 @@ TEST_F(NpcWindows, ModifierWritesTheUsersChangesThenReturnsToTheMainWindow) {
     expected.Vie = 83;
     expected.Big = 1;
     expected.Apparition = 90;
-    EXPECT_EQ(npcFile(1), records::encodeRecord(expected));
+    EXPECT_EQ(fileOf<NpcRecord>(1), records::encodeRecord(expected));
     EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1], expected);
     EXPECT_EQ(statuses.back(), "Npc sauvegardé");
     EXPECT_TRUE(window.isVisible());
@@ -321,7 +286,7 @@ TEST_F(NpcWindows, TypingAtTheEndOfTheTextsAddsToThemUpToTheFieldsLength) {
         "Loup g\xE9"
         "ant");
     expected.Dire.assign("Grrr" + std::string(96, '!'));
-    EXPECT_EQ(npcFile(1), records::encodeRecord(expected));
+    EXPECT_EQ(fileOf<NpcRecord>(1), records::encodeRecord(expected));
     EXPECT_EQ(statuses.back(), "Npc sauvegardé");
 }
 
@@ -348,7 +313,7 @@ TEST_F(NpcWindows, ARefusedChanceIsShownWithItsSlotUntilItIsMended) {
     click(edit, "cmdOK");
     auto expected = wolf();
     expected.Objets[2].Chance = 40;
-    EXPECT_EQ(npcFile(1), records::encodeRecord(expected));
+    EXPECT_EQ(fileOf<NpcRecord>(1), records::encodeRecord(expected));
 }
 
 TEST_F(NpcWindows, DayOnlyWithBothBoxesUntickedKeepsDayOnly) {
@@ -357,7 +322,7 @@ TEST_F(NpcWindows, DayOnlyWithBothBoxesUntickedKeepsDayOnly) {
     click(edit, "chkJour");
     click(edit, "cmdOK");
     EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1].JourNuit, 1);
-    EXPECT_EQ(npcFile(1), records::encodeRecord(wolf()));
+    EXPECT_EQ(fileOf<NpcRecord>(1), records::encodeRecord(wolf()));
 
     edit = editor(1);
     click(edit, "chkNuit");
@@ -368,14 +333,14 @@ TEST_F(NpcWindows, DayOnlyWithBothBoxesUntickedKeepsDayOnly) {
 TEST_F(NpcWindows, AnUntickedWeaponBoxKeepsItsValue) {
     auto npc = wolf();
     npc.ArmeRequise = 12;
-    writeNpc(1, npc);
+    writeRecord(1, npc);
     start();
     auto* edit = editor(1);
     EXPECT_EQ(text(edit, "lblNameArme"), "");  // no item 12 on this server
     click(edit, "chkArmeRequis");
     EXPECT_FALSE(in<QScrollBar>(edit, "scrArmeRequis")->isEnabled());
     click(edit, "cmdOK");
-    EXPECT_EQ(npcFile(1), records::encodeRecord(npc));
+    EXPECT_EQ(fileOf<NpcRecord>(1), records::encodeRecord(npc));
 }
 
 TEST_F(NpcWindows, TheWeaponNameFollowsTheWeaponBar) {
@@ -402,7 +367,7 @@ TEST_F(NpcWindows, DropSlotChangesStayInMemoryAfterAnnulerButNotInTheFile) {
     QTest::keyClicks(chance, "12.5x");
     click(edit, "cmdAnnuler");
 
-    EXPECT_EQ(npcFile(1), records::encodeRecord(wolf()));
+    EXPECT_EQ(fileOf<NpcRecord>(1), records::encodeRecord(wolf()));
     EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1].Objets[2], (records::DropSlot{3, 0, 12}));
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(messages.shown().empty());
@@ -416,7 +381,7 @@ TEST_F(NpcWindows, DropSlotChangesStayInMemoryAfterAnnulerButNotInTheFile) {
 
 TEST_F(NpcWindows, CancellingOneNpcThenSavingAnotherWritesOnlyTheOther) {
     start();
-    const auto before = npcFile(2);
+    const auto before = fileOf<NpcRecord>(2);
     auto* first = editor(2);
     userStep(first, "scrVie", 5);
     click(first, "cmdAnnuler");
@@ -424,17 +389,16 @@ TEST_F(NpcWindows, CancellingOneNpcThenSavingAnotherWritesOnlyTheOther) {
     EXPECT_EQ(in<QLineEdit>(second, "txtName")->text(), "Villageois 5");
     userStep(second, "scrForce");
     click(second, "cmdOK");
-    EXPECT_EQ(npcFile(2), before);
+    EXPECT_EQ(fileOf<NpcRecord>(2), before);
     EXPECT_EQ(recordsOf<records::NpcRecord>(data)[2].Vie, 0);
     EXPECT_EQ(recordsOf<records::NpcRecord>(data)[5].Force, 1);
-    EXPECT_EQ(npcFile(5).substr(130, 4), std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(fileOf<NpcRecord>(5).substr(130, 4), std::string("\x01\0\0\0", 4));
 }
 
 // Values no control can show, with bytes beyond the record and inside the
 // texts: opening, walking through every drop slot and saving changes none.
 struct StoredCase {
     const char* what;
-    friend void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.what; }
     void (*change)(NpcRecord&);
 };
 
@@ -444,12 +408,12 @@ TEST_P(NpcOpenAndSave, KeepsEveryByte) {
     auto npc = wolf();
     GetParam().change(npc);
     const auto bytes = records::encodeRecord(npc) + std::string("\x01\x02\x03", 3);
-    writeNpcBytes(4, bytes);
+    writeFile<NpcRecord>(4, bytes);
     start();
     auto* edit = editor(4);
     for (int slot = 2; slot <= 10; ++slot) userStep(edit, "scrEmplacement");
     click(edit, "cmdOK");
-    EXPECT_EQ(npcFile(4), bytes);
+    EXPECT_EQ(fileOf<NpcRecord>(4), bytes);
     EXPECT_EQ(recordsOf<records::NpcRecord>(data)[4], npc);
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -514,7 +478,7 @@ TEST_F(NpcWindows, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
     auto* edit = editor(2);
     userStep(edit, "scrVie", 3);
     const auto other = named<NpcRecord>("Ours");
-    writeNpc(2, other);
+    writeRecord(2, other);
     messages.answerNext(ui::Answer::No);
     click(edit, "cmdOK");
 
@@ -524,7 +488,7 @@ TEST_F(NpcWindows, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
     EXPECT_EQ(box.defaultAnswer, ui::Answer::No);
     EXPECT_EQ(box.icon, ui::MessageIcon::Warning);
     EXPECT_TRUE(box.text.contains("« npcs\\npc2.dat » a été modifié")) << box.text.toStdString();
-    EXPECT_EQ(npcFile(2), records::encodeRecord(other));
+    EXPECT_EQ(fileOf<NpcRecord>(2), records::encodeRecord(other));
     EXPECT_TRUE(edit->isVisible());
     EXPECT_EQ(text(edit, "lblVie"), "3");
     EXPECT_FALSE(statuses.contains("Npc sauvegardé"));
@@ -534,14 +498,13 @@ TEST_F(NpcWindows, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
     EXPECT_EQ(messages.shown().size(), 2u);
     auto expected = named<NpcRecord>("Villageois 2");
     expected.Vie = 3;
-    EXPECT_EQ(npcFile(2), records::encodeRecord(expected));
+    EXPECT_EQ(fileOf<NpcRecord>(2), records::encodeRecord(expected));
     EXPECT_EQ(statuses.back(), "Npc sauvegardé");
     EXPECT_FALSE(edit->isVisible());
 }
 
 struct RefusedInput {
     const char* what;
-    friend void PrintTo(const RefusedInput& c, std::ostream* os) { *os << c.what; }
     const char* control;
     QString typed;
     const char* field;
@@ -551,7 +514,7 @@ class NpcRefusedInput : public NpcWindows, public ::testing::WithParamInterface<
 
 TEST_P(NpcRefusedInput, IsNamedAndNothingIsWritten) {
     start();
-    const auto before = npcFile(1);
+    const auto before = fileOf<NpcRecord>(1);
     auto* edit = editor(1);
     auto* box = in<QLineEdit>(edit, GetParam().control);
     box->selectAll();
@@ -559,7 +522,7 @@ TEST_P(NpcRefusedInput, IsNamedAndNothingIsWritten) {
     click(edit, "cmdOK");
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown()[0].text.contains(GetParam().field)) << messages.shown()[0].text.toStdString();
-    EXPECT_EQ(npcFile(1), before);
+    EXPECT_EQ(fileOf<NpcRecord>(1), before);
     EXPECT_EQ(recordsOf<records::NpcRecord>(data)[1], wolf());
     EXPECT_TRUE(edit->isVisible());
 }
@@ -590,7 +553,7 @@ TEST_F(NpcWindows, ACloseRequestIsAnnulerAskedFirstWhenSomethingWouldBeLost) {
     edit->close();
     EXPECT_FALSE(edit->isVisible());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(npcFile(1), records::encodeRecord(wolf()));
+    EXPECT_EQ(fileOf<NpcRecord>(1), records::encodeRecord(wolf()));
 
     // Nothing changed: no question.
     messages.clear();

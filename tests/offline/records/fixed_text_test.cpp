@@ -8,6 +8,8 @@
 namespace vorkan::records {
 namespace {
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct AssignCase {
     const char* what;
     std::string typed;

@@ -239,6 +239,18 @@ TEST(RecordLayout, NegativeAndHighValuesReadBackWithTheirSign) {
     EXPECT_EQ(item.AddExp, INT32_MIN);
 }
 
+// A member finds its own row, also among rows of the same type and size, and
+// in the tables of nested slots.
+TEST(RecordLayout, EachMemberFindsItsOwnRow) {
+    static_assert(&layoutRow<&NpcRecord::Vie>() == &Layout<NpcRecord>::fields[11]);
+    static_assert(layoutRow<&NpcRecord::Vie>().name == "Vie");
+    static_assert(layoutRow<&NpcRecord::ExpDonne>().offset == 154);
+    static_assert(layoutRow<&ShopRecord::Sortie>().offset == 120);
+    static_assert(layoutRow<&DropSlot::Chance>().name == "Chance");
+    EXPECT_NE(layoutRow<&SpellRecord::Reserve1>().member, layoutRow<&SpellRecord::Reserve2>().member);
+    EXPECT_EQ(layoutRow<&SpellRecord::Reserve2>().offset, 48u);
+}
+
 template <class Record>
 class RecordRoundTrip : public testing::Test {};
 using RecordKinds = testing::Types<ItemRecord, NpcRecord, SpellRecord, ShopRecord>;

@@ -21,20 +21,17 @@ using records::ShopRecord;
 constexpr std::size_t kWeapons = 0;
 constexpr std::size_t kOthers = 5;
 
-class ShopBrowser : public test::OfflineBrowserTest {
+class ShopBrowser : public test::OfflineProgramTest {
 protected:
     ShopBrowser() {
-        ItemRecord sword;
-        sword.Nom.assign("Epee");
+        auto sword = test::named<ItemRecord>("Epee");
         sword.Pic = 4;
         save(5, sword);
-        ItemRecord shield;
-        shield.Nom.assign("Bouclier");
+        auto shield = test::named<ItemRecord>("Bouclier");
         shield.Pic = 9;
         save(7, shield);
 
-        ShopRecord forge;
-        forge.Nom.assign("Forge");
+        auto forge = test::named<ShopRecord>("Forge");
         forge.Bienvenue.assign("Bienvenue !");
         forge.Sortie.assign("Au revoir, et revenez vite nous voir avec de l'or !");
         auto& weapons = forge.Rayons[kWeapons].Slots;

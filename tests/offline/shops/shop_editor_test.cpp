@@ -44,15 +44,13 @@ std::string bytesOf(const ShopRecord& shop) {
 
 // Items 5 "Epee" (icon 0) and 7 "Bouclier" (icon 1) among twelve; shop 1 a
 // forge; shop 2 has no file.
-class ShopEditor : public test::OfflineBrowserTest {
+class ShopEditor : public test::OfflineProgramTest {
 protected:
     ShopEditor() {
-        ItemRecord sword;
-        sword.Nom.assign("Epee");
+        auto sword = test::named<ItemRecord>("Epee");
         sword.Pic = 0;
         save(5, sword);
-        ItemRecord shield;
-        shield.Nom.assign("Bouclier");
+        auto shield = test::named<ItemRecord>("Bouclier");
         shield.Pic = 1;
         save(7, shield);
     }
@@ -88,7 +86,6 @@ protected:
         return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
     }
     void clickModifier() { QTest::mouseClick(in<QPushButton>("cmdOK"), Qt::LeftButton); }
-    std::string fileOf(int number) const { return server.read("shops/shop" + std::to_string(number) + ".dat"); }
 
     QPointer<frmEditShop> editor;
 };
@@ -135,6 +132,8 @@ TEST_F(ShopEditor, OpensFromTheChooserWithTheBrowsersGridAndShowsAClickedSlot) {
     EXPECT_TRUE(shown(cell(0)).isNull());
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct OutOfRange {
     const char* what;
     void (*change)(ShopRecord&);
@@ -146,14 +145,14 @@ TEST_P(ShopOutOfRange, OpensAndSavesByteForByte) {
     auto shop = forge();
     GetParam().change(shop);
     const auto bytes = bytesOf(shop) + "TAIL";
-    server.write("shops/shop1.dat", bytes);
+    writeFile<ShopRecord>(1, bytes);
     ASSERT_TRUE(window.startUp());
     open(1);
     click(2);  // looking at a slot changes nothing
     clickModifier();
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(fileOf(1), bytes);
-    EXPECT_EQ(status, "Magasin sauvegardé");
+    EXPECT_EQ(fileOf<ShopRecord>(1), bytes);
+    EXPECT_EQ(lastStatus(), "Magasin sauvegardé");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, ShopOutOfRange,
@@ -196,7 +195,7 @@ TEST_F(ShopEditor, OneChangeChangesOnlyThatFieldsBytes) {
     };
     ASSERT_TRUE(window.startUp());
     for (const auto& c : changes) {
-        server.write("shops/shop1.dat", before);
+        writeFile<ShopRecord>(1, before);
         context.reload(RecordKind::Shops);
         open(1);
         showShelf(c.shelf);
@@ -204,7 +203,7 @@ TEST_F(ShopEditor, OneChangeChangesOnlyThatFieldsBytes) {
         retype(c.box, c.typed);
         clickModifier();
         ASSERT_TRUE(messages.shown().empty()) << c.what;
-        const auto after = fileOf(1);
+        const auto after = fileOf<ShopRecord>(1);
         ASSERT_EQ(after.size(), before.size()) << c.what;
         for (std::size_t i = 0; i < before.size(); ++i) {
             if (i < c.offset || i >= c.offset + c.size) {
@@ -246,7 +245,7 @@ TEST_F(ShopEditor, ABadNumberIsRefusedNamingTheSlotAndTheFieldAndNothingIsWritte
     EXPECT_EQ(in<QTabWidget>("tabShop")->currentIndex(), 0);
     EXPECT_EQ(editor->selectedSlot(), 3);
     EXPECT_EQ(text("txtObjetDonne"), "13");
-    EXPECT_EQ(fileOf(1), bytesOf(forge()));
+    EXPECT_EQ(fileOf<ShopRecord>(1), bytesOf(forge()));
 
     retype("txtObjetDonne", "12");
     clickModifier();
@@ -254,7 +253,7 @@ TEST_F(ShopEditor, ABadNumberIsRefusedNamingTheSlotAndTheFieldAndNothingIsWritte
     EXPECT_TRUE(messages.shown().back().text.contains("« Quantité reçue »"));
     EXPECT_EQ(editor->selectedSlot(), 5);
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(fileOf(1), bytesOf(forge()));
+    EXPECT_EQ(fileOf<ShopRecord>(1), bytesOf(forge()));
 }
 
 TEST_F(ShopEditor, AnEmptySlotIsSavedToANewFileAndShownByTheBrowser) {
@@ -265,11 +264,11 @@ TEST_F(ShopEditor, AnEmptySlotIsSavedToANewFileAndShownByTheBrowser) {
     retype("txtObjetRecu", "7");
     clickModifier();
     EXPECT_TRUE(messages.shown().empty());
-    const auto file = fileOf(2);
+    const auto file = fileOf<ShopRecord>(2);
     ASSERT_EQ(file.size(), 6557u);
     EXPECT_EQ(file.substr(0, 20), "Marchand            ");
     EXPECT_EQ(file.substr(20, 100), std::string(100, ' '));  // texts never read are padded
-    EXPECT_EQ(status, "Magasin sauvegardé");
+    EXPECT_EQ(lastStatus(), "Magasin sauvegardé");
 
     vorkan::test::control<QPushButton>(window, "cmdLookShop")->click();
     auto* shops = qobject_cast<RecordBrowser*>(window.browser(RecordKind::Shops));
@@ -290,7 +289,7 @@ TEST_F(ShopEditor, AFailedSaveKeepsTheEditorAndAChangedFileIsNotOverwrittenSilen
     clickModifier();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown()[0].text.contains("shop1.dat")) << messages.shown()[0].text.toStdString();
-    EXPECT_EQ(fileOf(1), bytesOf(other));
+    EXPECT_EQ(fileOf<ShopRecord>(1), bytesOf(other));
     EXPECT_TRUE(editor && editor->isVisible());
 
     std::filesystem::remove(server.root() / "shops" / "shop1.dat");
@@ -302,7 +301,7 @@ TEST_F(ShopEditor, AFailedSaveKeepsTheEditorAndAChangedFileIsNotOverwrittenSilen
     EXPECT_TRUE(messages.shown()[2].text.contains("shop1.dat")) << messages.shown()[2].text.toStdString();
     EXPECT_TRUE(editor && editor->isVisible());
     EXPECT_EQ(recordsOf<ShopRecord>(data)[1], forge());
-    EXPECT_NE(status, "Magasin sauvegardé");
+    EXPECT_NE(lastStatus(), "Magasin sauvegardé");
 }
 
 TEST_F(ShopEditor, TheCloseBoxAsksWhenASlotChangedAndAnnulerWritesNothing) {
@@ -322,7 +321,7 @@ TEST_F(ShopEditor, TheCloseBoxAsksWhenASlotChangedAndAnnulerWritesNothing) {
     EXPECT_TRUE(editor.isNull());
     EXPECT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(fileOf(1), bytesOf(forge()));
+    EXPECT_EQ(fileOf<ShopRecord>(1), bytesOf(forge()));
     EXPECT_EQ(recordsOf<ShopRecord>(data)[1], forge());
 }
 

@@ -12,22 +12,13 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "offline/data/offline_data.h"
 #include "offline/data/startup_settings.h"
-#include "offline/data/windows/offline_context.h"
-#include "offline/data/windows/record_browser.h"
-#include "offline/records/record_layout.h"
+#include "offline/offline_fixture.h"
 #include "offline/spells/windows/frmEditSort.h"
 #include "offline/spells/windows/spell_preview.h"
-#include "offline/windows/frmMain.h"
-#include "sheets.h"
 #include "support/case_name.h"
-#include "support/controls.h"
-#include "support/recording_messages.h"
 #include "support/recording_sounds.h"
 #include "support/shown_text.h"
-#include "support/temp_server.h"
-#include "support/top_windows.h"
 
 namespace vorkan::offline {
 namespace {
@@ -40,8 +31,7 @@ using vorkan::test::topLevelWindows;
 using records::SpellRecord;
 
 SpellRecord spell(const char* name, std::int32_t type, std::int32_t classReq) {
-    SpellRecord r;
-    r.Nom.assign(name);
+    auto r = test::named<SpellRecord>(name);
     r.Type = type;
     r.ClassReq = classReq;
     r.NivReq = 12;
@@ -74,20 +64,15 @@ void pick(QComboBox* list, int entry) {
 // A server with four classes (MaxClasses 3) and four spells: a heal without
 // class requirement, a psycho spell for class 1, a blank record and a spell
 // of a type without a name. Only the sound of sound number 2 exists.
-class SpellWindows : public ::testing::Test {
+class SpellWindows : public test::OfflineProgramTest {
 protected:
-    SpellWindows() {
-        server.write("Data.ini", "[MAX]\r\nMAX_LEVEL=50\r\nMAX_SPELLS=4\r\n[AJOUT]\r\nTaillePersos=0\r\n");
-        server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=3\r\n");
-        const char* classes[] = {"Guerrier", "Mage", "Archer", "Voleur"};
-        for (int i = 0; i < 4; ++i) {
-            server.write("Classes/class" + std::to_string(i) + ".ini",
-                         std::string("[CLASS]\r\nName=") + classes[i] + "\r\n");
-        }
-        server.write("GFX/Sprites.bmp", art::drawCharacterSheet(1, 32).bmpBytes());
-        server.write("GFX/BigSprites.bmp", art::drawBigSpriteSheet(1).bmpBytes());
-        server.write("GFX/Items.bmp", art::drawItemSheet(1).bmpBytes());
-        server.write("GFX/Spells.bmp", art::drawSpellSheet(3).bmpBytes());
+    SpellWindows()
+        : OfflineProgramTest({.counts = "MAX_SPELLS=4\r\n",
+                              .maxClasses = 3,
+                              .classes = {{0, "Guerrier"}, {1, "Mage"}, {2, "Archer"}, {3, "Voleur"}},
+                              .characters = 1,
+                              .items = 1,
+                              .spells = 3}) {
         server.write("Sons/magic2.WAV", "RIFF");
         stored[1] = spell("Soin", 1, 0);
         stored[1].Zone = 1;
@@ -95,21 +80,13 @@ protected:
         stored[2].Son = 7;
         stored[3] = spell("", 0, 0);
         stored[4] = spell("Etrange", 9, 1);
-        for (int n = 1; n <= 4; ++n) writeSpell(n, stored[n]);
-        QObject::connect(&context, &OfflineContext::statusShown,
-                         [this](const QString& text) { statuses.append(text); });
+        for (int n = 1; n <= 4; ++n) writeRecord(n, stored[n]);
     }
 
     ~SpellWindows() override {
         delete editor;
         deleteClosedWindows();
     }
-
-    void writeSpell(int number, const SpellRecord& record) { writeSpellFile(number, bytesOf(record)); }
-    void writeSpellFile(int number, const std::string& bytes) {
-        server.write("spells/spells" + std::to_string(number) + ".dat", bytes);
-    }
-    std::string fileOf(int number) const { return server.read("spells/spells" + std::to_string(number) + ".dat"); }
 
     RecordBrowser* browseSpell(int number) {
         context.showSpellBrowser(number);
@@ -130,14 +107,8 @@ protected:
     }
     void clickModifier() { QTest::mouseClick(in<QPushButton>("cmdOK"), Qt::LeftButton); }
 
-    test::TempServer server;
-    test::RecordingMessages messages;
     test::RecordingSounds sounds;
-    OfflineData data;
-    OfflineContext context{server.store(), data, [] {}};
-    frmMain window{context};
     SpellRecord stored[5];
-    QStringList statuses;
     QPointer<frmEditSort> editor;
 };
 
@@ -219,7 +190,7 @@ TEST_F(SpellWindows, RafraichirPlaysATwoCycleSpellTwiceMore) {
 
 TEST_F(SpellWindows, ASpellWithoutAnimationShowsNoFrameOfTheSpellBefore) {
     stored[2].Anim = 0;
-    writeSpell(2, stored[2]);
+    writeRecord(2, stored[2]);
     ASSERT_TRUE(window.startUp());
     auto* spells = browseSpell(1);
     auto* preview = vorkan::test::control<SpellPreview>(spells, "tmrApercuSort");
@@ -265,7 +236,7 @@ TEST_F(SpellWindows, ChosenClassAndTypeAreSavedInTheRecordsEncodingAndNamedAlike
     auto expected = stored[1];
     expected.ClassReq = 3;
     expected.Type = 4;
-    EXPECT_EQ(fileOf(1), bytesOf(expected));
+    EXPECT_EQ(fileOf<SpellRecord>(1), bytesOf(expected));
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(statuses.last(), "Sort sauvegardé");
 
@@ -278,7 +249,7 @@ TEST_F(SpellWindows, ChosenClassAndTypeAreSavedInTheRecordsEncodingAndNamedAlike
     pick(in<QComboBox>("cmbClassReq"), 0);
     clickModifier();
     expected.ClassReq = 0;
-    EXPECT_EQ(fileOf(1), bytesOf(expected));
+    EXPECT_EQ(fileOf<SpellRecord>(1), bytesOf(expected));
 }
 
 TEST_F(SpellWindows, ABlankSpellOpensAsANewSpellAndSavesItsDefaults) {
@@ -311,14 +282,14 @@ TEST_F(SpellWindows, ABlankSpellOpensAsANewSpellAndSavesItsDefaults) {
     expected.Anim = 1;
     expected.Temps = 40;
     expected.Cycle = 1;
-    EXPECT_EQ(fileOf(3), bytesOf(expected));
+    EXPECT_EQ(fileOf<SpellRecord>(3), bytesOf(expected));
     EXPECT_EQ(recordsOf<records::SpellRecord>(data)[3], expected);
 }
 
 TEST_F(SpellWindows, LabelsTakeTheirFormatsOnceTheirBarMoves) {
     stored[1].NivReq = 1;
     stored[1].Son = 1;
-    writeSpell(1, stored[1]);
+    writeRecord(1, stored[1]);
     ASSERT_TRUE(window.startUp());
     edit(1);
     struct Move {
@@ -351,6 +322,8 @@ TEST_F(SpellWindows, MissingOrNegativeMaxLevelKeepsTheLevelBarsRange) {
     }
 }
 
+using vorkan::test::operator<<;  // cases print as their `what`
+
 struct OutOfRange {
     const char* what;
     void (*change)(SpellRecord&);
@@ -366,7 +339,7 @@ TEST_P(SpellOutOfRange, OpensAndSavesByteForByteReservesAside) {
     record.Reserve2 = -1;
     GetParam().change(record);
     // The server may keep more than the record in the file: the tail stays.
-    writeSpellFile(2, bytesOf(record) + "TAIL");
+    writeFile<SpellRecord>(2, bytesOf(record) + "TAIL");
     ASSERT_TRUE(window.startUp());
     edit(2);
     if (GetParam().label) {
@@ -377,7 +350,7 @@ TEST_P(SpellOutOfRange, OpensAndSavesByteForByteReservesAside) {
     auto expected = record;
     expected.Reserve1 = 0;
     expected.Reserve2 = 0;
-    EXPECT_EQ(fileOf(2), bytesOf(expected) + "TAIL");
+    EXPECT_EQ(fileOf<SpellRecord>(2), bytesOf(expected) + "TAIL");
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -414,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpellWindows, AValueWithoutEntryIsShownAsSuchAndKeptUnlessAnotherIsPicked) {
     stored[2].ClassReq = 12;
     stored[2].Type = 9;
-    writeSpell(2, stored[2]);
+    writeRecord(2, stored[2]);
     ASSERT_TRUE(window.startUp());
     edit(2);
     auto* classes = in<QComboBox>("cmbClassReq");
@@ -425,7 +398,7 @@ TEST_F(SpellWindows, AValueWithoutEntryIsShownAsSuchAndKeptUnlessAnotherIsPicked
     clickModifier();
     auto expected = stored[2];
     expected.ClassReq = 1;
-    EXPECT_EQ(fileOf(2), bytesOf(expected));
+    EXPECT_EQ(fileOf<SpellRecord>(2), bytesOf(expected));
 }
 
 TEST_F(SpellWindows, AFailedSaveSaysWhyAndKeepsTheEditorTheFileAndTheMemory) {
@@ -457,7 +430,7 @@ TEST_F(SpellWindows, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
     pick(in<QComboBox>("cmbType"), 3);
     auto other = stored[1];
     other.CoutMP = 99;
-    writeSpell(1, other);
+    writeRecord(1, other);
     messages.answerNext(ui::Answer::No);
     clickModifier();
 
@@ -467,7 +440,7 @@ TEST_F(SpellWindows, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
     EXPECT_EQ(box.defaultAnswer, ui::Answer::No);
     EXPECT_EQ(box.icon, ui::MessageIcon::Warning);
     EXPECT_TRUE(box.text.contains("« spells\\spells1.dat » a été modifié")) << box.text.toStdString();
-    EXPECT_EQ(fileOf(1), bytesOf(other));
+    EXPECT_EQ(fileOf<SpellRecord>(1), bytesOf(other));
     EXPECT_TRUE(editor && editor->isVisible());
     EXPECT_EQ(in<QComboBox>("cmbType")->currentIndex(), 3);
     EXPECT_EQ(recordsOf<records::SpellRecord>(data)[1], stored[1]);
@@ -478,7 +451,7 @@ TEST_F(SpellWindows, ASaveOverAFileChangedOnDiskAsksFirstAndNonWritesNothing) {
     EXPECT_EQ(messages.shown().size(), 2u);
     auto expected = stored[1];
     expected.Type = 4;
-    EXPECT_EQ(fileOf(1), bytesOf(expected));
+    EXPECT_EQ(fileOf<SpellRecord>(1), bytesOf(expected));
     EXPECT_EQ(statuses.last(), "Sort sauvegardé");
 }
 
@@ -493,7 +466,7 @@ TEST_F(SpellWindows, ANameTheFilesCannotHoldIsRefusedNamingTheField) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown().front().text.contains("« Nom »")) << messages.shown().front().text.toStdString();
     EXPECT_TRUE(editor && editor->isVisible());
-    EXPECT_EQ(fileOf(1), bytesOf(stored[1]));
+    EXPECT_EQ(fileOf<SpellRecord>(1), bytesOf(stored[1]));
 }
 
 // Whether the main window was visible when the watched window was hidden.
@@ -533,7 +506,7 @@ TEST_F(SpellWindows, ACloseRequestActsAsAnnuler) {
         deleteClosedWindows();
         EXPECT_TRUE(editor.isNull());
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(fileOf(1), bytesOf(stored[1]));
+        EXPECT_EQ(fileOf<SpellRecord>(1), bytesOf(stored[1]));
         EXPECT_TRUE(messages.shown().empty());
     }
 }

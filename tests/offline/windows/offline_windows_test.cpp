@@ -15,19 +15,9 @@
 
 #include <utility>
 
-#include "bitmap.h"
-#include "offline/data/offline_data.h"
-#include "offline/data/windows/offline_context.h"
-#include "offline/data/windows/record_browser.h"
-#include "offline/records/record_layout.h"
-#include "offline/windows/frmMain.h"
-#include "sheets.h"
+#include "offline/offline_fixture.h"
 #include "support/case_name.h"
-#include "support/controls.h"
 #include "support/recording_browser.h"
-#include "support/recording_messages.h"
-#include "support/temp_server.h"
-#include "support/top_windows.h"
 
 namespace vorkan::offline {
 namespace {
@@ -35,12 +25,7 @@ namespace {
 using vorkan::test::deleteClosedWindows;
 using vorkan::test::topLevelWindow;
 
-template <class Record>
-std::string namedRecord(const char* name) {
-    Record record;
-    record.Nom.assign(name);
-    return records::encodeRecord(record);
-}
+using test::named;
 
 QStringList rowsOf(QListWidget* list) {
     QStringList rows;
@@ -50,25 +35,19 @@ QStringList rowsOf(QListWidget* list) {
 
 // A small server: two records of each kind (the second item missing), the
 // four sheets, and the main window with a recorded end of the program.
-class OfflineWindows : public ::testing::Test {
+class OfflineWindows : public test::OfflineProgramTest {
 protected:
-    OfflineWindows() {
-        server.write("Data.ini",
-                     "[MAX]\r\nMAX_LEVEL=50\r\nMAX_ITEMS=2\r\nMAX_NPCS=2\r\nMAX_SPELLS=2\r\nMAX_SHOPS=1\r\n"
-                     "[AJOUT]\r\nTaillePersos=0\r\n");
-        server.write("Classes/info.ini", "[INFO]\r\nMaxClasses=2\r\n");
-        server.write("GFX/Sprites.bmp", art::drawCharacterSheet(2, 32).bmpBytes());
-        server.write("GFX/BigSprites.bmp", art::drawBigSpriteSheet(1).bmpBytes());
-        server.write("GFX/Items.bmp", art::drawItemSheet(1).bmpBytes());
-        server.write("GFX/Spells.bmp", art::drawSpellSheet(1).bmpBytes());
-        server.write("Items/Item1.dat", namedRecord<records::ItemRecord>("Epee"));
-        server.write("npcs/npc1.dat", namedRecord<records::NpcRecord>("Garde"));
-        server.write("npcs/npc2.dat", namedRecord<records::NpcRecord>(""));
-        server.write("spells/spells1.dat", namedRecord<records::SpellRecord>("Soin"));
-        server.write("spells/spells2.dat", namedRecord<records::SpellRecord>("Feu"));
-        server.write("shops/shop1.dat", namedRecord<records::ShopRecord>("Forge"));
-        QObject::connect(&context, &OfflineContext::statusShown,
-                         [this](const QString& text) { statuses.append(text); });
+    OfflineWindows()
+        : OfflineProgramTest({.counts = "MAX_ITEMS=2\r\nMAX_NPCS=2\r\nMAX_SPELLS=2\r\nMAX_SHOPS=1\r\n",
+                              .maxClasses = 2,
+                              .classes = {},
+                              .items = 1}) {
+        writeRecord(1, named<records::ItemRecord>("Epee"));
+        writeRecord(1, named<records::NpcRecord>("Garde"));
+        writeRecord(2, named<records::NpcRecord>(""));
+        writeRecord(1, named<records::SpellRecord>("Soin"));
+        writeRecord(2, named<records::SpellRecord>("Feu"));
+        writeRecord(1, named<records::ShopRecord>("Forge"));
     }
 
     template <class Widget>
@@ -81,14 +60,6 @@ protected:
     static void trigger(QWidget* window, const char* action) {
         vorkan::test::control<QAction>(window, action)->trigger();
     }
-
-    test::TempServer server;
-    test::RecordingMessages messages;
-    OfflineData data;
-    int ends = 0;
-    OfflineContext context{server.store(), data, [this] { ++ends; }};
-    frmMain window{context};
-    QStringList statuses;
 };
 
 TEST_F(OfflineWindows, StartUpLoadsEveryKindInOrderWithProgress) {
@@ -146,6 +117,8 @@ TEST_F(OfflineWindows, EveryLoadWarningCanBeRead) {
     EXPECT_EQ(status(), "Liste des objets mise à jour");
     EXPECT_EQ(line->textFormat(), Qt::PlainText);
 }
+
+using vorkan::test::operator<<;  // cases print as their `what`
 
 struct MissingSheet {
     const char* what;
@@ -268,7 +241,7 @@ TEST_F(OfflineWindows, AReloadKeepsTheBrowsersListUntilItIsOpenedAgain) {
     ASSERT_TRUE(window.startUp());
     QTest::mouseClick(child<QPushButton>("cmdLookItem"), Qt::LeftButton);
     auto* browser = topLevelWindow<QMainWindow>("frmMainItem");
-    server.write("Items/Item2.dat", namedRecord<records::ItemRecord>("Bouclier"));
+    writeRecord(2, named<records::ItemRecord>("Bouclier"));
 
     trigger(browser, "mnuRecharger");
     EXPECT_EQ(status(), "Liste des objets mise à jour");
@@ -308,7 +281,7 @@ class OfflineMainReload : public OfflineWindows, public ::testing::WithParamInte
 
 TEST_P(OfflineMainReload, ReloadsItsKindAndSaysSo) {
     ASSERT_TRUE(window.startUp());
-    server.write(GetParam().file, namedRecord<records::ShopRecord>("Nouveau"));
+    server.write(GetParam().file, records::encodeRecord(named<records::ShopRecord>("Nouveau")));
     trigger(&window, GetParam().action);
     EXPECT_EQ(status(), QString::fromUtf8(GetParam().updated));
 }
@@ -323,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OfflineWindows, ReloadingTheShopsReadsTheirFilesAgain) {
     ASSERT_TRUE(window.startUp());
-    server.write("shops/shop1.dat", namedRecord<records::ShopRecord>("Armurerie"));
+    writeRecord(1, named<records::ShopRecord>("Armurerie"));
     trigger(&window, "mnuReloadShop");
     EXPECT_EQ(recordsOf<records::ShopRecord>(data)[1].Nom.view(), "Armurerie           ");
 }

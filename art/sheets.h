@@ -1,7 +1,7 @@
 #pragma once
-// The demo server's sprite sheets, drawn here so the demo needs no artwork
-// from elsewhere. Layouts follow what the editors read.
-#include "bitmap.h"
+// Sprite sheets drawn here, so that the demo server, the tests and the
+// fuzzers need no artwork from elsewhere. Layouts follow what the editors read.
+#include "art/bitmap.h"
 
 namespace vorkan::art {
 

@@ -1,4 +1,4 @@
-#include "sheets.h"
+#include "art/sheets.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "bitmap.h"
+#include "art/bitmap.h"
 
 #include <cstdlib>
 

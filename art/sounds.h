@@ -1,6 +1,6 @@
 #pragma once
-// The demo server's spell sounds, made here so the demo needs no recordings
-// from elsewhere.
+// Spell sounds made here, so that the demo server needs no recordings from
+// elsewhere.
 #include <string>
 
 namespace vorkan::art {
