@@ -269,8 +269,11 @@ bool IniText::write(std::string_view section, std::string_view key, std::string_
     if (const auto index = findKey(sections_[*found], key)) {
         const auto entry = *keyLine(content(body[*index]));
         if (trim(entry.value) == value) return false;
+        auto line = std::string(entry.key) + "=" + std::string(value);
+        // A value given with the spaces the file already has changes no byte.
+        if (line == content(body[*index])) return false;
         const auto ending = body[*index].ending;
-        body[*index] = added(std::string(entry.key) + "=" + std::string(value), ending);
+        body[*index] = added(std::move(line), ending);
         return true;
     }
     // After the section's last key, before the blank lines and notes that

@@ -108,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"empty value leaves key=", "[A]\r\nk=v\r\n", "A", "k", "", false, "[A]\r\nk=\r\n"},
         WriteCase{"value written exactly", "[A]\r\nk=v\r\n", "A", "k", " \"x\" ", false, "[A]\r\nk= \"x\" \r\n"},
         WriteCase{"same value leaves the file untouched", "[A]\r\nk = v\n", "A", "k", "v", false, "[A]\r\nk = v\n"},
+        WriteCase{"same value with the file's own spaces changes nothing", "[A]\r\nk= \"4050\r\n", "A", "k", " \"4050",
+                  false, "[A]\r\nk= \"4050\r\n"},
         WriteCase{"only the first of two sections is written", "[A]\r\nk=1\r\n[A]\r\nj=2\r\n", "A", "j", "3", false,
                   "[A]\r\nk=1\r\nj=3\r\n[A]\r\nj=2\r\n"},
         WriteCase{"unknown lines kept byte for byte", "junk\n[A]\r\n; note\r\nk=1\r\n  odd line \r\n", "A", "k", "2",
