@@ -31,9 +31,15 @@ inline constexpr std::array<BackupFolder, 9> kBackupFolders{{
     {"bkupConfig", "Config", "", "SaveConfig", "La configuration a bien été sauvegardée!", true},
 }};
 
-// The suite's own programs lie in the server folder but are no configuration.
-inline constexpr std::array<std::string_view, 3> kSuitePrograms = {"VorkanEditeur.exe", "VorkanEditeur",
-                                                                   launcher::kOfflineEditorProgram};
+// The suite's own files lie in the server folder but are no configuration:
+// its programs and, on Windows, the libraries unpacked beside them (the
+// package's top level; its plugin folders are subfolders, which "Config"
+// leaves alone).
+inline constexpr std::array<std::string_view, 10> kSuiteFiles = {
+    "VorkanEditeur.exe",  "VorkanEditeur",   launcher::kOfflineEditorProgram,
+    "Qt6Core.dll",        "Qt6Gui.dll",      "Qt6Widgets.dll",
+    "Qt6Network.dll",     "libstdc++-6.dll", "libgcc_s_seh-1.dll",
+    "libwinpthread-1.dll"};
 
 inline constexpr std::string_view kAllSavedMessage = "Tout a bien été sauvegardé";
 inline constexpr std::string_view kAllSavedTitle = "Succés!";

@@ -114,7 +114,7 @@ BackupMessage stoppedRunMessage(const RunOutcome& outcome) {
 
 CopyScope scopeOf(const BackupFolder& folder) {
     if (!folder.ownFilesOnly) return {};
-    return CopyScope{false, {kSuitePrograms.begin(), kSuitePrograms.end()}};
+    return CopyScope{false, {kSuiteFiles.begin(), kSuiteFiles.end()}};
 }
 
 }  // namespace

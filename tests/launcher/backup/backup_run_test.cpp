@@ -215,7 +215,7 @@ TEST(BackupRun, ProgressTextNamesTheFolderAndItsBytes) {
     EXPECT_EQ(progressText(progress, "Maps"), "Maps : 12 Ko / 900 Mo");
 }
 
-TEST(BackupRun, ConfigCopiesTheServerFilesButNotItsFoldersOrPrograms) {
+TEST(BackupRun, ConfigCopiesTheServerFilesButNotItsFoldersOrTheSuitesOwn) {
     TempServer server;
     writeEveryFolder(server);
     const Tree own = {{"Data.ini", "[MAX]\r\nMAX_ITEMS=24\r\n"},
@@ -227,6 +227,8 @@ TEST(BackupRun, ConfigCopiesTheServerFilesButNotItsFoldersOrPrograms) {
     server.write("VorkanEditeur.dat", "offline");
     server.write("vorkanediteur", "launcher");
     server.write("VorkanEditeur.exe", "launcher");
+    server.write("Qt6Widgets.dll", "MZ");
+    server.write("libstdc++-6.dll", "MZ");
     RunControl control;
     const auto outcome = runBackup(server.store(), {&folderOf("bkupConfig")}, control);
     ASSERT_EQ(outcome.folders.size(), 1u);
