@@ -10,6 +10,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
-# No compiler DLL to ship next to each test.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The core's tests carry the compiler's runtime, with no DLL beside each;
+# the programs share the runtime DLLs that Qt's own DLLs need anyway.
+if(VORKAN_CORE_ONLY)
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Cross-builds the standard C++ core and its tests for Windows with mingw-w64
-# and runs them under Wine. GoogleTest is built from Debian's sources with the
-# same toolchain, once, into build-windows/gtest (without GoogleMock, which
-# no test uses).
+# Cross-builds for Windows with mingw-w64 and runs the tests under Wine.
+# With Qt for Windows on the machine (scripts/build-qt-windows.sh, about an
+# hour, once): the whole suite, window tests included, then the package and
+# its trial under Wine (scripts/try-windows.sh). Without it: the standard C++
+# core and its tests only, and one line says what was left out.
+# GoogleTest is built from Debian's sources with the same toolchain, once,
+# into build-windows/gtest (without GoogleMock, which no test uses).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh mingw-w64 wine googletest
+bash scripts/install-deps.sh mingw-w64 g++-mingw-w64-x86-64-posix wine googletest
 jobs=$(nproc)
 source scripts/compiler-cache.sh
+source scripts/wine-env.sh
 toolchain=$PWD/cmake/mingw-w64.cmake
 gtest=$PWD/build-windows/gtest
 
@@ -19,17 +23,26 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
     cmake --install build-windows/gtest-build >/dev/null
 fi
 
-# Wine keeps its own Windows folder; a private one leaves the user's alone.
-export WINEPREFIX=$PWD/build-windows/wine
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-[ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1 || true
+# Each test executable runs as a few shards (cmake/VorkanTests.cmake): one Wine
+# process per test would cost more than the tests. A shard whose process Wine
+# fails to start is run once more; a real failure fails twice.
+run_tests() {
+    ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300 --repeat until-pass:2
+}
 
+if qt=$(bash scripts/build-qt-windows.sh --present); then
+    source scripts/windows-suite.sh
+    configure_windows_suite build-windows/suite -DCMAKE_PREFIX_PATH="$qt;$gtest" -DVORKAN_TEST_COMPILE_OPTIONS="-O1;-g0"
+    cmake --build build-windows/suite -j "$jobs"
+    run_tests build-windows/suite
+    bash scripts/package-windows.sh
+    bash scripts/try-windows.sh
+    exit
+fi
+
+echo "Qt pour Windows absent : seul le cœur est compilé et testé pour Windows (ni fenêtres, ni paquet, ni essai sous Wine) ; bash scripts/build-qt-windows.sh le compile une fois (environ une heure)."
 cmake -S . -B build-windows/core -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVORKAN_CORE_ONLY=ON \
     -DVORKAN_BENCHMARKS=OFF -DCMAKE_PREFIX_PATH="$gtest" -DVORKAN_TEST_COMPILE_OPTIONS="-O1;-g0" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" "${launcher[@]}" >/dev/null
 cmake --build build-windows/core -j "$jobs"
-# Each test executable runs as a few shards (cmake/VorkanTests.cmake): one Wine
-# process per test would cost more than the tests. A shard whose process Wine
-# fails to start is run once more; a real failure fails twice.
-ctest --test-dir build-windows/core --output-on-failure -j "$jobs" --timeout 300 --repeat until-pass:2
+run_tests build-windows/core
