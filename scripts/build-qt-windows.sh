@@ -37,6 +37,10 @@ if [ ! -d "$work/src" ]; then
     mkdir -p "$work/src"
     tar -xf "$work"/qt6-base_*.orig.tar.xz -C "$work/src" --strip-components=1
 fi
+# Qt 6.4 builds its DirectWrite font database only with Direct2D, which the
+# suite does not need, yet the platform plugin uses it without asking.
+sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+    "$work/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
 
 cat >"$work/toolchain.cmake" <<'TOOLCHAIN'
 set(CMAKE_SYSTEM_NAME Windows)
