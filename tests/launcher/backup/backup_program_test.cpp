@@ -34,9 +34,9 @@ public:
     explicit Program(const TempServer& server) {
         const fs::path built(VORKAN_LAUNCHER_PROGRAM);
         const auto program = server.root() / built.filename();
-        // Linked where the system allows it, as the program is big.
+        // Linked where the system allows it, as the program is big; once per server.
         std::error_code linkError;
-        fs::create_hard_link(built, program, linkError);
+        if (!fs::exists(program)) fs::create_hard_link(built, program, linkError);
         if (linkError) fs::copy_file(built, program);
         process_.setProgram(QString::fromStdU16String(program.u16string()));
         // Elsewhere than the server folder, as under a task scheduler.
@@ -65,6 +65,14 @@ public:
     }
 
     qint64 processId() const { return process_.processId(); }
+
+    // Waits for the end of a program killed with no chance to tidy up.
+    void waitForKilled() {
+        EXPECT_TRUE(process_.waitForFinished(120000));
+        EXPECT_EQ(process_.exitStatus(), QProcess::CrashExit);
+    }
+
+    void writeOutputTo(const char* file) { process_.setStandardOutputFile(QString::fromUtf8(file)); }
 
     Ended finish() {
         EXPECT_TRUE(process_.waitForFinished(120000));
@@ -247,6 +255,32 @@ TEST_P(BackupProgramStop, StopsLeavingNoHalfWrittenCopy) {
 
 INSTANTIATE_TEST_SUITE_P(BackupProgram, BackupProgramStop,
                          ::testing::Values(SignalCase{"Ctrl_C", SIGINT}, SignalCase{"SIGTERM", SIGTERM}), CaseName());
+
+// Killed in a big file, as a scheduler's time limit kills a task, the backup
+// leaves its copy under a temporary name; the next night's removes it.
+TEST(BackupProgram, TheNextBackupRemovesWhatAKilledOneLeft) {
+    TempServer server;
+    server.write("maps/a.dat", "x");
+    server.write("maps/big.dat", "");
+    fs::resize_file(server.root() / "maps" / "big.dat", std::uintmax_t{1} << 30);
+    Program killed(server);
+    killed.start({"--sauvegarde", "Maps"});
+    ASSERT_TRUE(killed.waitForProgress(", 1 / 2 fichiers\n"));
+    ::kill(static_cast<pid_t>(killed.processId()), SIGKILL);
+    killed.waitForKilled();
+    const auto leftOver = namesIn(server.root() / "SaveMaps");
+    ASSERT_EQ(leftOver.size(), 2u);
+    const auto leftover = server.root() / "SaveMaps" / *leftOver.begin();
+    ASSERT_TRUE(leftover.filename().string().starts_with(".big.dat.")) << leftover;
+    fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(24));
+
+    server.write("maps/big.dat", "petit désormais");
+    const auto ended = run(server, {"--sauvegarde", "Maps"});
+    EXPECT_EQ(ended.exitCode, 0) << ended.out;
+    EXPECT_EQ(ended.out, "Les Maps ont bien été sauvegardées!\n\nSauvegarde complète : Maps.\n");
+    EXPECT_EQ(namesIn(server.root() / "SaveMaps"), (std::set<std::string>{"a.dat", "big.dat"}));
+    EXPECT_EQ(server.read("SaveMaps/big.dat"), "petit désormais");
+}
 #endif
 
 }  // namespace
