@@ -139,6 +139,31 @@ std::vector<fs::path> namesIn(const fs::path& folder) {
     return names;
 }
 
+// Where letter case tells names apart, the source's name may stand for
+// several folders; only the one the store finds is copied, and the others
+// are said to be left out.
+void reportOtherSpellings(const ServerStore& store, const fs::path& sourceFolder, CopyReport& report) {
+    if (report.source.empty()) return;
+    const auto name = ServerStore::displayName(sourceFolder.filename());
+    std::vector<fs::path> others;
+    std::error_code ec;
+    for (fs::directory_iterator it(sourceFolder.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        const auto& other = it->path();
+        if (other.filename() != sourceFolder.filename() && it->is_directory(ignored) &&
+            equalsIgnoringCase(ServerStore::displayName(other.filename()), name)) {
+            others.push_back(other);
+        }
+    }
+    std::sort(others.begin(), others.end());
+    for (const auto& other : others) {
+        report.notCopied.push_back("le dossier " + utf8InQuotes(windowsName(other.lexically_relative(store.root()))) +
+                                   " n'a pas été copié : seul " + utf8InQuotes(report.source) +
+                                   " est sauvegardé dans " + utf8InQuotes(report.backup) +
+                                   ", leurs noms ne diffèrent que par les majuscules");
+    }
+}
+
 class TreeCopy {
 public:
     TreeCopy(fs::path source, fs::path target, bool overwrite, const CopyControl& control, const CopyScope& scope,
@@ -410,6 +435,7 @@ CopyReport copyFolder(const ServerStore& store, std::string_view source, std::st
                                     : "le dossier " + utf8InQuotes(report.source) + " est introuvable");
         return report;
     }
+    reportOtherSpellings(store, sourceFolder, report);
     TreeCopy(sourceFolder, backupFolder, overwrite, control, scope, report).run();
     return report;
 }

@@ -159,6 +159,29 @@ TEST(BackupProgram, SaysWhatWasNotCopiedAndWhy) {
     EXPECT_EQ(server.read("SaveItems/item2.dat"), "neuf");
 }
 
+#ifndef _WIN32
+// "Items" names two folders where letter case tells names apart: the one
+// left out is named and the run is not complete. Names outside Windows-1252
+// are printed as the disk spells them.
+TEST(BackupProgram, AFolderLeftOutForItsCaseIsNamed) {
+    TempServer server;
+    server.write("ITEMS/Item1.dat", "épée");
+    server.write("items/Item5.dat", "arc");
+    server.makeFolder("ITEMS/Подвалы€");
+    fs::create_symlink("nulle-part", server.root() / "ITEMS" / "Подвалы€" / "lien");
+    const auto ended = run(server, {"--sauvegarde", "Items"});
+    EXPECT_EQ(ended.exitCode, 1) << ended.err;
+    EXPECT_EQ(ended.out,
+              "La sauvegarde n'est pas complète.\n\n"
+              "Sauvegarde partielle : Items (1 fichier copié, 2 éléments non copiés).\n\n"
+              "La sauvegarde de « ITEMS » dans « SaveItems » n'est pas complète :\n"
+              "- le dossier « items » n'a pas été copié : seul « ITEMS » est sauvegardé dans « SaveItems », leurs "
+              "noms ne diffèrent que par les majuscules\n"
+              "- « ITEMS\\Подвалы€\\lien » n'a pas été copié : le lien symbolique mène à un élément introuvable\n");
+    EXPECT_EQ(readTree(server.root() / "SaveItems"), (Tree{{"Item1.dat", "épée"}, {"Подвалы€/", ""}}));
+}
+#endif
+
 using vorkan::test::operator<<;  // cases print as their `what`
 
 struct UsageCase {

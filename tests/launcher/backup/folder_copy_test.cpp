@@ -209,6 +209,20 @@ TEST(FolderCopy, LinksAndSpecialFilesAreNamedWithTheReasonTheyAreNotCopied) {
     EXPECT_EQ(readTree(server.root() / "SaveNpc"), (Tree{{"npc1.dat", "loup"}}));
 }
 
+// Where letter case tells names apart, "Items" may name two folders: the
+// one left out is said, and the backup is not complete.
+TEST(FolderCopy, AFolderNamedLikeTheSourceInAnotherCaseIsSaidToBeLeftOut) {
+    TempServer server;
+    server.write("ITEMS/Item1.dat", "épée");
+    server.write("items/Item5.dat", "arc");
+    const auto report = copyFolder(server.store(), "Items", "SaveItems", true);
+    EXPECT_FALSE(report.complete());
+    EXPECT_EQ(report.notCopied, std::vector<std::string>{"le dossier « items » n'a pas été copié : seul « ITEMS » est "
+                                                         "sauvegardé dans « SaveItems », leurs noms ne diffèrent que "
+                                                         "par les majuscules"});
+    EXPECT_EQ(readTree(server.root() / "SaveItems"), (Tree{{"Item1.dat", "épée"}}));
+}
+
 // A small file system of its own stands for a full disk; mounting it needs
 // the rights that the tests have when run as root.
 class FullDisk {
