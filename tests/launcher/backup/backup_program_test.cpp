@@ -180,6 +180,22 @@ TEST(BackupProgram, AFolderLeftOutForItsCaseIsNamed) {
               "- « ITEMS\\Подвалы€\\lien » n'a pas été copié : le lien symbolique mène à un élément introuvable\n");
     EXPECT_EQ(readTree(server.root() / "SaveItems"), (Tree{{"Item1.dat", "épée"}, {"Подвалы€/", ""}}));
 }
+
+// A scheduler that logs to a full disk must hear that the report is lost.
+TEST(BackupProgram, AReportThatCouldNotBeWrittenIsAFailure) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    TempServer server;
+    writeServer(server);
+    Program program(server);
+    program.writeOutputTo("/dev/full");
+    program.start({"--sauvegarde", "Items"});
+    const auto ended = program.finish();
+    EXPECT_EQ(ended.exitCode, 1);
+    EXPECT_TRUE(ended.err.ends_with(
+        "Le bilan de la sauvegarde n'a pas pu être écrit sur la sortie standard : le disque est plein.\n"))
+        << ended.err;
+    EXPECT_TRUE(server.exists("SaveItems/data.txt"));
+}
 #endif
 
 using vorkan::test::operator<<;  // cases print as their `what`
