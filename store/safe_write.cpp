@@ -67,17 +67,31 @@ bool firstCleanupOf(const fs::path& file) {
     return cleaned.insert(file).second;
 }
 
+// A temporary file last written more than two seconds (file systems may
+// keep coarse dates) before this program started, which no write still
+// going on can be filling.
+bool isLeftover(const fs::directory_entry& entry) {
+    std::error_code ec;
+    if (!entry.is_regular_file(ec)) return false;
+    const auto written = entry.last_write_time(ec);
+    return !ec && written < kProgramStart - kCoarseDates;
+}
+
+// Removes the leftovers in `folder` whose temporary names `belongs` accepts.
+template <class Belongs>
+void removeLeftoversIn(const fs::path& folder, Belongs belongs) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!belongs(it->path().filename()) || !isLeftover(*it)) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
+
 void removeLeftoversOf(const fs::path& file) {
     if (!firstCleanupOf(file)) return;
     const auto target = file.filename().native();
-    std::error_code ec;
-    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        if (targetOfTemporary(it->path().filename()) != target) continue;
-        std::error_code ignored;
-        if (!it->is_regular_file(ignored)) continue;
-        const auto written = it->last_write_time(ignored);
-        if (!ignored && written < kProgramStart - kCoarseDates) fs::remove(it->path(), ignored);
-    }
+    removeLeftoversIn(file.parent_path(), [&](const fs::path& name) { return targetOfTemporary(name) == target; });
 }
 
 // A stream failed: the system's reason when it left one (errno is cleared
@@ -123,6 +137,10 @@ Status copyTail(const fs::path& from, std::uint64_t offset, std::uint64_t size, 
 
 bool isTemporaryFileName(const fs::path& name) {
     return !targetOfTemporary(name).empty();
+}
+
+void removeLeftoverTemporaries(const fs::path& folder) {
+    removeLeftoversIn(folder, isTemporaryFileName);
 }
 
 Result<SafeWrite> SafeWrite::begin(fs::path file, SafeWriteRules rules) {

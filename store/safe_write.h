@@ -29,9 +29,8 @@ struct SafeWriteRules {
     // Once the file is written, the temporary files that killed writes of the
     // same file left beside it go: those last written more than two seconds
     // (file systems may keep coarse dates) before this program started, which
-    // no write still going on can be filling. Writers that date their
-    // temporary files otherwise (the backup gives its copies the originals'
-    // dates) leave this off for the files they write.
+    // no write still going on can be filling. A writer that clears whole
+    // folders with `removeLeftoverTemporaries` leaves this off.
     bool removeLeftovers = true;
 };
 
@@ -39,6 +38,11 @@ struct SafeWriteRules {
 // (".npc2.dat.1f2e3d4c5b6a7980.tmp"): no data of the server, only a write in
 // progress or the leftover of a killed one.
 bool isTemporaryFileName(const std::filesystem::path& name);
+
+// Removes from `folder` every temporary file of this module that a killed
+// write left there, by the rule of `removeLeftovers`, whatever file it was
+// for: for a writer that owns the folder, as the backup owns its copies.
+void removeLeftoverTemporaries(const std::filesystem::path& folder);
 
 class SafeWrite {
 public:

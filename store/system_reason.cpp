@@ -6,6 +6,8 @@
 namespace vorkan {
 
 std::string frenchReason(const std::error_code& error) {
+    // The system's text for no error would read "Success" in a failure's message.
+    if (!error) return "le système n'a pas donné de raison";
     static const std::array<std::pair<std::errc, const char*>, 13> kWordings{{
         {std::errc::permission_denied, "accès refusé"},
         {std::errc::operation_not_permitted, "opération non permise"},

@@ -6,7 +6,8 @@
 
 namespace vorkan {
 
-// Common reasons get a French wording; others keep the system's own text.
+// Common reasons get a French wording; others keep the system's own text. A
+// failure that left no error code says that the system gave no reason.
 std::string frenchReason(const std::error_code& error);
 
 }  // namespace vorkan

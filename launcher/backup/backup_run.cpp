@@ -22,6 +22,35 @@ std::string captionsOf(const std::vector<const BackupFolder*>& folders) {
     return text;
 }
 
+// What a copy left undone, counted by kind.
+std::vector<std::string> problemCounts(const CopyReport& report) {
+    std::vector<std::string> counts;
+    if (!report.errors.empty()) counts.push_back(counted(report.errors.size(), "erreur", "erreurs"));
+    if (!report.notCopied.empty()) {
+        counts.push_back(counted(report.notCopied.size(), "élément non copié", "éléments non copiés"));
+    }
+    if (!report.keptFiles.empty()) {
+        counts.push_back(counted(report.keptFiles.size(), "fichier gardé", "fichiers gardés"));
+    }
+    return counts;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : "") + parts[i];
+    return text;
+}
+
+// How much of a folder saved in part was copied. Once every file counted is
+// copied, what else was left out says why the folder is not complete.
+std::string partCopied(const CopyReport& report) {
+    auto text = counted(report.filesCopied, "fichier copié", "fichiers copiés");
+    if (report.filesCopied < report.filesToCopy) return text + " sur " + std::to_string(report.filesToCopy);
+    auto parts = problemCounts(report);
+    parts.insert(parts.begin(), std::move(text));
+    return joined(parts);
+}
+
 // A folder left incomplete, and what its copy left undone; a stopped run
 // says once for all that it was stopped.
 struct Incomplete {
@@ -62,17 +91,8 @@ std::string summaryOf(const std::vector<Incomplete>& incomplete) {
     std::vector<std::string> errors, notCopied, kept;
     for (const auto& folder : incomplete) {
         const auto& report = folder.result->report;
-        std::vector<std::string> counts;
-        if (!report.errors.empty()) counts.push_back(counted(report.errors.size(), "erreur", "erreurs"));
-        if (!report.notCopied.empty()) {
-            counts.push_back(counted(report.notCopied.size(), "élément non copié", "éléments non copiés"));
-        }
-        if (!report.keptFiles.empty()) {
-            counts.push_back(counted(report.keptFiles.size(), "fichier gardé", "fichiers gardés"));
-        }
-        text += (text.empty() ? "" : "\n") + std::string(folder.result->folder->caption) + " : ";
-        for (std::size_t i = 0; i < counts.size(); ++i) text += (i ? ", " : "") + counts[i];
-        text += ".";
+        text += (text.empty() ? "" : "\n") + std::string(folder.result->folder->caption) + " : " +
+                joined(problemCounts(report)) + ".";
         errors.insert(errors.end(), report.errors.begin(), report.errors.end());
         notCopied.insert(notCopied.end(), report.notCopied.begin(), report.notCopied.end());
         if (!report.keptFiles.empty()) {
@@ -181,8 +201,7 @@ std::string folderStates(const RunOutcome& outcome) {
             notSaved.push_back(result.folder);
         } else {
             partly += (partly.empty() ? "" : ", ") + std::string(result.folder->caption) + " (" +
-                      counted(result.report.filesCopied, "fichier copié", "fichiers copiés") + " sur " +
-                      std::to_string(result.report.filesToCopy) + ")";
+                      partCopied(result.report) + ")";
         }
     }
     notSaved.insert(notSaved.end(), outcome.notStarted.begin(), outcome.notStarted.end());

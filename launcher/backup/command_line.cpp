@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <ostream>
+#include <system_error>
 
 #include "store/cp1252.h"
 #include "store/server_store.h"
+#include "store/system_reason.h"
 
 namespace vorkan::backup {
 namespace {
@@ -130,8 +133,8 @@ std::string usageText() {
            "La progression s'affiche sur la sortie d'erreur, le bilan sur la sortie standard.\n"
            "Ctrl+C arrête la sauvegarde sans laisser de copie à moitié écrite.\n"
            "\n"
-           "Code de sortie : 0 tout a été copié, 1 une partie n'a pas été copiée,\n"
-           "2 erreur d'utilisation.\n";
+           "Code de sortie : 0 tout a été copié, 1 une partie n'a pas été copiée ou le bilan\n"
+           "n'a pas pu être écrit, 2 erreur d'utilisation.\n";
 }
 
 void ProgressLines::show(const RunProgress& progress, std::string_view caption) {
@@ -187,7 +190,16 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::filesys
         });
         lines.end();
     }
+    errno = 0;
     out << runReport(outcome, command.allFolders) << '\n' << std::flush;
+    // A report that no one will read leaves the scheduler's log without it: no success.
+    if (!out) {
+        const auto reason = errno != 0 ? frenchReason(std::error_code(errno, std::generic_category()))
+                                       : std::string("l'écriture a échoué");
+        err << "Le bilan de la sauvegarde n'a pas pu être écrit sur la sortie standard : " << reason << ".\n"
+            << std::flush;
+        return kExitNotAllCopied;
+    }
     const bool allCopied =
         !outcome.cancelled && std::all_of(outcome.folders.begin(), outcome.folders.end(),
                                           [](const FolderResult& result) { return result.report.complete(); });

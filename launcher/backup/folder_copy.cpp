@@ -19,8 +19,8 @@ namespace {
 
 // Without a flush (see `copyWhole`). A name that was free in the backup's
 // listing is taken only while still free, so that two names that the disk
-// holds for one never overwrite each other. The copies take the originals'
-// dates, by which leftovers of the store's writes cannot be told.
+// holds for one never overwrite each other. The leftovers of killed copies
+// go folder by folder, as each folder of the backup is taken.
 constexpr SafeWriteRules kReplacingWrites{.flush = false, .replace = true, .keepMode = false, .removeLeftovers = false};
 constexpr SafeWriteRules kNewFileWrites{.flush = false, .replace = false, .keepMode = false, .removeLeftovers = false};
 
@@ -139,6 +139,31 @@ std::vector<fs::path> namesIn(const fs::path& folder) {
     return names;
 }
 
+// Where letter case tells names apart, the source's name may stand for
+// several folders; only the one the store finds is copied, and the others
+// are said to be left out.
+void reportOtherSpellings(const ServerStore& store, const fs::path& sourceFolder, CopyReport& report) {
+    if (report.source.empty()) return;
+    const auto name = ServerStore::displayName(sourceFolder.filename());
+    std::vector<fs::path> others;
+    std::error_code ec;
+    for (fs::directory_iterator it(sourceFolder.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        const auto& other = it->path();
+        if (other.filename() != sourceFolder.filename() && it->is_directory(ignored) &&
+            equalsIgnoringCase(ServerStore::displayName(other.filename()), name)) {
+            others.push_back(other);
+        }
+    }
+    std::sort(others.begin(), others.end());
+    for (const auto& other : others) {
+        report.notCopied.push_back("le dossier " + utf8InQuotes(windowsName(other.lexically_relative(store.root()))) +
+                                   " n'a pas été copié : seul " + utf8InQuotes(report.source) +
+                                   " est sauvegardé dans " + utf8InQuotes(report.backup) +
+                                   ", leurs noms ne diffèrent que par les majuscules");
+    }
+}
+
 class TreeCopy {
 public:
     TreeCopy(fs::path source, fs::path target, bool overwrite, const CopyControl& control, const CopyScope& scope,
@@ -202,22 +227,24 @@ private:
     }
 
     bool makeTargetRoot() {
-        std::error_code ec;
-        if (fs::is_directory(target_, ec)) {
-            targetFolders_.emplace(fs::path(), target_);
-            return true;
-        }
-        if (fs::exists(target_, ec)) {
-            report_.errors.push_back("impossible de créer le dossier " + utf8InQuotes(report_.backup) +
-                                     " : un fichier porte ce nom");
-            return false;
-        }
-        if (!fs::create_directory(target_, ec)) {
-            report_.errors.push_back("impossible de créer le dossier " + utf8InQuotes(report_.backup) + " : " +
-                                     frenchReason(ec));
-            return false;
-        }
+        if (!takeFolder(target_)) return false;
         targetFolders_.emplace(fs::path(), target_);
+        return true;
+    }
+
+    // Makes a folder of the backup, or takes the one there, and removes the
+    // temporary files that killed copies left in it. Another backup running
+    // at the same time may have made it a moment before: no failure.
+    bool takeFolder(const fs::path& folder) {
+        std::error_code ec;
+        if (!fs::create_directory(folder, ec) && ec) {
+            const auto reason =
+                ec == std::errc::file_exists ? std::string("un fichier porte ce nom") : frenchReason(ec);
+            report_.errors.push_back("impossible de créer le dossier " + utf8InQuotes(backupName(folder)) + " : " +
+                                     reason);
+            return false;
+        }
+        removeLeftoverTemporaries(folder);
         return true;
     }
 
@@ -259,39 +286,40 @@ private:
 
     void makeFolder(const fs::path& relative, const Placement& placement) {
         const auto folder = targetFolders_.at(relative.parent_path()) / placement.name;
-        std::error_code ec;
-        if (placement.existing && !fs::is_directory(folder, ec)) {
-            report_.errors.push_back("impossible de créer le dossier " + utf8InQuotes(backupName(folder)) +
-                                     " : un fichier porte ce nom");
-            return;
-        }
-        if (!placement.existing && !fs::create_directory(folder, ec) && ec) {
-            report_.errors.push_back("impossible de créer le dossier " + utf8InQuotes(backupName(folder)) + " : " +
-                                     frenchReason(ec));
-            return;
-        }
-        targetFolders_.emplace(relative, folder);
+        if (takeFolder(folder)) targetFolders_.emplace(relative, folder);
     }
 
     void copyFile(const fs::path& relative, const Placement& placement) {
         const auto target = targetFolders_.at(relative.parent_path()) / placement.name;
+        if (placement.existing) return replaceFile(relative, target);
+        const auto failure = copyWhole(source_ / relative, target, false);
+        // Another backup running at the same time may have copied the file
+        // since the listing: it is then in the backup like any other.
         std::error_code ec;
-        if (placement.existing) {
-            if (fs::is_directory(target, ec)) {
-                report_.errors.push_back("impossible de copier " + utf8InQuotes(sourceName(relative)) + " : " +
-                                         utf8InQuotes(backupName(target)) + " est un dossier");
-                return;
-            }
-            if (!overwrite_) {
-                report_.keptFiles.push_back(windowsName(target.lexically_relative(target_)));
-                return;
-            }
-        }
-        if (const auto failure = copyWhole(source_ / relative, target, placement.existing)) {
-            report_.errors.push_back("impossible de copier " + utf8InQuotes(sourceName(relative)) + " : " + *failure);
+        if (failure && fs::is_regular_file(fs::symlink_status(target, ec))) return replaceFile(relative, target);
+        countCopy(relative, failure);
+    }
+
+    void replaceFile(const fs::path& relative, const fs::path& target) {
+        std::error_code ec;
+        if (fs::is_directory(target, ec)) {
+            report_.errors.push_back("impossible de copier " + utf8InQuotes(sourceName(relative)) + " : " +
+                                     utf8InQuotes(backupName(target)) + " est un dossier");
             return;
         }
-        if (!report_.cancelled) ++report_.filesCopied;
+        if (!overwrite_) {
+            report_.keptFiles.push_back(windowsName(target.lexically_relative(target_)));
+            return;
+        }
+        countCopy(relative, copyWhole(source_ / relative, target, true));
+    }
+
+    void countCopy(const fs::path& relative, const std::optional<std::string>& failure) {
+        if (failure) {
+            report_.errors.push_back("impossible de copier " + utf8InQuotes(sourceName(relative)) + " : " + *failure);
+        } else if (!report_.cancelled) {
+            ++report_.filesCopied;
+        }
     }
 
     // The store's safe write, without its flush: the source stays on the
@@ -319,10 +347,12 @@ private:
         }
         std::error_code ec;
         fs::permissions(temporary, fs::status(from, ec).permissions(), ec);
-        // The backup keeps the original's date, so copies can be told apart.
         const auto date = fs::last_write_time(from, ec);
-        if (!ec) fs::last_write_time(temporary, date, ec);
         if (auto committed = write.value().commit(); !committed) return committed.message();
+        // The backup keeps the original's date, so copies can be told apart.
+        // Given once the copy has its name: a temporary file dated when it
+        // was last written is known as the leftover of a killed copy.
+        if (!ec) fs::last_write_time(to, date, ec);
         return std::nullopt;
     }
 
@@ -405,6 +435,7 @@ CopyReport copyFolder(const ServerStore& store, std::string_view source, std::st
                                     : "le dossier " + utf8InQuotes(report.source) + " est introuvable");
         return report;
     }
+    reportOtherSpellings(store, sourceFolder, report);
     TreeCopy(sourceFolder, backupFolder, overwrite, control, scope, report).run();
     return report;
 }

@@ -17,6 +17,9 @@ int main(int argc, char* argv[]) {
                                                   vorkan::platform::isTerminal(stderr));
         });
     }
+    if (!vorkan::ui::screenExpected(argc, argv)) {
+        return vorkan::ui::sayNoScreen(std::cerr, "VorkanEditeur", "--sauvegarde", "sauvegarde les données du serveur");
+    }
     QApplication application(argc, argv);
     vorkan::ui::setUpApplication(application);
     vorkan::ServerStore store(vorkan::ui::programFolder());

@@ -20,6 +20,9 @@ int main(int argc, char* argv[]) {
             return vorkan::offline::check::runCommandLine(arguments, folder, std::cout, std::cerr);
         });
     }
+    if (!vorkan::ui::screenExpected(argc, argv)) {
+        return vorkan::ui::sayNoScreen(std::cerr, "VorkanEditeur.dat", "--verifier", "vérifie les données du serveur");
+    }
     QApplication application(argc, argv);
     vorkan::ui::setUpApplication(application);
 

@@ -24,5 +24,11 @@ TEST(SystemReason, OthersKeepTheSystemsText) {
     EXPECT_EQ(frenchReason(rare), rare.message());
 }
 
+// A failure reported without an error code must not read as a success.
+TEST(SystemReason, NoErrorCodeIsNoSuccess) {
+    EXPECT_EQ(frenchReason(std::error_code()), "le système n'a pas donné de raison");
+    EXPECT_EQ(frenchReason(std::error_code(0, std::system_category())), "le système n'a pas donné de raison");
+}
+
 }  // namespace
 }  // namespace vorkan

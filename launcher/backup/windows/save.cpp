@@ -40,7 +40,8 @@ save::save(ServerStore& store, QWidget* parent) : QWidget(parent), ui_(std::make
         connect(button, &QPushButton::clicked, this, [this, &folder] { backupFolder(folder); });
     }
     ui_->bkupAll->setToolTip(QStringLiteral("Copie tout ce qui précède, chaque dossier dans sa sauvegarde"));
-    ui_->lblDestination->setToolTip(ui::plainToolTip(ui::toQString(ServerStore::displayName(store_.root()))));
+    // The folder as the disk spells it, which Windows-1252 may not hold.
+    ui_->lblDestination->setToolTip(ui::plainToolTip(QString::fromStdU16String(store_.root().u16string())));
     connect(ui_->bkupAll, &QPushButton::clicked, this, &save::backupAll);
     connect(ui_->chkOverwriteFiles, &QCheckBox::toggled, this, &save::overwriteToggled);
 }

@@ -34,9 +34,9 @@ public:
     explicit Program(const TempServer& server) {
         const fs::path built(VORKAN_LAUNCHER_PROGRAM);
         const auto program = server.root() / built.filename();
-        // Linked where the system allows it, as the program is big.
+        // Linked where the system allows it, as the program is big; once per server.
         std::error_code linkError;
-        fs::create_hard_link(built, program, linkError);
+        if (!fs::exists(program)) fs::create_hard_link(built, program, linkError);
         if (linkError) fs::copy_file(built, program);
         process_.setProgram(QString::fromStdU16String(program.u16string()));
         // Elsewhere than the server folder, as under a task scheduler.
@@ -65,6 +65,14 @@ public:
     }
 
     qint64 processId() const { return process_.processId(); }
+
+    // Waits for the end of a program killed with no chance to tidy up.
+    void waitForKilled() {
+        EXPECT_TRUE(process_.waitForFinished(120000));
+        EXPECT_EQ(process_.exitStatus(), QProcess::CrashExit);
+    }
+
+    void writeOutputTo(const char* file) { process_.setStandardOutputFile(QString::fromUtf8(file)); }
 
     Ended finish() {
         EXPECT_TRUE(process_.waitForFinished(120000));
@@ -150,6 +158,45 @@ TEST(BackupProgram, SaysWhatWasNotCopiedAndWhy) {
     EXPECT_EQ(server.read("SaveItems/item1.dat"), "ancien");
     EXPECT_EQ(server.read("SaveItems/item2.dat"), "neuf");
 }
+
+#ifndef _WIN32
+// "Items" names two folders where letter case tells names apart: the one
+// left out is named and the run is not complete. Names outside Windows-1252
+// are printed as the disk spells them.
+TEST(BackupProgram, AFolderLeftOutForItsCaseIsNamed) {
+    TempServer server;
+    server.write("ITEMS/Item1.dat", "épée");
+    server.write("items/Item5.dat", "arc");
+    server.makeFolder("ITEMS/Подвалы€");
+    fs::create_symlink("nulle-part", server.root() / "ITEMS" / "Подвалы€" / "lien");
+    const auto ended = run(server, {"--sauvegarde", "Items"});
+    EXPECT_EQ(ended.exitCode, 1) << ended.err;
+    EXPECT_EQ(ended.out,
+              "La sauvegarde n'est pas complète.\n\n"
+              "Sauvegarde partielle : Items (1 fichier copié, 2 éléments non copiés).\n\n"
+              "La sauvegarde de « ITEMS » dans « SaveItems » n'est pas complète :\n"
+              "- le dossier « items » n'a pas été copié : seul « ITEMS » est sauvegardé dans « SaveItems », leurs "
+              "noms ne diffèrent que par les majuscules\n"
+              "- « ITEMS\\Подвалы€\\lien » n'a pas été copié : le lien symbolique mène à un élément introuvable\n");
+    EXPECT_EQ(readTree(server.root() / "SaveItems"), (Tree{{"Item1.dat", "épée"}, {"Подвалы€/", ""}}));
+}
+
+// A scheduler that logs to a full disk must hear that the report is lost.
+TEST(BackupProgram, AReportThatCouldNotBeWrittenIsAFailure) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    TempServer server;
+    writeServer(server);
+    Program program(server);
+    program.writeOutputTo("/dev/full");
+    program.start({"--sauvegarde", "Items"});
+    const auto ended = program.finish();
+    EXPECT_EQ(ended.exitCode, 1);
+    EXPECT_TRUE(ended.err.ends_with(
+        "Le bilan de la sauvegarde n'a pas pu être écrit sur la sortie standard : le disque est plein.\n"))
+        << ended.err;
+    EXPECT_TRUE(server.exists("SaveItems/data.txt"));
+}
+#endif
 
 using vorkan::test::operator<<;  // cases print as their `what`
 
@@ -247,6 +294,32 @@ TEST_P(BackupProgramStop, StopsLeavingNoHalfWrittenCopy) {
 
 INSTANTIATE_TEST_SUITE_P(BackupProgram, BackupProgramStop,
                          ::testing::Values(SignalCase{"Ctrl_C", SIGINT}, SignalCase{"SIGTERM", SIGTERM}), CaseName());
+
+// Killed in a big file, as a scheduler's time limit kills a task, the backup
+// leaves its copy under a temporary name; the next night's removes it.
+TEST(BackupProgram, TheNextBackupRemovesWhatAKilledOneLeft) {
+    TempServer server;
+    server.write("maps/a.dat", "x");
+    server.write("maps/big.dat", "");
+    fs::resize_file(server.root() / "maps" / "big.dat", std::uintmax_t{1} << 30);
+    Program killed(server);
+    killed.start({"--sauvegarde", "Maps"});
+    ASSERT_TRUE(killed.waitForProgress(", 1 / 2 fichiers\n"));
+    ::kill(static_cast<pid_t>(killed.processId()), SIGKILL);
+    killed.waitForKilled();
+    const auto leftOver = namesIn(server.root() / "SaveMaps");
+    ASSERT_EQ(leftOver.size(), 2u);
+    const auto leftover = server.root() / "SaveMaps" / *leftOver.begin();
+    ASSERT_TRUE(leftover.filename().string().starts_with(".big.dat.")) << leftover;
+    fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(24));
+
+    server.write("maps/big.dat", "petit désormais");
+    const auto ended = run(server, {"--sauvegarde", "Maps"});
+    EXPECT_EQ(ended.exitCode, 0) << ended.out;
+    EXPECT_EQ(ended.out, "Les Maps ont bien été sauvegardées!\n\nSauvegarde complète : Maps.\n");
+    EXPECT_EQ(namesIn(server.root() / "SaveMaps"), (std::set<std::string>{"a.dat", "big.dat"}));
+    EXPECT_EQ(server.read("SaveMaps/big.dat"), "petit désormais");
+}
 #endif
 
 }  // namespace

@@ -376,6 +376,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "Pas de sauvegarde : Shops.\n\n"
                    "La sauvegarde de « Shops » dans « SaveShops » n'est pas complète :\n"
                    "- le dossier « Shops » est introuvable"},
+        // Every file counted is there, yet the folder is not whole: the count says what is missing.
+        ReportCase{"every file copied but a link left out",
+                   {{[] {
+                        auto items = resultOf("bkupItems");
+                        items.report.filesCopied = items.report.filesToCopy = 17;
+                        items.report.notCopied = {
+                            "« Items\\armes » n'a pas été copié : c'est un lien vers un "
+                            "dossier, qui n'est pas suivi"};
+                        return items;
+                    }()},
+                    {},
+                    false},
+                   false,
+                   "La sauvegarde n'est pas complète.\n\n"
+                   "Sauvegarde partielle : Items (17 fichiers copiés, 1 élément non copié).\n\n"
+                   "La sauvegarde de « Items » dans « SaveItems » n'est pas complète :\n"
+                   "- « Items\\armes » n'a pas été copié : c'est un lien vers un dossier, qui n'est pas suivi"},
         // Stopped in its first file, a folder holds nothing new: it is not saved in part.
         ReportCase{"stopped",
                    {{resultOf("bkupItems"), cutShort("bkupMaps", 0, 3)}, {&folderOf("bkupNPC")}, true},

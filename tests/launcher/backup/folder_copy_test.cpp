@@ -209,6 +209,20 @@ TEST(FolderCopy, LinksAndSpecialFilesAreNamedWithTheReasonTheyAreNotCopied) {
     EXPECT_EQ(readTree(server.root() / "SaveNpc"), (Tree{{"npc1.dat", "loup"}}));
 }
 
+// Where letter case tells names apart, "Items" may name two folders: the
+// one left out is said, and the backup is not complete.
+TEST(FolderCopy, AFolderNamedLikeTheSourceInAnotherCaseIsSaidToBeLeftOut) {
+    TempServer server;
+    server.write("ITEMS/Item1.dat", "épée");
+    server.write("items/Item5.dat", "arc");
+    const auto report = copyFolder(server.store(), "Items", "SaveItems", true);
+    EXPECT_FALSE(report.complete());
+    EXPECT_EQ(report.notCopied, std::vector<std::string>{"le dossier « items » n'a pas été copié : seul « ITEMS » est "
+                                                         "sauvegardé dans « SaveItems », leurs noms ne diffèrent que "
+                                                         "par les majuscules"});
+    EXPECT_EQ(readTree(server.root() / "SaveItems"), (Tree{{"Item1.dat", "épée"}}));
+}
+
 // A small file system of its own stands for a full disk; mounting it needs
 // the rights that the tests have when run as root.
 class FullDisk {
@@ -258,6 +272,44 @@ TEST(FolderCopy, TheStoresTemporaryFilesAreNotCopied) {
     EXPECT_EQ(
         readTree(server.root() / "SaveNpc"),
         (Tree{{".notes", "gardé"}, {".npc3.dat.tmp", "pas un fichier temporaire du programme"}, {"npc1.dat", "loup"}}));
+}
+
+// A backup killed in a file leaves it under a temporary name; the next one
+// removes it, in every folder it copies into, but not one that another
+// backup running at the same time may be filling.
+TEST(FolderCopy, TemporaryFilesOfKilledCopiesAreRemovedFromTheBackup) {
+    TempServer server;
+    writeTree(server, "maps", {{"map1.dat", "carte"}, {"zone/map2.dat", "zone"}});
+    writeTree(server, "SaveMaps",
+              {{".map1.dat.1f2e3d4c5b6a7980.tmp", "tué"},
+               {"zone/.big.dat.ab.tmp", "tué"},
+               {".map9.dat.cd.tmp", "en cours"},
+               {".notes", "gardé"}});
+    const auto killed = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* leftover : {".map1.dat.1f2e3d4c5b6a7980.tmp", "zone/.big.dat.ab.tmp"}) {
+        std::filesystem::last_write_time(server.root() / "SaveMaps" / leftover, killed);
+    }
+    ASSERT_TRUE(copyFolder(server.store(), "maps", "SaveMaps", true).complete());
+    EXPECT_EQ(readTree(server.root() / "SaveMaps"), (Tree{{".map9.dat.cd.tmp", "en cours"},
+                                                          {".notes", "gardé"},
+                                                          {"map1.dat", "carte"},
+                                                          {"zone/", ""},
+                                                          {"zone/map2.dat", "zone"}}));
+}
+
+// Two backups at once: a file that the other one copied after this one
+// listed the backup is no failure.
+TEST(FolderCopy, AFileAnotherBackupCopiedMeanwhileIsNoFailure) {
+    TempServer server;
+    writeTree(server, "Scripts", {{"a.txt", "a"}, {"b.txt", "b"}});
+    CopyControl control;
+    control.progress = [&](const CopyProgress& progress) {
+        if (progress.filesDone == 1) server.write("SaveScripts/b.txt", "b");
+    };
+    const auto report = copyFolder(server.store(), "Scripts", "SaveScripts", true, control);
+    EXPECT_EQ(report.errors, std::vector<std::string>{});
+    EXPECT_TRUE(report.complete());
+    EXPECT_EQ(readTree(server.root() / "SaveScripts"), (Tree{{"a.txt", "a"}, {"b.txt", "b"}}));
 }
 
 TEST(FolderCopy, ServerFilesAreNamedRelativeToTheServerFolder) {

@@ -62,6 +62,16 @@ TEST_F(SaveWindow, OpensReadyWithOverwriteTicked) {
     EXPECT_TRUE(button("bkupConfig")->toolTip().endsWith("dans « SaveConfig »"));
 }
 
+// Where the copies go, named as the disk spells it, even outside Windows-1252.
+TEST(SaveWindowFolder, IsNamedAsTheDiskSpellsIt) {
+    test::TempServer server;
+    server.makeFolder("Подвалы€");
+    ServerStore store(server.root() / std::filesystem::path(u8"Подвалы€"));
+    save window(store);
+    const auto toolTip = test::control<QLabel>(&window, "lblDestination")->toolTip();
+    EXPECT_TRUE(toolTip.contains(QStringLiteral("Подвалы€"))) << toolTip.toStdString();
+}
+
 TEST_F(SaveWindow, EachButtonSavesItsFolderAndSaysItsMessage) {
     ASSERT_TRUE(demo::writeDemoServer(server.store()).ok());
     // Source folders as the demo server spells them on the disk.
