@@ -9,6 +9,7 @@
 #include "offline/data/windows/offline_context.h"
 #include "offline/data/windows/sheet_drawing.h"
 #include "ui/message_service.h"
+#include "ui/plain_text.h"
 #include "ui/text.h"
 #include "ui/windows.h"
 
@@ -36,6 +37,7 @@ frmEditShop::frmEditShop(OfflineContext& context, std::int32_t number, QWidget* 
       context_(context),
       number_(number),
       ui_(std::make_unique<Ui::frmEditShop>()),
+      startsNew_(!fileSeen<ShopRecord>(context.data(), number)),
       edit_(storedShop()),
       closing_(this, context,
                QStringLiteral("Les modifications de ce magasin ne sont pas sauvegardées. Fermer l'éditeur sans les "
@@ -69,6 +71,9 @@ frmEditShop::frmEditShop(OfflineContext& context, std::int32_t number, QWidget* 
 frmEditShop::~frmEditShop() = default;
 
 const ShopRecord& frmEditShop::storedShop() const {
+    // A shop without a file starts blank, not as the missing shops' name.
+    static const auto kNewShop = blankRecord<ShopRecord>();
+    if (startsNew_) return kNewShop;
     return recordOrBlank(recordsOf<ShopRecord>(context_.data()), number_);
 }
 
@@ -124,6 +129,7 @@ void frmEditShop::showItem(QLabel* name, QLabel* icon, std::int32_t item) {
         drawItemIcon(icon, context_.sheet(SheetFile::Items), record->Pic);
     } else {
         icon->clear();
+        icon->setToolTip(QString());
     }
 }
 
@@ -140,15 +146,20 @@ void frmEditShop::userTyped(SlotField field, const QString& text) {
 void frmEditShop::redrawGrid() {
     records::ShopShelf shelf;
     for (std::size_t i = 0; i < shelf.Slots.size(); ++i) shelf.Slots[i] = slots_.slotOf(storedShop(), {shelf_, i});
-    const auto icons = shelfIcons(shelf, recordsOf<records::ItemRecord>(context_.data()));
+    const auto& items = recordsOf<records::ItemRecord>(context_.data());
+    const auto icons = shelfIcons(shelf, items);
+    const auto& sheet = context_.sheet(SheetFile::Items);
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        if (icons[i] == drawn_[i]) continue;
-        if (icons[i]) {
-            drawItemIcon(cells_[i], context_.sheet(SheetFile::Items), *icons[i]);
-        } else {
-            cells_[i]->clear();
+        if (icons[i] != drawn_[i]) {
+            if (icons[i]) {
+                drawItemIcon(cells_[i], sheet, *icons[i]);
+            } else {
+                cells_[i]->clear();
+            }
+            drawn_[i] = icons[i];
         }
-        drawn_[i] = icons[i];
+        cells_[i]->setToolTip(
+            ui::plainToolTip(ui::fromUtf8(slotToolTip(shelf.Slots[i], items, sheet.width(), sheet.height()))));
     }
 }
 
