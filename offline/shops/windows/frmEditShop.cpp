@@ -60,6 +60,8 @@ frmEditShop::frmEditShop(OfflineContext& context, std::int32_t number, QWidget* 
     }
     ui_->tabShop->setCurrentIndex(0);
     connect(ui_->tabShop, &QTabWidget::currentChanged, this, &frmEditShop::changeShelf);
+    // The frame stands over the cell it selects: the cell keeps its tooltip and clicks.
+    ui_->shpSelect->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui_->shpSelect->hide();
     showSlot();
     redrawGrid();
@@ -85,6 +87,8 @@ std::optional<SlotAddress> frmEditShop::selectedAddress() const {
 void frmEditShop::changeShelf(int tab) {
     shelf_ = static_cast<std::size_t>(tab);
     selected_.reset();
+    // The frame stands over the cell it selects: the cell keeps its tooltip and clicks.
+    ui_->shpSelect->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui_->shpSelect->hide();
     showSlot();
     redrawGrid();

@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include "offline/data/sheet_cells.h"
 #include "offline/offline_fixture.h"
@@ -94,6 +96,8 @@ TEST_F(ShopBrowser, TheGridShowsTheItemsEachSlotObtains) {
 TEST_F(ShopBrowser, ClickingAnEmptyCellShowsWhatTheSlotGives) {
     click(1);
     EXPECT_EQ(browser->selectedSlot(), 2);
+    // The frame around the selected cell lets the cell's tooltip and clicks through.
+    EXPECT_EQ(browser->childAt(browser->mapFromGlobal(cell(1)->mapToGlobal(cell(1)->rect().center()))), cell(1));
     EXPECT_EQ(text("lblNomObjet_0"), "Epee                ");
     EXPECT_EQ(text("lblQuantite_0"), "20");
     EXPECT_EQ(shown(66), icon(4));
@@ -159,6 +163,19 @@ TEST_F(ShopBrowser, EachCellsTooltipNamesItsItemsAndQuantities) {
     vorkan::test::control<QTabWidget>(browser, "tabShop")->setCurrentIndex(static_cast<int>(kOthers));
     EXPECT_EQ(tip(0),
               QStringLiteral("Objet reçu : n° 5 « Epee », quantité 1\nObjet donné : n° 7 « Bouclier », quantité 1"));
+}
+
+// The cells are black: their tooltips are not, and so stay readable.
+TEST_F(ShopBrowser, ACellsTooltipIsNotBlackLikeTheCell) {
+    QToolTip::showText(cell(0)->mapToGlobal(QPoint(4, 4)), cell(0)->toolTip(), cell(0));
+    QWidget* shown = nullptr;
+    for (auto* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "qtooltip_label" && widget->isVisible()) shown = widget;
+    }
+    ASSERT_TRUE(shown);
+    const auto picture = shown->grab().toImage();
+    EXPECT_NE(picture.pixelColor(picture.width() / 2, 2), QColor(Qt::black));
+    QToolTip::hideText();
 }
 
 // The fixture's item sheet holds icons 0 to 11: icon 40 is a warning sign
