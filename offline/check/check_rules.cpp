@@ -47,12 +47,13 @@ std::string countText() {
 }
 
 template <class Record>
-void addProblem(DataProblems& problems, std::int32_t n, const Record& record, Severity severity, std::string text) {
-    problems.push_back({KindTraits<Record>::kind, n, shownName(record.Nom.view()), severity, std::move(text)});
+void addProblem(DataProblems& problems, std::int32_t n, const Record& record, Severity severity, std::string text,
+                std::optional<SlotAddress> slot = std::nullopt) {
+    problems.push_back({KindTraits<Record>::kind, n, shownName(record.Nom.view()), severity, std::move(text), slot});
 }
 
 void addGeneral(DataProblems& problems, std::optional<RecordKind> kind, Severity severity, std::string text) {
-    problems.push_back({kind, 0, {}, severity, std::move(text)});
+    problems.push_back({kind, 0, {}, severity, std::move(text), std::nullopt});
 }
 
 template <class Record>
@@ -110,9 +111,10 @@ std::optional<Verdict> classVerdict(const CheckInput& input, std::int64_t classN
 // "l'objet lâché n°3 (900) n'existe pas (MAX_ITEMS = 500)".
 template <class Record>
 void addVerdict(DataProblems& problems, std::int32_t n, const Record& record, std::string_view what, std::int64_t value,
-                const std::optional<Verdict>& verdict) {
+                const std::optional<Verdict>& verdict, std::optional<SlotAddress> slot = std::nullopt) {
     if (!verdict) return;
-    addProblem(problems, n, record, verdict->severity, std::string(what) + " (" + number(value) + ") " + verdict->text);
+    addProblem(problems, n, record, verdict->severity, std::string(what) + " (" + number(value) + ") " + verdict->text,
+               slot);
 }
 
 // --- Record files ---------------------------------------------------------
@@ -182,7 +184,8 @@ void checkRecordFiles(const CheckInput& input, DataProblems& problems) {
              first,
              {},
              Severity::Warning,
-             filesText<Record>(first, last) + (first == last ? " est absent" : " sont absents") + countIs});
+             filesText<Record>(first, last) + (first == last ? " est absent" : " sont absents") + countIs,
+             std::nullopt});
     });
     std::vector<std::int32_t> beyond;
     for (const auto n : files.numbers) {
@@ -195,7 +198,8 @@ void checkRecordFiles(const CheckInput& input, DataProblems& problems) {
                             Severity::Warning,
                             filesText<Record>(first, last) + " dépasse" + (first == last ? "" : "nt") + " " +
                                 countText<Record>() + " = " + number(count) + " : jamais chargé" +
-                                (first == last ? "" : "s")});
+                                (first == last ? "" : "s"),
+                            std::nullopt});
     });
 }
 
@@ -280,19 +284,21 @@ void checkShopItems(const CheckInput& input, DataProblems& problems) {
                 const auto where =
                     " du rayon " + utf8InQuotes(kShelfNames[k]) + ", case " + number(static_cast<std::int64_t>(s) + 1);
                 const auto& slot = slots[s];
+                const SlotAddress at{k, s};
                 const std::pair<std::string, std::pair<std::int32_t, std::int32_t>> sides[] = {
                     {"donné", {slot.ObjetDonne, slot.QuantiteDonnee}}, {"reçu", {slot.ObjetRecu, slot.QuantiteRecue}}};
                 for (const auto& [side, values] : sides) {
                     const auto [item, quantity] = values;
                     if (item != 0) {
                         addVerdict(problems, n, shop, "l'objet " + side + where, item,
-                                   referenceVerdict<ItemRecord>(input, item));
+                                   referenceVerdict<ItemRecord>(input, item), at);
                     }
                     if (quantity < 0 || (item != 0 && quantity == 0)) {
                         addProblem(problems, n, shop, Severity::Warning,
                                    "la quantité " + (side == "donné" ? std::string("donnée") : std::string("reçue")) +
                                        where + " (" + number(quantity) + ") " +
-                                       (quantity < 0 ? "est négative" : "est nulle pour un objet"));
+                                       (quantity < 0 ? "est négative" : "est nulle pour un objet"),
+                                   at);
                     }
                 }
             }
@@ -314,7 +320,7 @@ void checkSpellClasses(const CheckInput& input, DataProblems& problems) {
 // --- Pictures and sounds --------------------------------------------------
 
 bool inside(const SheetCell& cell, const SheetSize& sheet) {
-    return cell.x >= 0 && cell.y >= 0 && cell.x + cell.width <= sheet.width && cell.y + cell.height <= sheet.height;
+    return cellOnSheet(cell, sheet.width, sheet.height);
 }
 
 std::string sheetText(const SheetFacts& sheet) {

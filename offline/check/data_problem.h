@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "offline/data/record_kinds.h"
+#include "offline/shops/shop_grid.h"
 
 namespace vorkan::offline::check {
 
@@ -23,6 +24,8 @@ struct DataProblem {
     std::string name;         // the record's name, UTF-8, without padding; empty when blank
     Severity severity = Severity::Error;
     std::string text;  // UTF-8: "l'objet lâché n°3 (900) n'existe pas (MAX_ITEMS = 500)"
+    // The shop's trade slot the text names, so that opening the line shows it.
+    std::optional<SlotAddress> slot;
 
     // "NPC 12 « Ermite »", "Objet 17"; for record 0 the group's caption.
     std::string subject() const;

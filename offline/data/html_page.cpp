@@ -1,7 +1,9 @@
 #include "offline/data/html_page.h"
 
+#include <algorithm>
 #include <array>
 
+#include "offline/data/record_text.h"
 #include "store/cp1252.h"
 
 namespace vorkan::offline {
@@ -24,6 +26,12 @@ std::string escapeHtml(std::string_view text) {
         }
     }
     return escaped;
+}
+
+std::string pageText(std::string_view stored) {
+    std::string text(shownBytes(stored));
+    std::replace_if(text.begin(), text.end(), isControlByte, ' ');
+    return text;
 }
 
 HtmlPage::HtmlPage(std::string_view titleUtf8) {
@@ -73,7 +81,7 @@ void HtmlPage::cell(const std::vector<std::string>& lines) {
     text_ += "<td>";
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) text_ += "<br>";
-        text_ += escapeHtml(lines[i]);
+        text_ += escapeHtml(pageText(lines[i]));
     }
     text_ += "</td>";
     text_ += kLineEnd;

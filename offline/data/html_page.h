@@ -1,7 +1,8 @@
 #pragma once
 // The exported web pages' common frame: the head with its character set and
 // style, tables with a caption and one row per record, and the end. Text is
-// Windows-1252 with CR LF line ends; every cell is escaped for HTML.
+// Windows-1252 with CR LF line ends; every cell is escaped for HTML and holds
+// no control character.
 #include <functional>
 #include <span>
 #include <string>
@@ -14,6 +15,11 @@ namespace vorkan::offline {
 
 // `&`, `<`, `>` and `"` as character references; other bytes unchanged.
 std::string escapeHtml(std::string_view text);
+
+// A record text (Windows-1252) as a page cell shows it: up to its first NUL,
+// as the windows show it, with every other control character (a tab or a
+// line break kept in a file) as a space, so that the page stays plain text.
+std::string pageText(std::string_view stored);
 
 // One column of a table: its heading (UTF-8) and the lines of its cell
 // (Windows-1252), written one after the other with a line break between.

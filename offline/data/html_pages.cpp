@@ -5,11 +5,11 @@ namespace {
 
 constexpr std::string_view kFolder = "HTML";
 
+}  // namespace
+
 std::string pagePath(std::int32_t number, std::string_view series) {
     return std::string(kFolder) + "\\" + pageFileName(number, series);
 }
-
-}  // namespace
 
 std::string pageFileName(std::int32_t number, std::string_view series) {
     return std::string(series) + "-" + std::to_string(number) + ".html";

@@ -18,6 +18,9 @@ inline constexpr std::string_view kSpellPages = "sorts";
 // "objets-<n>.html"
 std::string pageFileName(std::int32_t number, std::string_view series = kItemPages);
 
+// "HTML\objets-<n>.html": the page's name relative to the server folder.
+std::string pagePath(std::int32_t number, std::string_view series = kItemPages);
+
 // The first number from 0 whose page name is free: a folder or a hidden file
 // of that name counts as taken, in any letter case.
 std::int32_t nextPageNumber(const ServerStore& store, std::string_view series = kItemPages);

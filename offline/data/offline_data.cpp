@@ -1,6 +1,8 @@
 #include "offline/data/offline_data.h"
 
 #include "offline/data/list_lines.h"
+#include "offline/data/record_loading.h"
+#include "store/spaces.h"
 
 namespace vorkan::offline {
 
@@ -24,6 +26,13 @@ RecordRows recordRowsOf(const OfflineData& data, RecordKind kind, std::string_vi
         }
         return RecordRows(listLines(records, count), names, filter);
     });
+}
+
+std::string listingStatus(RecordKind kind, std::size_t shown, std::int32_t count, std::string_view filter) {
+    auto text = progressText(textsOf(kind).listing, static_cast<std::int32_t>(shown), count);
+    filter = trimSpaces(filter);
+    if (!filter.empty()) text += " (filtre « " + std::string(filter) + " »)";
+    return text;
 }
 
 }  // namespace vorkan::offline

@@ -9,6 +9,7 @@
 #include "offline/data/record_kinds.h"
 #include "offline/data/record_rows.h"
 #include "offline/data/record_table.h"
+#include "offline/data/record_text.h"
 #include "offline/data/startup_settings.h"
 #include "offline/records/record_file.h"
 #include "offline/records/records.h"
@@ -94,6 +95,33 @@ inline std::int32_t countOf(const OfflineData& data, RecordKind kind) {
     return data.settings.counts[kind];
 }
 
+// Whether record `number`'s file was read, or written by this program, when
+// last seen. A record without one is new to the server, whatever its entry
+// holds meanwhile (the missing records' name, drops edited in memory).
+template <class Record>
+bool fileSeen(const OfflineData& data, std::int64_t number) {
+    const auto& onDisk = fingerprintsOf<Record>(data);
+    return number >= 0 && static_cast<std::uint64_t>(number) < onDisk.size() &&
+           onDisk[static_cast<std::size_t>(number)].present;
+}
+
+// Whether record `number` is one the server has: its file was seen and its
+// name shows something (spaces, or a NUL byte first, show nothing).
+template <class Record>
+bool recordExists(const OfflineData& data, std::int64_t number) {
+    const auto* record = recordAt(recordsOf<Record>(data), number);
+    return record && fileSeen<Record>(data, number) && !editableBytes(record->Nom.view()).empty();
+}
+
+// What an editor starts from for a record that is new to the server: every
+// number 0 and every text blank, as the format pads it.
+template <class Record>
+Record blankRecord() {
+    Record record{};
+    records::padUnreadTexts(record);
+    return record;
+}
+
 // The item numbered `number`, or nothing outside 0 to the item count, and its name.
 inline const records::ItemRecord* itemAt(const OfflineData& data, std::int64_t number) {
     return recordAt(recordsOf<records::ItemRecord>(data), number);
@@ -104,5 +132,10 @@ inline std::string_view itemName(const OfflineData& data, std::int64_t number) {
 
 // The list rows of records 1 to the kind's count, those the filter keeps.
 RecordRows recordRowsOf(const OfflineData& data, RecordKind kind, std::string_view filter = {});
+
+// The status line once a list of the kind shows `shown` rows of `count`
+// (UTF-8): "Liste des objets : 24/24", and under a filter (UTF-8) the rows
+// it keeps, "Liste des objets : 3/24 (filtre « épée »)".
+std::string listingStatus(RecordKind kind, std::size_t shown, std::int32_t count, std::string_view filter);
 
 }  // namespace vorkan::offline

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "offline/data/sheet_checks.h"
@@ -36,7 +35,7 @@ struct KindTraits<records::ItemRecord> {
     using File = records::RecordFile<Record>;
     static constexpr RecordKind kind = RecordKind::Items;
     static constexpr std::string_view countKey = "MAX_ITEMS";
-    static constexpr std::optional<std::string_view> missingName = "Item inexistant";
+    static constexpr std::string_view missingName = "Item inexistant";
     static constexpr KindTexts texts{"Lecture du nombre d'objet", "Objets chargés",
                                      "Chargement des objets : ", "Liste des objets mise à jour", "Liste des objets : "};
     // Caption of the record chooser when it lists this kind.
@@ -50,7 +49,7 @@ struct KindTraits<records::NpcRecord> {
     using File = records::RecordFile<Record>;
     static constexpr RecordKind kind = RecordKind::Npcs;
     static constexpr std::string_view countKey = "MAX_NPCS";
-    static constexpr std::optional<std::string_view> missingName = "NPC inexistant";
+    static constexpr std::string_view missingName = "NPC inexistant";
     static constexpr KindTexts texts{"Lecture du nombre de Npc", "Npc chargés",
                                      "Chargement des NPC : ", "Liste des NPC mise à jour", "Liste des npc : "};
     static constexpr std::string_view chooserCaption = "Editeur NPC - Tessar";
@@ -63,7 +62,7 @@ struct KindTraits<records::SpellRecord> {
     using File = records::RecordFile<Record>;
     static constexpr RecordKind kind = RecordKind::Spells;
     static constexpr std::string_view countKey = "MAX_SPELLS";
-    static constexpr std::optional<std::string_view> missingName = "Sort inexistant";
+    static constexpr std::string_view missingName = "Sort inexistant";
     static constexpr KindTexts texts{"Lecture du nombre de sorts", "Sorts chargés",
                                      "Chargement des sorts : ", "Liste des sorts mise à jour", "Liste des sorts : "};
     static constexpr std::string_view chooserCaption = "Editeur de sorts - Tessar";
@@ -76,8 +75,7 @@ struct KindTraits<records::ShopRecord> {
     using File = records::RecordFile<Record>;
     static constexpr RecordKind kind = RecordKind::Shops;
     static constexpr std::string_view countKey = "MAX_SHOPS";
-    // A missing shop file leaves its entry as it is.
-    static constexpr std::optional<std::string_view> missingName = std::nullopt;
+    static constexpr std::string_view missingName = "Magasin inexistant";
     static constexpr KindTexts texts{"Lecture du nombre de magasins", "Magasins chargés",
                                      "Chargement des magasins : ", "Liste des magasins mise à jour",
                                      "Liste des magasins : "};

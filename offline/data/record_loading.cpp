@@ -36,19 +36,15 @@ LoadReport loadRecords(const ServerStore& store, RecordTable<Record>& records, s
                 report.onDisk[static_cast<std::size_t>(n)] = read.value().fingerprint;
                 if (!read.value().shortFileNote.empty()) report.notices.push_back(read.value().shortFileNote);
             }
-        } else if constexpr (Kind::missingName.has_value()) {
+        } else if (records.holds(static_cast<std::size_t>(n))) {
             // A record read before keeps its other fields.
-            if (records.holds(static_cast<std::size_t>(n))) {
-                records.edit(static_cast<std::size_t>(n)).Nom.assign(*Kind::missingName);
-            }
+            records.edit(static_cast<std::size_t>(n)).Nom.assign(Kind::missingName);
         }
         observer.pause(n, count);
     }
-    if constexpr (Kind::missingName.has_value()) {
-        Record missing{};
-        missing.Nom.assign(*Kind::missingName);
-        records.setAbsent(missing);
-    }
+    Record missing{};
+    missing.Nom.assign(Kind::missingName);
+    records.setAbsent(missing);
     return report;
 }
 

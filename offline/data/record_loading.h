@@ -43,10 +43,10 @@ struct LoadReport {
 std::string noticesSummary(const std::vector<std::string>& notices);
 
 // Reads records 1 to `count` into `records`, which is grown when shorter. A
-// missing item, NPC or spell file names its entry ("Item inexistant", ...),
-// the other fields keeping what they held; a missing shop file leaves its
-// entry as it is. The folder is listed once for the whole load; each listed
-// file is opened by its name and only the record's bytes are read from it.
+// missing record file names its entry ("Item inexistant", ...), the other
+// fields keeping what they held. The folder is listed once for the whole
+// load; each listed file is opened by its name and only the record's bytes
+// are read from it.
 template <class Record>
 LoadReport loadRecords(const ServerStore& store, RecordTable<Record>& records, std::int32_t count,
                        LoadObserver& observer);

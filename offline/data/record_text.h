@@ -25,10 +25,19 @@ std::string_view shownBytes(const records::FixedText<N>& stored) {
 // box adds to the text itself.
 std::string_view editableBytes(std::string_view stored);
 
+// Whether a Windows-1252 byte is a control character: 0 to 31, 127, and the
+// five bytes the code page leaves undefined, which read as control characters.
+bool isControlByte(char byte);
+
 // The Windows-1252 bytes of a typed text (UTF-8), or a French message naming
 // the field (`fieldLabel`, UTF-8) and the first character that the server's
-// files cannot hold.
+// files cannot hold: one outside Windows-1252, or a control character (a
+// pasted line break or tab), which a one-line field cannot show.
 Result<std::string> typedBytes(std::string_view utf8, std::string_view fieldLabel);
+
+// What a text box of a field of `size` characters says when it cut what was
+// typed or pasted to that length (UTF-8), naming the field by `fieldLabel`.
+std::string cutTextMessage(std::string_view fieldLabel, std::size_t size);
 
 // The field's value for a typed text: converted, then cut to N bytes or
 // padded with spaces.

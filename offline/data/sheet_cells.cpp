@@ -22,6 +22,19 @@ SheetCell itemIconCell(std::int32_t icon) {
     return {column * kIconSize, row * kIconSize, kIconSize, kIconSize};
 }
 
+bool cellOnSheet(const SheetCell& cell, std::int64_t width, std::int64_t height) {
+    return cell.x >= 0 && cell.y >= 0 && cell.x + cell.width <= width && cell.y + cell.height <= height;
+}
+
+bool itemIconOnSheet(std::int32_t icon, std::int64_t width, std::int64_t height) {
+    return cellOnSheet(itemIconCell(icon), width, height);
+}
+
+std::string itemIconHint(std::int32_t icon, std::int64_t width, std::int64_t height) {
+    if (itemIconOnSheet(icon, width, height)) return {};
+    return "L'icône n° " + std::to_string(icon) + " est hors de la planche des objets : elle ne peut pas être montrée.";
+}
+
 SheetCell characterSpriteCell(std::int32_t sprite, std::int32_t spriteWidth, std::int32_t spriteHeight) {
     const std::int64_t height = spriteHeight;
     return {kShownColumn * spriteWidth, sprite * height - height + 32, spriteWidth, height};

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "offline/data/ini_number.h"
 #include "store/spaces.h"
 
 namespace vorkan::offline {
@@ -26,8 +25,7 @@ std::optional<std::int64_t> wholeNumber(std::string_view typed) {
 }  // namespace
 
 Result<std::int32_t> typedNumber(std::string_view typed, const NumberField& field) {
-    const auto value =
-        field.reading == NumberReading::Leading ? std::optional(iniNumberUnclamped(typed)) : wholeNumber(typed);
+    const auto value = wholeNumber(typed);
     if (!value || *value < field.minimum || *value > field.maximum) {
         return Result<std::int32_t>::failure("Le champ « " + std::string(field.label) +
                                              " » doit contenir un nombre entier de " + std::to_string(field.minimum) +

@@ -10,17 +10,9 @@
 
 namespace vorkan::offline {
 
-enum class NumberReading {
-    // The text is a whole number, spaces around it allowed.
-    Whole,
-    // The number at the start of the text, rounded, 0 when there is none, as
-    // INI numbers are read.
-    Leading,
-};
-
+// A box whose text must be a whole number, spaces around it allowed.
 struct NumberField {
     std::string_view label;  // UTF-8, the caption of the box
-    NumberReading reading = NumberReading::Whole;
     std::int32_t minimum = 0;
     std::int32_t maximum = std::numeric_limits<std::int32_t>::max();
     std::string_view hint = {};  // UTF-8, said after the range when a value is refused

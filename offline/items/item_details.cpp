@@ -11,7 +11,6 @@ using records::ItemRecord;
 
 namespace item_type = server::item_type;
 
-constexpr std::int32_t kNoClass = -1;
 constexpr std::int32_t kUnlimited = -1;
 constexpr std::int32_t kNoProjectile = 0;
 
@@ -45,7 +44,8 @@ void fillEquipment(ItemDetails& details, const ItemRecord& item, const ItemNames
         details.set(binding.control, fieldText(binding.field, item), value < 0 ? ValueColour::Red : ValueColour::Green);
     }
     details.setFields(kItemPlainNumbers, item);
-    details.set("lblClassReq", item.ClassReq == kNoClass ? bytes("Aucune") : shownName(names.className(item.ClassReq)));
+    details.set("lblClassReq",
+                item.ClassReq == kNoItemClass ? bytes("Aucune") : shownName(names.className(item.ClassReq)));
     details.setUtf8("lblAccessReq", records::accessName(item.AccessReq));
     details.setUtf8("lblBonusNom", bonusCaption(item.Type));
     details.set("lblDurabilite", item.Data1 == kUnlimited ? bytes("Infinie") : std::to_string(item.Data1));

@@ -14,6 +14,9 @@
 
 namespace vorkan::offline {
 
+// An item's `ClassReq` when any class may use it ("Aucune").
+inline constexpr std::int32_t kNoItemClass = -1;
+
 // The groups of the item browser besides "Informations".
 enum class ItemGroup { Requirements, Bonuses, Others, Script, Potion, Spell, Costume };
 inline constexpr std::size_t kItemGroupCount = 7;

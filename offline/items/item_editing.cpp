@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "offline/data/offline_data.h"
 #include "offline/data/record_names.h"
+#include "offline/items/item_details.h"
 #include "server/access_levels.h"
 #include "server/item_types.h"
 
@@ -31,7 +33,18 @@ std::vector<ListEntry> accessEntries() {
 }
 
 NumberField spellNumberField(std::int32_t spellCount) {
-    return {"Numéro du sort", NumberReading::Whole, 0, std::max(spellCount, 0)};
+    return {"Numéro du sort", 0, std::max(spellCount, 0)};
+}
+
+NumberField bonusField(std::int32_t type) {
+    const auto caption = bonusCaption(type);
+    return {caption.substr(0, caption.find(" :")), kIntMin, kIntMax};
+}
+
+records::ItemRecord newItem() {
+    auto item = blankRecord<records::ItemRecord>();
+    item.ClassReq = kNoItemClass;
+    return item;
 }
 
 }  // namespace vorkan::offline

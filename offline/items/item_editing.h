@@ -7,6 +7,7 @@
 
 #include "offline/data/list_entries.h"
 #include "offline/data/typed_number.h"
+#include "offline/records/records.h"
 
 namespace vorkan::offline {
 
@@ -21,23 +22,29 @@ inline constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max()
 
 // Number boxes whose range does not depend on the server. Requirements and
 // bonuses may be negative: the browser shows them in red.
-inline constexpr NumberField kIconField{"Icône", NumberReading::Whole, 0, kIntMax};
-inline constexpr NumberField kLevelField{"Niveau requis", NumberReading::Whole, 0,
-                                         std::numeric_limits<std::int16_t>::max()};
-inline constexpr NumberField kDurabilityField{"Durabilité", NumberReading::Whole, -1, kIntMax,
-                                              " (-1 pour une durabilité infinie)"};
-inline constexpr NumberField kBonusField{"Dommages / Défense", NumberReading::Whole, kIntMin, kIntMax};
-inline constexpr NumberField kAttackSpeedField{"Vitesse d'attaque", NumberReading::Whole, 0, kIntMax};
-inline constexpr NumberField kPotionField{"Modification de", NumberReading::Whole, 0, kIntMax};
-inline constexpr NumberField kScriptField{"Numéro de la case de script", NumberReading::Whole, 0, kIntMax};
-inline constexpr NumberField kCostumeField{"Numéro du costume (sprite)", NumberReading::Whole, 0, kIntMax};
+inline constexpr NumberField kIconField{"Icône", 0, kIntMax};
+inline constexpr NumberField kLevelField{"Niveau requis", 0, std::numeric_limits<std::int16_t>::max()};
+inline constexpr NumberField kDurabilityField{"Durabilité", -1, kIntMax, " (-1 pour une durabilité infinie)"};
+inline constexpr NumberField kAttackSpeedField{"Vitesse d'attaque", 0, kIntMax};
+inline constexpr NumberField kPotionField{"Modification de", 0, kIntMax};
+inline constexpr NumberField kScriptField{"Numéro de la case de script", 0, kIntMax};
+inline constexpr NumberField kCostumeField{"Numéro du costume (sprite)", 0, kIntMax};
 
 // A requirement or a bonus: any whole number of the field.
 constexpr NumberField statField(std::string_view label) {
-    return {label, NumberReading::Whole, kIntMin, kIntMax};
+    return {label, kIntMin, kIntMax};
 }
 
 // The spell of a spell scroll: 0 to the number of spells.
 NumberField spellNumberField(std::int32_t spellCount);
+
+// `Data2`, named as its box is captioned for the type: "Dommages" for
+// weapons, "Défense" otherwise; any whole number of the field.
+NumberField bonusField(std::int32_t type);
+
+// An item new to the server, as the editor starts it: blank name and
+// description, no class required ("Aucune"), every other number 0. A
+// user who changes nothing else must not make a warrior-only item.
+records::ItemRecord newItem();
 
 }  // namespace vorkan::offline

@@ -31,6 +31,7 @@ const PageExport& itemPageExport() {
             "L'affichage du tableau ce fait via des propriétés CSS contenue dans le header de la page, ce qui permet "
             "une mise en forme rapide et propre.",
         },
+        "objets",
         kItemPages,
         &exportItems,
     };

@@ -11,8 +11,8 @@
 
 namespace vorkan::offline {
 
-// The items shown on the selected rows, in item-number order. Rows that
-// stand for no item are skipped.
+// The items shown on the selected rows that the server has, in item-number
+// order (recordsOnRows).
 std::vector<records::ItemRecord> itemsOnRows(const OfflineData& data, const RecordRows& rows,
                                              const std::vector<int>& selectedRows);
 

@@ -23,7 +23,9 @@ struct ExportGroup {
 
 namespace item_type = server::item_type;
 
-constexpr std::array<ExportGroup, 12> kGroups{{
+// A type lands in the first group whose range holds it; the last one takes
+// every type the others leave, so that every item chosen has its place.
+constexpr std::array<ExportGroup, 14> kGroups{{
     {"Armes", item_type::kWeapon, item_type::kTwoHandedSword, true},
     {"Armures", item_type::kArmour, item_type::kArmour, false},
     {"Casques", item_type::kHelmet, item_type::kHelmet, false},
@@ -36,6 +38,8 @@ constexpr std::array<ExportGroup, 12> kGroups{{
     {"Scripts", item_type::kScripted, item_type::kScripted, false},
     {"Injectables", item_type::kInjectable, item_type::kInjectable, false},
     {"Sorts", item_type::kSpellScroll, item_type::kSpellScroll, false},
+    {"Costumes", item_type::kCostume, item_type::kCostume, false},
+    {"Autres", 0, 255, false},
 }};
 
 // Names and descriptions as stored; the type's name only in three-column tables.

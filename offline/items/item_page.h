@@ -11,9 +11,10 @@
 
 namespace vorkan::offline {
 
-// The page for the chosen items, given in item-number order. Items whose type
-// belongs to no group (costumes, 0, above 19) are left out; every group's
-// table is written, with or without rows.
+// The page for the chosen items, given in item-number order. Every item has
+// its place: the types the editor names in their groups, costumes included,
+// and any other type under "Autres"; every group's table is written, with or
+// without rows.
 std::string itemPage(std::span<const records::ItemRecord> chosen);
 
 }  // namespace vorkan::offline

@@ -22,10 +22,10 @@ std::int32_t dayNightFromBoxes(DayNightBoxes boxes, std::int32_t stored);
 
 // The editor's number boxes. A respawn time that is not a number is refused,
 // since reading it as 0 would make the NPC come back at once; a drop chance
-// is read as INI numbers are, 0 when none.
-inline constexpr NumberField kRespawnField{"Temps de réapparition", NumberReading::Whole, 0,
-                                           std::numeric_limits<std::int32_t>::max(),
+// is one in the number, so neither nothing nor 0 can be one.
+inline constexpr NumberField kRespawnField{"Temps de réapparition", 0, std::numeric_limits<std::int32_t>::max(),
                                            " (0 pour une réapparition immédiate)"};
-inline constexpr NumberField kDropChanceField{"Chance de lacher", NumberReading::Leading};
+inline constexpr NumberField kDropChanceField{"Chance de lacher", 1, std::numeric_limits<std::int32_t>::max(),
+                                              " (1 pour un objet toujours lâché)"};
 
 }  // namespace vorkan::offline

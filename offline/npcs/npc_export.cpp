@@ -28,6 +28,7 @@ const PageExport& npcPageExport() {
             "L'affichage du tableau se fait via des propriétés CSS contenues dans le header de la page, ce qui "
             "permet une mise en forme rapide et propre.",
         },
+        "PNJ",
         kNpcPages,
         &exportNpcs,
     };

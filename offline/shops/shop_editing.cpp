@@ -8,7 +8,7 @@
 namespace vorkan::offline {
 namespace {
 
-constexpr NumberField kQuantityRule{"", NumberReading::Whole, 0, std::numeric_limits<std::int32_t>::max()};
+constexpr NumberField kQuantityRule{"", 0, std::numeric_limits<std::int32_t>::max()};
 
 std::string_view labelOf(SlotField field) {
     switch (field) {
@@ -27,8 +27,7 @@ bool isItem(SlotField field) {
 }  // namespace
 
 NumberField slotFieldRule(SlotField field, std::int32_t itemCount) {
-    if (isItem(field))
-        return {labelOf(field), NumberReading::Whole, 0, std::max(itemCount, 0), " (0 pour aucun objet)"};
+    if (isItem(field)) return {labelOf(field), 0, std::max(itemCount, 0), " (0 pour aucun objet)"};
     auto rule = kQuantityRule;
     rule.label = labelOf(field);
     return rule;

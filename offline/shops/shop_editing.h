@@ -13,17 +13,11 @@
 
 #include "offline/data/typed_number.h"
 #include "offline/records/records.h"
+#include "offline/shops/shop_grid.h"
 
 namespace vorkan::offline {
 
 enum class SlotField { ObjetDonne, QuantiteDonnee, ObjetRecu, QuantiteRecue };
-
-// Shelf 0..5 and slot 0..65, as the record's arrays count them.
-struct SlotAddress {
-    std::size_t shelf = 0;
-    std::size_t slot = 0;
-    auto operator<=>(const SlotAddress&) const = default;
-};
 
 // What a box of the field accepts: an item number from 0 (none) to the
 // number of items, or a quantity of 0 or more.

@@ -25,6 +25,14 @@ static_assert(kShopCells == kShopColumns * kShopRows);
 // The cell that previews the item given for the selected slot.
 inline constexpr int kShopPreviewCell = 66;
 
+// Shelf 0..5 and slot 0..65, as the record's arrays count them; the slot's
+// cell in the grid has the slot's index.
+struct SlotAddress {
+    std::size_t shelf = 0;
+    std::size_t slot = 0;
+    auto operator<=>(const SlotAddress&) const = default;
+};
+
 struct GridPlace {
     int column = 0;
     int row = 0;
@@ -52,5 +60,12 @@ struct GivenItem {
     bool operator==(const GivenItem&) const = default;
 };
 std::optional<GivenItem> givenItem(const records::TradeSlot& slot, const RecordTable<records::ItemRecord>& items);
+
+// A cell's tooltip (UTF-8): the item the slot obtains and the item given for
+// it, each with its number, name and quantity, and a word when the icon the
+// cell shows lies off the item sheet (`sheetWidth` x `sheetHeight` pixels);
+// empty for a slot that names no item.
+std::string slotToolTip(const records::TradeSlot& slot, const RecordTable<records::ItemRecord>& items,
+                        std::int64_t sheetWidth, std::int64_t sheetHeight);
 
 }  // namespace vorkan::offline

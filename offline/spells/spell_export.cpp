@@ -30,6 +30,7 @@ const PageExport& spellPageExport() {
             "L'affichage du tableau se fait via des propriétés CSS contenues dans le header de la page, ce qui "
             "permet une mise en forme rapide et propre.",
         },
+        "sorts",
         kSpellPages,
         &exportSpells,
     };

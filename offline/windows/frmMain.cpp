@@ -263,6 +263,14 @@ void frmMain::showRecord(RecordKind kind, std::int64_t record) {
                             .arg(countOf(context_.data(), kind)));
 }
 
+void frmMain::showShopSlot(std::int64_t shop, int shelf, int slot) {
+    showRecord(RecordKind::Shops, shop);
+    auto* shops = qobject_cast<frmMainShop*>(browser(RecordKind::Shops));
+    if (shops && shops->selectedRecord() == shop) {
+        shops->showSlot({static_cast<std::size_t>(shelf), static_cast<std::size_t>(slot)});
+    }
+}
+
 LoadReport frmMain::load(RecordKind kind) {
     LoadProgress progress(*this);
     return loadKind(context_.store(), context_.data(), kind, progress);
@@ -303,6 +311,7 @@ void frmMain::showDataCheck() {
     ui::openSingle(dataCheck_, [this] {
         auto* window = new frmVerification(context_);
         connect(window, &frmVerification::recordRequested, this, &frmMain::showRecord);
+        connect(window, &frmVerification::shopSlotRequested, this, &frmMain::showShopSlot);
         return window;
     });
 }

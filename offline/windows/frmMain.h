@@ -63,6 +63,8 @@ private:
     void showSpellBrowser(std::int64_t spell);
     // The kind's browser on a record that the data check names.
     void showRecord(RecordKind kind, std::int64_t record);
+    // The shop browser on the shelf and slot of a shop that the data check names.
+    void showShopSlot(std::int64_t shop, int shelf, int slot);
 
     LoadReport load(RecordKind kind);
     void reload(RecordKind kind);

@@ -20,6 +20,9 @@ namespace {
 // Where a line of the tree points: the kind (-1 for the server folder) and the record.
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kRecordRole = Qt::UserRole + 1;
+// And for a shop's trade slot, its shelf and slot; none on other lines.
+constexpr int kShelfRole = Qt::UserRole + 2;
+constexpr int kSlotRole = Qt::UserRole + 3;
 
 QString withCount(const std::string& caption, int count) {
     return QStringLiteral("%1 (%2)").arg(ui::fromUtf8(caption)).arg(count);
@@ -86,6 +89,10 @@ void frmVerification::showProblems() {
         line->setIcon(0, problem.severity == check::Severity::Error ? errorIcon : warningIcon);
         line->setData(0, kKindRole, kindGroup->data(0, kKindRole));
         line->setData(0, kRecordRole, problem.record);
+        if (problem.slot) {
+            line->setData(0, kShelfRole, static_cast<int>(problem.slot->shelf));
+            line->setData(0, kSlotRole, static_cast<int>(problem.slot->slot));
+        }
         kindGroup->setText(0, withCount(std::string(check::groupCaption(problem.kind)), ++inKind));
         if (problem.record != 0) recordGroup->setText(0, withCount(problem.subject(), ++inRecord));
         previous = &problem;
@@ -101,6 +108,11 @@ void frmVerification::openRecordOf(QTreeWidgetItem* item) {
     const int kind = item->data(0, kKindRole).toInt();
     const auto record = item->data(0, kRecordRole).toLongLong();
     if (kind < 0 || record <= 0) return;  // the server folder, or a whole kind
+    const auto shelf = item->data(0, kShelfRole);
+    if (shelf.isValid()) {
+        emit shopSlotRequested(record, shelf.toInt(), item->data(0, kSlotRole).toInt());
+        return;
+    }
     emit recordRequested(static_cast<RecordKind>(kind), record);
 }
 

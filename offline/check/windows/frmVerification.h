@@ -1,7 +1,8 @@
 #pragma once
 // "Vérifier les données": the data check's report, grouped by kind and by
 // record with a count per group. Activating a line (double-click or Enter)
-// asks for its record in its browser; "Copier" puts the report on the
+// asks for its record in its browser, and for a shop's slot when the line
+// names one; "Copier" puts the report on the
 // clipboard as the command line prints it.
 #include <QWidget>
 
@@ -32,6 +33,8 @@ public:
 signals:
     // The record that a line of the report names.
     void recordRequested(vorkan::offline::RecordKind kind, qint64 record);
+    // The shop's trade slot that a line names: shelf 0..5, slot 0..65.
+    void shopSlotRequested(qint64 shop, int shelf, int slot);
 
 private:
     void showProblems();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -81,6 +82,15 @@ void fillTextBox(QLineEdit* box, const QString& text, int maxLength) {
     box->setMaxLength(maxLength);
     box->setText(text);
     box->setCursorPosition(0);
+}
+
+void sayWhenCut(QLineEdit* box, std::string_view fieldLabel) {
+    const auto message = ui::fromUtf8(cutTextMessage(fieldLabel, static_cast<std::size_t>(box->maxLength())));
+    // The box cuts what goes beyond its length by itself, silently: it only
+    // tells that it refused part of the input.
+    QObject::connect(box, &QLineEdit::inputRejected, box, [box, message] {
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), ui::plainToolTip(message), box);
+    });
 }
 
 void fillCheckBox(QAbstractButton* box, bool checked) {

@@ -77,9 +77,12 @@ void bindScrollBar(QAbstractSlider* bar, QLabel* label, RecordEdit<Record>& edit
 
 // A text box editing a fixed-text field, filled with the text as stored up
 // to its first NUL and without its padding, holding at most the field's
-// length (one Windows-1252 byte a character). A typed text holding a character that the server's
-// files cannot hold is refused (RecordEdit::refusal) with a message naming
-// the field by `fieldLabel` (UTF-8), never saved with '?' in its place.
+// length (one Windows-1252 byte a character); a text typed or pasted beyond
+// it is cut, and a tooltip at the box says so. A typed text holding a
+// character that the server's files cannot hold (a control character such as
+// a pasted line break included) is refused (RecordEdit::refusal) with a
+// message naming the field by `fieldLabel` (UTF-8), never saved with '?' in
+// its place.
 template <class Record>
 void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::string_view fieldLabel);
 // The same, the field named as the server names it.
@@ -93,6 +96,22 @@ void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> fiel
 // and a text the rule refuses is refused in the edit (RecordEdit::refusal).
 template <class Record>
 void bindNumberBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, const NumberField& rule);
+// The same for a box whose caption changes with the record: the rule is
+// asked for at each typing.
+template <class Record>
+void bindNumberBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::function<NumberField()> rule);
+
+// A number box's text read by `rule` into the edit: the field's new value,
+// or a refusal naming the box.
+template <class Record>
+void takeTypedNumber(RecordEdit<Record>& edit, FieldRef<Record> field, const QString& typed, const NumberField& rule) {
+    const auto value = typedNumber(typed.toStdString(), rule);
+    if (value) {
+        edit.setNumber(field, value.value());
+    } else {
+        edit.refuse(field, value.message());
+    }
+}
 
 // A check box editing a numeric field: ticked when the stored value is
 // `checkedValue`; a click stores `checkedValue` or `uncheckedValue`.
@@ -117,6 +136,9 @@ void bindChoice(QComboBox* list, RecordEdit<Record>& edit, FieldRef<Record> fiel
 // Non-template parts of the bindings above.
 namespace detail {
 void fillTextBox(QLineEdit* box, const QString& text, int maxLength = 32767);
+// Says at the box, each time it cuts what the user typed or pasted, that the
+// field keeps no more than its length.
+void sayWhenCut(QLineEdit* box, std::string_view fieldLabel);
 void fillCheckBox(QAbstractButton* box, bool checked);
 // Fills the list and selects the entry of `stored`, adding one when needed;
 // returns the values the entries stand for.
@@ -128,6 +150,7 @@ template <class Record>
 void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, std::string_view fieldLabel) {
     const auto stored = field.text(edit.stored());
     detail::fillTextBox(box, ui::toQString(editableBytes(stored)), static_cast<int>(stored.size()));
+    detail::sayWhenCut(box, fieldLabel);
     onUserChange(box, [&edit, field, label = std::string(fieldLabel)](const QString& text) {
         auto bytes = typedBytes(text.toStdString(), label);
         if (bytes) {
@@ -140,14 +163,15 @@ void bindTextBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> fiel
 
 template <class Record>
 void bindNumberBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field, const NumberField& rule) {
+    bindNumberBox(box, edit, field, std::function<NumberField()>([rule] { return rule; }));
+}
+
+template <class Record>
+void bindNumberBox(QLineEdit* box, RecordEdit<Record>& edit, FieldRef<Record> field,
+                   std::function<NumberField()> rule) {
     detail::fillTextBox(box, decimalText(field.number(edit.stored())));
-    onUserChange(box, [&edit, field, rule](const QString& text) {
-        const auto value = typedNumber(text.toStdString(), rule);
-        if (value) {
-            edit.setNumber(field, value.value());
-        } else {
-            edit.refuse(field, value.message());
-        }
+    onUserChange(box, [&edit, field, rule = std::move(rule)](const QString& text) {
+        takeTypedNumber(edit, field, text, rule());
     });
 }
 

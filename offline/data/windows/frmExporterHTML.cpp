@@ -1,6 +1,5 @@
 #include "offline/data/windows/frmExporterHTML.h"
 
-#include "offline/data/html_pages.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/frmAideExport.h"
 #include "offline/data/windows/offline_context.h"
@@ -37,16 +36,18 @@ void frmExporterHTML::exportSelected() {
     for (int row = 0; row < ui_->lstItem->count(); ++row) {
         if (ui_->lstItem->item(row)->isSelected()) selected.push_back(row);
     }
+    if (const auto nothing = nothingToExport(kind_, context_.data(), rows_, selected)) {
+        ui::inform(this, ui::fromUtf8(*nothing), windowTitle());
+        return;
+    }
     const auto written = kind_.write(context_.store(), context_.data(), rows_, selected);
     if (!written) {
         ui::showError(this, QStringLiteral("Aucun fichier n'a été créé.\n\n%1").arg(ui::fromUtf8(written.message())),
                       windowTitle());
         return;
     }
-    ui::inform(
-        this,
-        QStringLiteral("Le fichier %1 a été créé.").arg(ui::fromUtf8(pageFileName(written.value(), kind_.series))),
-        QStringLiteral("Information"));
+    ui::inform(this, ui::fromUtf8(pageWrittenMessage(kind_, context_.store(), written.value())),
+               QStringLiteral("Information"));
 }
 
 void frmExporterHTML::showHelp() {

@@ -8,7 +8,6 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
-#include "offline/data/record_loading.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/offline_context.h"
 #include "ui/windows.h"
@@ -50,12 +49,15 @@ void RecordBrowser::fillList() {
         filter_->clear();
     }
     listRows(0);
-    const auto count = countOf(context_.data(), kind_);
-    if (count > 0) context_.showStatus(ui::fromUtf8(progressText(textsOf(kind_).listing, count, count)));
 }
 
 void RecordBrowser::listRows(std::int32_t keepSelected) {
     rows_ = recordRowsOf(context_.data(), kind_, ui::toBytes(filter_->text()));
+    const auto count = countOf(context_.data(), kind_);
+    if (count > 0) {
+        context_.showStatus(
+            ui::fromUtf8(listingStatus(kind_, rows_.rows().size(), count, filter_->text().toStdString())));
+    }
     {
         const QSignalBlocker quiet(list_);
         showRows(list_, rows_);

@@ -21,6 +21,7 @@ namespace {
 using records::ItemRecord;
 
 constexpr auto kData1 = fieldRef<&ItemRecord::Data1>();
+constexpr auto kData2 = fieldRef<&ItemRecord::Data2>();
 
 }  // namespace
 
@@ -29,7 +30,8 @@ frmEditItem::frmEditItem(OfflineContext& context, std::int32_t number, QWidget* 
       context_(context),
       number_(number),
       ui_(std::make_unique<Ui::frmEditItem>()),
-      edit_(storedItem()),
+      startsNew_(!fileSeen<ItemRecord>(context.data(), number)),
+      edit_(startingItem()),
       closing_(this, context,
                QStringLiteral("Les modifications de cet objet ne sont pas sauvegardées. Fermer l'éditeur sans les "
                               "sauvegarder ?")) {
@@ -50,7 +52,9 @@ frmEditItem::frmEditItem(OfflineContext& context, std::int32_t number, QWidget* 
 
 frmEditItem::~frmEditItem() = default;
 
-const ItemRecord& frmEditItem::storedItem() const {
+ItemRecord frmEditItem::startingItem() const {
+    // An item without a file starts blank, not as the missing items' name.
+    if (startsNew_) return newItem();
     return recordOrBlank(recordsOf<ItemRecord>(context_.data()), number_);
 }
 
@@ -83,10 +87,13 @@ void frmEditItem::bindNumbers() {
         {ui_->txtAddVitesse, fieldRef<&ItemRecord::AddVitesse>(), statField("Ajout vitesse")},
         {ui_->txtAddMagie, fieldRef<&ItemRecord::AddMagie>(), statField("Ajout magie")},
         {ui_->txtAddExp, fieldRef<&ItemRecord::AddExp>(), statField("Ajout expérience")},
-        {ui_->txtBonusValeur, fieldRef<&ItemRecord::Data2>(), kBonusField},
         {ui_->txtVitesseAttaque, fieldRef<&ItemRecord::VitesseAttaque>(), kAttackSpeedField},
     };
     for (const auto& row : boxes) bindNumberBox(row.box, edit_, row.field, row.rule);
+    // Its caption, and so its name in a refusal, follows the type.
+    bindNumberBox(ui_->txtBonusValeur, edit_, kData2,
+                  std::function<NumberField()>([this] { return bonusField(edit_.edited().Type); }));
+    onUserChange(ui_->txtBonusValeur, [this](const QString&) { bonusTyped_ = true; });
 }
 
 void frmEditItem::bindLists() {
@@ -129,16 +136,12 @@ void frmEditItem::showType() {
     ui_->lblBonusNom->setText(ui::fromUtf8(std::string(bonusCaption(type))));
     const bool potion = shown[static_cast<std::size_t>(ItemGroup::Potion)];
     ui_->lblTypePotion->setText(potion ? ui::fromUtf8(std::string(potionKind(type))) : QString());
-    // A value typed for another type must suit the box that now shows it.
+    // A value typed for another type must suit the box that now shows it,
+    // and a refusal must name the box as it is now captioned.
+    if (bonusTyped_) takeTypedNumber(edit_, kData2, ui_->txtBonusValeur->text(), bonusField(type));
     if (!data1Typed_) return;
     for (const auto& data1 : data1Boxes_) {
-        if (!shown[static_cast<std::size_t>(data1.group)]) continue;
-        const auto value = typedNumber(data1.box->text().toStdString(), data1.rule);
-        if (value) {
-            edit_.setNumber(kData1, value.value());
-        } else {
-            edit_.refuse(kData1, value.message());
-        }
+        if (shown[static_cast<std::size_t>(data1.group)]) takeTypedNumber(edit_, kData1, data1.box->text(), data1.rule);
     }
 }
 
@@ -153,7 +156,7 @@ void frmEditItem::showSpellName() {
 
 void frmEditItem::save() {
     if (refusalShown(this, edit_.refusal())) return;
-    if (!saveFromEditor(this, context_, number_, edit_.applyTo(storedItem()),
+    if (!saveFromEditor(this, context_, number_, edit_.applyTo(startingItem()),
                         QStringLiteral("L'objet n'a pas été sauvegardé."))) {
         return;  // the editor stays open with the user's changes
     }

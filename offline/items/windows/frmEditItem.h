@@ -41,7 +41,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    const records::ItemRecord& storedItem() const;
+    // The item as stored, or a new item for a number without a file: what
+    // the controls show first and what a save changes.
+    records::ItemRecord startingItem() const;
     void bindInformation();
     void bindNumbers();
     void bindLists();
@@ -65,10 +67,12 @@ private:
     OfflineContext& context_;
     std::int32_t number_;
     std::unique_ptr<Ui::frmEditItem> ui_;
+    bool startsNew_;
     RecordEdit<records::ItemRecord> edit_;
     std::array<QGroupBox*, kItemGroupCount> groups_{};
     std::vector<Data1Box> data1Boxes_;
     bool data1Typed_ = false;
+    bool bonusTyped_ = false;
     EditorClosing closing_;
 };
 

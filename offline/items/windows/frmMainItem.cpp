@@ -41,6 +41,7 @@ void frmMainItem::showRecord(std::int32_t number) {
     for (std::size_t g = 0; g < kItemGroupCount; ++g) groups_[g]->setVisible(details.visible[g]);
     if (number == 0) {
         ui_->picSelect->clear();
+        ui_->picSelect->setToolTip(QString());
     } else {
         drawItemIcon(ui_->picSelect, context().sheet(SheetFile::Items), item.Pic);
     }

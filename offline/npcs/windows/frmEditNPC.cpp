@@ -29,7 +29,9 @@ frmEditNPC::frmEditNPC(OfflineContext& context, std::int32_t number, QWidget* pa
       context_(context),
       number_(number),
       ui_(std::make_unique<Ui::frmEditNPC>()),
-      edit_(recordOrBlank(recordsOf<records::NpcRecord>(context.data()), number_)),
+      startsNew_(!fileSeen<NpcRecord>(context.data(), number)),
+      // An NPC without a file starts blank, not as the missing NPCs' name.
+      edit_(startsNew_ ? blankRecord<NpcRecord>() : recordOrBlank(recordsOf<NpcRecord>(context.data()), number_)),
       closing_(this, context,
                QStringLiteral("Les modifications de ce NPC ne sont pas sauvegardées. Fermer l'éditeur sans les "
                               "sauvegarder ?")) {
@@ -219,7 +221,12 @@ void frmEditNPC::save() {
     auto* npc = npcInMemory();
     if (!npc) return;
     // The drop table of the record in memory already holds the slot edits.
-    if (!saveFromEditor(this, context_, number_, edit_.applyTo(*npc),
+    auto current = *npc;
+    if (startsNew_) {
+        current = blankRecord<NpcRecord>();
+        current.Objets = npc->Objets;
+    }
+    if (!saveFromEditor(this, context_, number_, edit_.applyTo(current),
                         QStringLiteral("Le NPC n'a pas été sauvegardé."))) {
         return;  // the editor stays open with the user's changes
     }

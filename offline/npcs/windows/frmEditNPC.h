@@ -60,6 +60,7 @@ private:
     OfflineContext& context_;
     std::int32_t number_;
     std::unique_ptr<Ui::frmEditNPC> ui_;
+    bool startsNew_;  // no file: what the record's entry holds is no NPC's
     RecordEdit<records::NpcRecord> edit_;
     NpcSpritePreview* preview_ = nullptr;
     // What the user typed in a slot's chance box while it is refused: the

@@ -9,6 +9,7 @@
 #include "offline/data/windows/offline_context.h"
 #include "offline/data/windows/sheet_drawing.h"
 #include "ui/message_service.h"
+#include "ui/plain_text.h"
 #include "ui/text.h"
 #include "ui/windows.h"
 
@@ -36,6 +37,7 @@ frmEditShop::frmEditShop(OfflineContext& context, std::int32_t number, QWidget* 
       context_(context),
       number_(number),
       ui_(std::make_unique<Ui::frmEditShop>()),
+      startsNew_(!fileSeen<ShopRecord>(context.data(), number)),
       edit_(storedShop()),
       closing_(this, context,
                QStringLiteral("Les modifications de ce magasin ne sont pas sauvegardées. Fermer l'éditeur sans les "
@@ -58,6 +60,8 @@ frmEditShop::frmEditShop(OfflineContext& context, std::int32_t number, QWidget* 
     }
     ui_->tabShop->setCurrentIndex(0);
     connect(ui_->tabShop, &QTabWidget::currentChanged, this, &frmEditShop::changeShelf);
+    // The frame stands over the cell it selects: the cell keeps its tooltip and clicks.
+    ui_->shpSelect->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui_->shpSelect->hide();
     showSlot();
     redrawGrid();
@@ -69,6 +73,9 @@ frmEditShop::frmEditShop(OfflineContext& context, std::int32_t number, QWidget* 
 frmEditShop::~frmEditShop() = default;
 
 const ShopRecord& frmEditShop::storedShop() const {
+    // A shop without a file starts blank, not as the missing shops' name.
+    static const auto kNewShop = blankRecord<ShopRecord>();
+    if (startsNew_) return kNewShop;
     return recordOrBlank(recordsOf<ShopRecord>(context_.data()), number_);
 }
 
@@ -80,6 +87,8 @@ std::optional<SlotAddress> frmEditShop::selectedAddress() const {
 void frmEditShop::changeShelf(int tab) {
     shelf_ = static_cast<std::size_t>(tab);
     selected_.reset();
+    // The frame stands over the cell it selects: the cell keeps its tooltip and clicks.
+    ui_->shpSelect->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui_->shpSelect->hide();
     showSlot();
     redrawGrid();
@@ -124,6 +133,7 @@ void frmEditShop::showItem(QLabel* name, QLabel* icon, std::int32_t item) {
         drawItemIcon(icon, context_.sheet(SheetFile::Items), record->Pic);
     } else {
         icon->clear();
+        icon->setToolTip(QString());
     }
 }
 
@@ -140,15 +150,20 @@ void frmEditShop::userTyped(SlotField field, const QString& text) {
 void frmEditShop::redrawGrid() {
     records::ShopShelf shelf;
     for (std::size_t i = 0; i < shelf.Slots.size(); ++i) shelf.Slots[i] = slots_.slotOf(storedShop(), {shelf_, i});
-    const auto icons = shelfIcons(shelf, recordsOf<records::ItemRecord>(context_.data()));
+    const auto& items = recordsOf<records::ItemRecord>(context_.data());
+    const auto icons = shelfIcons(shelf, items);
+    const auto& sheet = context_.sheet(SheetFile::Items);
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        if (icons[i] == drawn_[i]) continue;
-        if (icons[i]) {
-            drawItemIcon(cells_[i], context_.sheet(SheetFile::Items), *icons[i]);
-        } else {
-            cells_[i]->clear();
+        if (icons[i] != drawn_[i]) {
+            if (icons[i]) {
+                drawItemIcon(cells_[i], sheet, *icons[i]);
+            } else {
+                cells_[i]->clear();
+            }
+            drawn_[i] = icons[i];
         }
-        drawn_[i] = icons[i];
+        cells_[i]->setToolTip(
+            ui::plainToolTip(ui::fromUtf8(slotToolTip(shelf.Slots[i], items, sheet.width(), sheet.height()))));
     }
 }
 

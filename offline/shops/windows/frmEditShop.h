@@ -45,6 +45,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The shop as stored, or a new shop for a number without a file: what
+    // the controls show first and what a save changes.
     const records::ShopRecord& storedShop() const;
     std::optional<SlotAddress> selectedAddress() const;
     void changeShelf(int tab);
@@ -63,6 +65,7 @@ private:
     OfflineContext& context_;
     std::int32_t number_;
     std::unique_ptr<Ui::frmEditShop> ui_;
+    bool startsNew_;
     RecordEdit<records::ShopRecord> edit_;
     ShopSlotEdits slots_;
     std::array<QLabel*, kShopCells> cells_{};

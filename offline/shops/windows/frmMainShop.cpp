@@ -4,11 +4,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "offline/data/sheet_cells.h"
 #include "offline/data/windows/field_controls.h"
 #include "offline/data/windows/offline_context.h"
+#include "offline/data/windows/sheet_drawing.h"
 #include "offline/shops/shop_details.h"
-#include "ui/pictures.h"
+#include "ui/plain_text.h"
+#include "ui/text.h"
 
 #include "ui_frmMainShop.h"
 
@@ -61,20 +62,24 @@ void frmMainShop::drawIcon(QLabel* cell, std::optional<std::int32_t> icon) {
         return;
     }
     auto found = icons_.find(*icon);
-    if (found == icons_.end()) {
-        const auto image = ui::cellOf(context().sheet(SheetFile::Items), itemIconCell(*icon));
-        found = icons_.insert(*icon, QPixmap::fromImage(image));
-    }
+    if (found == icons_.end()) found = icons_.insert(*icon, itemIconPicture(context().sheet(SheetFile::Items), *icon));
     cell->setPixmap(*found);
 }
 
 void frmMainShop::redrawGrid() {
-    const auto icons = shelfIcons(shelf(), recordsOf<records::ItemRecord>(context().data()));
+    const auto& items = recordsOf<records::ItemRecord>(context().data());
+    const auto icons = shelfIcons(shelf(), items);
+    const auto& sheet = context().sheet(SheetFile::Items);
     for (std::size_t i = 0; i < icons.size(); ++i) {
         // A label keeps its picture when covered and uncovered: only changes are drawn.
-        if (icons[i] == drawn_[i]) continue;
-        drawIcon(cells_[i], icons[i]);
-        drawn_[i] = icons[i];
+        if (icons[i] != drawn_[i]) {
+            drawIcon(cells_[i], icons[i]);
+            drawn_[i] = icons[i];
+        }
+        auto tip = slotToolTip(shelf().Slots[i], items, sheet.width(), sheet.height());
+        if (tip == tips_[i]) continue;
+        cells_[i]->setToolTip(ui::plainToolTip(ui::fromUtf8(tip)));
+        tips_[i] = std::move(tip);
     }
 }
 
@@ -93,6 +98,12 @@ void frmMainShop::changeTab(int tab) {
     selectedSlot_ = 0;
     clearGiven();
     selectionFrames_[static_cast<std::size_t>(previous)]->hide();
+}
+
+void frmMainShop::showSlot(SlotAddress at) {
+    if (at.shelf >= records::kShelves || at.slot >= records::kTradeSlots) return;
+    ui_->tabShop->setCurrentIndex(static_cast<int>(at.shelf));
+    clickCell(static_cast<int>(at.slot));
 }
 
 void frmMainShop::clearGiven() {

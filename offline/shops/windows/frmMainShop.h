@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "offline/data/windows/detail_labels.h"
 #include "offline/data/windows/record_browser.h"
@@ -32,6 +33,8 @@ public:
 
     // The slot whose cell was clicked on the current tab, 1 to 66; 0 when none.
     int selectedSlot() const { return selectedSlot_; }
+    // The shelf's tab, with the slot selected as a click on its cell does.
+    void showSlot(SlotAddress at);
 
 protected:
     void showRecord(std::int32_t number) override;
@@ -56,6 +59,7 @@ private:
     std::array<QLabel*, records::kShelves> givenQuantities_{};
     std::array<QFrame*, records::kShelves> selectionFrames_{};
     std::array<std::optional<std::int32_t>, kShopCells> drawn_{};
+    std::array<std::string, kShopCells> tips_{};
     QHash<std::int32_t, QPixmap> icons_;
     QTimer tmrMajItemPic_;
     std::int32_t shop_ = 0;

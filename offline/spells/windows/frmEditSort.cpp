@@ -34,7 +34,7 @@ frmEditSort::frmEditSort(OfflineContext& context, std::int32_t number, QWidget* 
     : QWidget(parent),
       context_(context),
       number_(number),
-      newSpell_(storedSpell(context, number_).Nom.isBlank()),
+      newSpell_(storedSpell(context, number_).Nom.isBlank() || !fileSeen<SpellRecord>(context.data(), number_)),
       edit_(newSpell_ ? newSpell() : storedSpell(context, number_)),
       ui_(std::make_unique<Ui::frmEditSort>()),
       closing_(this, context, {}) {

@@ -39,7 +39,7 @@ private:
 
     OfflineContext& context_;
     std::int32_t number_;
-    // A blank name: the controls show a new spell, saved whole.
+    // A blank name, or no file: the controls show a new spell, saved whole.
     bool newSpell_;
     RecordEdit<records::SpellRecord> edit_;
     std::unique_ptr<Ui::frmEditSort> ui_;

@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "offline/check/windows/frmVerification.h"
 #include "offline/offline_fixture.h"
+#include "offline/shops/windows/frmMainShop.h"
 
 namespace vorkan::offline::test {
 namespace {
@@ -86,6 +89,40 @@ TEST_F(VerificationWindow, EnterOrADoubleClickOpensTheRecordInItsBrowser) {
     tree->setCurrentItem(tree->topLevelItem(0));
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_FALSE(vorkan::test::topLevelWindow<RecordBrowser>("frmMainItem", vorkan::test::Shown::Visible));
+}
+
+// A shop's line names a shelf and a slot: the browser shows that shelf's tab
+// with the slot selected, as a click on its cell does.
+TEST_F(VerificationWindow, AShopSlotsLineOpensOnItsShelfAndSlot) {
+    records::ShopRecord shop;
+    shop.Nom.assign("Herboristerie");
+    shop.Rayons[4].Slots[11] = {900, 2, 0, 0};
+    save(1, shop);
+    auto* report = openReport();
+    ASSERT_TRUE(report);
+    auto* tree = vorkan::test::control<QTreeWidget>(report, "trvProblemes");
+    QTreeWidgetItem* line = nullptr;
+    for (auto* item : tree->findItems(QStringLiteral("case 12"), Qt::MatchContains | Qt::MatchRecursive)) line = item;
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(0),
+              QStringLiteral("l'objet donné du rayon « Magies », case 12 (900) n'existe pas (MAX_ITEMS = 12)"));
+    tree->setCurrentItem(line);
+    QTest::keyClick(tree, Qt::Key_Return);
+
+    auto* shops = vorkan::test::topLevelWindow<frmMainShop>("frmMainShop", vorkan::test::Shown::Visible);
+    ASSERT_TRUE(shops);
+    EXPECT_EQ(shops->selectedRecord(), 1);
+    EXPECT_EQ(vorkan::test::control<QTabWidget>(shops, "tabShop")->currentIndex(), 4);
+    EXPECT_EQ(shops->selectedSlot(), 12);
+    EXPECT_TRUE(vorkan::test::control<QFrame>(shops, "shpSelect_4")->isVisible());
+    EXPECT_EQ(vorkan::test::control<QLabel>(shops, "lblQuantite_4")->text(), "2");
+
+    // The shop's group names no slot: the browser opens on the shop alone.
+    shops->hide();
+    tree->setCurrentItem(line->parent());
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(shops->selectedRecord(), 1);
+    EXPECT_FALSE(vorkan::test::control<QFrame>(shops, "shpSelect_4")->isVisible());
 }
 
 TEST_F(VerificationWindow, CopierPutsTheReportOnTheClipboard) {

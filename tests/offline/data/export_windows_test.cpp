@@ -6,11 +6,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "offline/data/offline_data.h"
 #include "offline/data/windows/offline_context.h"
+#include "offline/loaded_record.h"
+#include "offline/named_record.h"
 #include "offline/npcs/npc_page.h"
 #include "offline/npcs/windows/frmExporterNPCHTML.h"
 #include "offline/spells/spell_page.h"
@@ -70,15 +73,11 @@ protected:
         for (const auto kind : {RecordKind::Items, RecordKind::Npcs, RecordKind::Spells})
             data.settings.counts[kind] = 2;
         data.resetRecords();
-        recordsOf<records::ItemRecord>(data).edit(1).Nom.assign(utf8ToCp1252("Épée"));
-        auto& npcs = recordsOf<records::NpcRecord>(data);
-        npcs.edit(1).Nom.assign(utf8ToCp1252("Loup <gris>"));
-        npcs.edit(1).Objets[0] = {1, 1, 10};
-        npcs.edit(2).Nom.assign(utf8ToCp1252("Garde"));
-        auto& spells = recordsOf<records::SpellRecord>(data);
-        spells.edit(1).Nom.assign(utf8ToCp1252("Guérison"));
-        spells.edit(2).Nom.assign(utf8ToCp1252("Feu"));
-        spells.edit(2).ClassReq = 1;
+        test::putLoaded(data, 1, test::named<records::ItemRecord>(utf8ToCp1252("Épée")));
+        test::putLoaded(data, 1, test::named<records::NpcRecord>(utf8ToCp1252("Loup <gris>"))).Objets[0] = {1, 1, 10};
+        test::putLoaded(data, 2, test::named<records::NpcRecord>("Garde"));
+        test::putLoaded(data, 1, test::named<records::SpellRecord>(utf8ToCp1252("Guérison")));
+        test::putLoaded(data, 2, test::named<records::SpellRecord>("Feu")).ClassReq = 1;
         server.write("Classes/class0.ini", "[CLASS]\r\nName=Mage\r\n");
     }
 
@@ -105,7 +104,9 @@ TEST_F(ExportWindows, EachKindsWindowExportsItsChosenRecordsAndHelpsInItsOwnWord
         QTest::mouseClick(control<QPushButton>(*window, "cmdExporter"), Qt::LeftButton);
         EXPECT_EQ(server.read(std::string("HTML/") + c.file), c.page(data, server.store()) + "\r\n");
         ASSERT_EQ(messages.shown().size(), 1u);
-        EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Le fichier %1 a été créé.").arg(c.file));
+        EXPECT_EQ(messages.shown()[0].text,
+                  QStringLiteral("Le fichier %1 a été créé dans le dossier HTML du serveur :\n%2")
+                      .arg(c.file, QString::fromStdString((server.root() / "HTML" / c.file).string())));
         EXPECT_EQ(messages.shown()[0].title, "Information");
 
         control<QAction>(*window, "mnuAide")->trigger();
@@ -128,6 +129,7 @@ TEST_F(ExportWindows, AFailedWriteIsReportedUnderTheWindowsTitle) {
         SCOPED_TRACE(c.window);
         messages.clear();
         auto window = c.open(context);
+        control<QListWidget>(*window, "lstItem")->selectAll();
         QTest::mouseClick(control<QPushButton>(*window, "cmdExporter"), Qt::LeftButton);
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.shown()[0].icon, ui::MessageIcon::Critical);
@@ -135,6 +137,31 @@ TEST_F(ExportWindows, AFailedWriteIsReportedUnderTheWindowsTitle) {
         EXPECT_TRUE(messages.shown()[0].text.startsWith("Aucun fichier n'a été créé."))
             << messages.shown()[0].text.toStdString();
     }
+}
+
+// A selection of placeholders only, or none, makes no page of empty tables:
+// the window says so and writes nothing.
+TEST_F(ExportWindows, RowsWithoutARecordWriteNothingAndSaySo) {
+    for (const auto kind : {RecordKind::Npcs, RecordKind::Spells}) data.settings.counts[kind] = 3;
+    data.resetRecords();  // 1 and 2 without a file, 3 a file of a blank record
+    test::putLoaded(data, 3, records::NpcRecord{});
+    test::putLoaded(data, 3, records::SpellRecord{});
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.window);
+        auto window = c.open(context);
+        auto* list = control<QListWidget>(*window, "lstItem");
+        for (const bool all : {false, true}) {
+            messages.clear();
+            if (all) list->selectAll();
+            QTest::mouseClick(control<QPushButton>(*window, "cmdExporter"), Qt::LeftButton);
+            ASSERT_EQ(messages.shown().size(), 1u);
+            EXPECT_EQ(messages.shown()[0].icon, ui::MessageIcon::Information);
+            EXPECT_EQ(messages.shown()[0].title, c.title);
+            EXPECT_TRUE(messages.shown()[0].text.contains(all ? "emplacements vides" : "sélectionnez d'abord"))
+                << messages.shown()[0].text.toStdString();
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(server.root() / "HTML"));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "offline/data/windows/field_controls.h"
 #include "offline/records/records.h"
@@ -79,7 +82,7 @@ TEST_F(FieldControls, ABoxAndTextBoxesWriteOnClicksAndTyping) {
     QLineEdit respawn;
     bindCheckBox(&big, edit, fieldRef<&NpcRecord::Big>());
     bindTextBox(&name, edit, fieldRef<&NpcRecord::Nom>(), "Nom");
-    bindNumberBox(&respawn, edit, fieldRef<&NpcRecord::Apparition>(), {"Délai", NumberReading::Leading});
+    bindNumberBox(&respawn, edit, fieldRef<&NpcRecord::Apparition>(), {"Délai"});
     EXPECT_FALSE(big.isChecked());  // 2 is not 1
     EXPECT_EQ(name.text(), "Garde");
     EXPECT_EQ(respawn.text(), "30");
@@ -90,7 +93,7 @@ TEST_F(FieldControls, ABoxAndTextBoxesWriteOnClicksAndTyping) {
     big.click();  // what a click of the mouse or the space bar does
     EXPECT_EQ(edit.edited().Big, 0);
     respawn.selectAll();
-    QTest::keyClicks(&respawn, "12.5 s");
+    QTest::keyClicks(&respawn, " 12 ");
     EXPECT_EQ(edit.edited().Apparition, 12);
     name.clear();
     QTest::keyClicks(&name, "Capitaine");
@@ -99,7 +102,7 @@ TEST_F(FieldControls, ABoxAndTextBoxesWriteOnClicksAndTyping) {
 
 TEST_F(FieldControls, ANumberBoxRefusesWhatItsRuleRefusesUntilAGoodValueIsTyped) {
     QLineEdit respawn;
-    bindNumberBox(&respawn, edit, fieldRef<&NpcRecord::Apparition>(), {"Délai", NumberReading::Whole, 0, 100});
+    bindNumberBox(&respawn, edit, fieldRef<&NpcRecord::Apparition>(), {"Délai", 0, 100});
     respawn.selectAll();
     QTest::keyClicks(&respawn, "-5");
     ASSERT_NE(edit.refusal(), nullptr);
@@ -156,6 +159,36 @@ TEST_F(FieldControls, ATextBoxShowsTheTextUpToItsFirstNulAndRefusesWhatTheFilesC
     test::typeText(&box, QStringLiteral("Œuvre"));
     EXPECT_EQ(speech.refusal(), nullptr);
     EXPECT_EQ(speech.edited().Dire.view().substr(0, 6), "\x8Cuvre ");
+}
+
+// What the user pastes goes through the rules of what is typed: a line
+// break is refused as the characters the files cannot hold are, and a text
+// longer than the field is cut with a word at the box.
+TEST_F(FieldControls, APastedLineBreakIsRefusedAndAPastedTextCutSaysSo) {
+    QLineEdit name;
+    bindTextBox(&name, edit, fieldRef<&NpcRecord::Nom>(), "Nom");
+    name.show();
+    const auto paste = [&name](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        name.selectAll();
+        QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier);
+    };
+
+    paste(QStringLiteral("Loup\ngris"));
+    ASSERT_NE(edit.refusal(), nullptr);
+    EXPECT_NE(edit.refusal()->find("« Nom » contient le caractère « saut de ligne »"), std::string::npos)
+        << *edit.refusal();
+    EXPECT_EQ(edit.applyTo(stored), stored);
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    paste(QStringLiteral("Le grand loup gris des montagnes"));
+    EXPECT_EQ(name.text(), "Le grand loup gris d");
+    EXPECT_EQ(edit.refusal(), nullptr);
+    EXPECT_EQ(edit.edited().Nom.view(), "Le grand loup gris d");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(),
+              QStringLiteral("Le champ « Nom » ne garde que 20 caractères : la suite du texte a été coupée."));
+    QToolTip::hideText();
 }
 
 TEST(FittedText, PaddingNeverCutsANameThatFits) {

@@ -77,7 +77,7 @@ TEST(LoadRecords, AReloadOfAMissingFileKeepsTheOtherFields) {
     EXPECT_EQ(items[1].Pic, 9);
 }
 
-TEST(LoadRecords, MissingShopsAreLeftAsTheyAreAndNothingIsCreated) {
+TEST(LoadRecords, MissingShopsAreNamedLikeTheOtherKindsAndNothingIsCreated) {
     test::TempServer server;
     server.makeFolder("shops");
     RecordTable<ShopRecord> shops(3);
@@ -85,9 +85,7 @@ TEST(LoadRecords, MissingShopsAreLeftAsTheyAreAndNothingIsCreated) {
     loadRecords(server.store(), shops, 2, observer);
     EXPECT_TRUE(std::filesystem::is_empty(server.root() / "shops"));
     EXPECT_EQ(observer.statuses.back(), "Chargement des magasins : 2/2");
-    // A name of NUL bytes is not blank: it is listed as it is.
-    EXPECT_EQ(listLines(shops, 2),
-              (std::vector<std::string>{"1 : " + std::string(20, '\0'), "2 : " + std::string(20, '\0')}));
+    EXPECT_EQ(listLines(shops, 2), (std::vector<std::string>{"1 : Magasin inexistant  ", "2 : Magasin inexistant  "}));
 }
 
 // What a later save compares the disk with: the record's own bytes, and

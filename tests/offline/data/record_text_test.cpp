@@ -50,5 +50,31 @@ TEST(RecordText, ACharacterTheFilesCannotHoldIsRefusedWithTheFieldNamed) {
     EXPECT_NE(sentence.message().find("« Dire »"), std::string::npos) << sentence.message();
 }
 
+// A pasted line break or tab would be stored as a raw byte that no window
+// shows: it is refused as the characters the files cannot hold are, named
+// by what it does since it shows as nothing.
+TEST(RecordText, AControlCharacterIsRefusedWithTheMessageOfOtherRefusedCharacters) {
+    const struct {
+        const char* what;
+        std::string typed;
+        const char* named;
+    } cases[] = {
+        {"line feed", "Loup\ngris", "« saut de ligne »"},
+        {"carriage return", "Loup\r\ngris", "« saut de ligne »"},
+        {"tab", "Loup\tgris", "« tabulation »"},
+        {"bell", "Loup\agris", "« caractère de contrôle U+0007 »"},
+        {"delete", "Loup\x7Fgris", "« caractère de contrôle U+007F »"},
+        {"C1 control", "Loup\xC2\x81gris", "« caractère de contrôle U+0081 »"},
+    };
+    const auto other = typedText<20>("Łukasz", "Nom").message();
+    const auto tail = other.substr(other.find(", que"));
+    for (const auto& c : cases) {
+        const auto name = typedText<20>(c.typed, "Nom");
+        ASSERT_FALSE(name.ok()) << c.what;
+        EXPECT_EQ(name.message(), "Le champ « Nom » contient le caractère " + std::string(c.named) + tail) << c.what;
+    }
+    EXPECT_TRUE(typedText<20>("Loup gris", "Nom").ok());
+}
+
 }  // namespace
 }  // namespace vorkan::offline

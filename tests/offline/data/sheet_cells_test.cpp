@@ -14,6 +14,16 @@ TEST(SheetCells, ItemIconsSixToARow) {
     EXPECT_EQ(itemIconCell(-1), (SheetCell{160, -32, 32, 32}));
 }
 
+TEST(SheetCells, AnItemIconIsOnTheSheetOnlyWhole) {
+    // Six icons to a row, two rows; a sheet one pixel short of its last column.
+    EXPECT_TRUE(itemIconOnSheet(0, 192, 64));
+    EXPECT_TRUE(itemIconOnSheet(11, 192, 64));
+    EXPECT_FALSE(itemIconOnSheet(12, 192, 64));
+    EXPECT_FALSE(itemIconOnSheet(-1, 192, 64));
+    EXPECT_FALSE(itemIconOnSheet(5, 191, 64));
+    EXPECT_FALSE(itemIconOnSheet(0, 0, 0));
+}
+
 TEST(SheetCells, CharacterSpritesDependOnTheCellHeight) {
     EXPECT_EQ(characterSpriteCell(5, 32, 32), (SheetCell{96, 160, 32, 32}));
     EXPECT_EQ(characterSpriteCell(5, 32, 64), (SheetCell{96, 288, 32, 64}));

@@ -28,18 +28,28 @@ QRgb pixelOf(const QLabel& box, int x, int y) {
     return box.pixmap().toImage().pixel(x, y);
 }
 
-TEST(SheetDrawing, ItemIconsComeFromTheirCellAndBlackBeyondTheSheet) {
+// An icon off the sheet would be a black square, taken for a black icon: it
+// is a warning sign on black, and the box's tooltip says why.
+TEST(SheetDrawing, ItemIconsComeFromTheirCellAndASignBeyondTheSheet) {
     const auto sheet = sheetOfCells(6, 2);
     QLabel box;
     drawItemIcon(&box, sheet, 8);  // column 2, row 1
     EXPECT_EQ(box.pixmap().size(), QSize(32, 32));
     EXPECT_EQ(pixelOf(box, 0, 0), qRgb(50, 30, 200));
     EXPECT_EQ(pixelOf(box, 31, 31), qRgb(50, 30, 200));
+    EXPECT_EQ(box.toolTip(), "");
 
-    drawItemIcon(&box, sheet, 12);  // row 2: below the sheet
-    EXPECT_EQ(pixelOf(box, 5, 5), qRgb(0, 0, 0));
-    drawItemIcon(&box, sheet, -1);  // above the sheet
-    EXPECT_EQ(pixelOf(box, 5, 5), qRgb(0, 0, 0));
+    for (const int beyond : {12, -1}) {  // below the sheet, above it
+        drawItemIcon(&box, sheet, beyond);
+        EXPECT_EQ(box.pixmap().size(), QSize(32, 32)) << beyond;
+        EXPECT_EQ(pixelOf(box, 1, 1), qRgb(0, 0, 0)) << beyond;
+        EXPECT_NE(pixelOf(box, 16, 16), qRgb(0, 0, 0)) << beyond;
+        EXPECT_EQ(box.toolTip(), QStringLiteral("L'icône n° %1 est hors de la planche des objets : elle ne peut pas "
+                                                "être montrée.")
+                                     .arg(beyond));
+    }
+    drawItemIcon(&box, sheet, 11);
+    EXPECT_EQ(box.toolTip(), "");
 }
 
 TEST(SheetDrawing, TheCellGoesToTheTopLeftCornerOfALargerBox) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "offline/data/sheet_cells.h"
+#include "offline/items/item_editing.h"
 #include "offline/items/windows/frmEditItem.h"
 #include "offline/offline_fixture.h"
 #include "support/case_name.h"
@@ -301,6 +302,7 @@ TEST_F(ItemEditor, ABadNumberIsRefusedNamingTheFieldAndNothingIsWritten) {
         {"durability below -1", "txtDurabilite", "-2", "« Durabilité »"},
         {"bonus beyond four bytes", "txtAddHP", "99999999999", "« Ajout HP »"},
         {"empty box", "txtForceReq", "", "« Force requise »"},
+        {"damage of a weapon", "txtBonusValeur", "x", "« Dommages »"},
     };
     for (const auto& c : cases) {
         open(1);
@@ -316,6 +318,20 @@ TEST_F(ItemEditor, ABadNumberIsRefusedNamingTheFieldAndNothingIsWritten) {
         ASSERT_TRUE(editor.isNull()) << c.what;
         messages.clear();
     }
+}
+
+// The box of `Data2` is captioned "Défense" for armour: so is its refusal,
+// also when the value was typed under another type.
+TEST_F(ItemEditor, ARefusedBonusIsNamedAsItsBoxIsCaptioned) {
+    ASSERT_TRUE(window.startUp());
+    open(1);
+    retype("txtBonusValeur", "beaucoup");
+    pick(in<QComboBox>("cmbType"), 3);
+    EXPECT_EQ(in<QLabel>("lblBonusNom")->text(), "Défense : ");
+    clickModifier();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains("« Défense »")) << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(fileOf<ItemRecord>(1), bytesOf(sword()));
 }
 
 TEST_F(ItemEditor, AValueTypedForOneTypeMustSuitTheTypeChosenAfter) {
@@ -350,19 +366,30 @@ TEST_F(ItemEditor, TheIconFollowsItsNumber) {
     EXPECT_NE(iconOf(0), iconOf(1));
 }
 
-TEST_F(ItemEditor, AnEmptySlotIsSavedToANewFileAndShownByTheBrowser) {
+// A new item starts blank and usable by every class: a user who only names
+// it and picks its type does not make a warrior-only item.
+TEST_F(ItemEditor, AnEmptySlotStartsBlankForEveryClassAndIsSavedToANewFile) {
     ASSERT_TRUE(window.startUp());
     open(5);
-    EXPECT_EQ(in<QLineEdit>("txtNom")->text(), "Item inexistant");
+    EXPECT_EQ(in<QLineEdit>("txtNom")->text(), "");
+    EXPECT_EQ(in<QLineEdit>("txtDescription")->text(), "");
+    EXPECT_EQ(in<QComboBox>("cmbClassReq")->currentText(), "Aucune");
     retype("txtNom", "Cle du donjon");
     pick(in<QComboBox>("cmbType"), 12);
     clickModifier();
     EXPECT_TRUE(messages.shown().empty());
-    const auto file = fileOf<ItemRecord>(5);
-    ASSERT_EQ(file.size(), 243u);
-    EXPECT_EQ(file.substr(0, 20), "Cle du donjon       ");
-    EXPECT_EQ(file[174], 12);
+    auto expected = newItem();
+    expected.Nom.assign("Cle du donjon");
+    expected.Type = 12;
+    ASSERT_EQ(fileOf<ItemRecord>(5), bytesOf(expected));
+    EXPECT_EQ(fileOf<ItemRecord>(5).substr(199, 4), "\xFF\xFF\xFF\xFF");
+    EXPECT_EQ(expected.Description.view(), std::string(150, ' '));
     EXPECT_EQ(lastStatus(), "Objet sauvegardé");
+
+    // Saved, it is no longer new: it opens as stored.
+    open(5);
+    EXPECT_EQ(in<QLineEdit>("txtNom")->text(), "Cle du donjon");
+    QTest::mouseClick(in<QPushButton>("cmdAnnuler"), Qt::LeftButton);
 
     vorkan::test::control<QPushButton>(window, "cmdLookItem")->click();
     auto* items = qobject_cast<RecordBrowser*>(window.browser(RecordKind::Items));

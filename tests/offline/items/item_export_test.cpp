@@ -7,6 +7,7 @@
 #include "offline/items/export_samples.h"
 #include "offline/items/item_export.h"
 #include "offline/items/item_page.h"
+#include "offline/loaded_record.h"
 #include "store/cp1252.h"
 #include "support/temp_server.h"
 
@@ -48,7 +49,7 @@ TEST(ItemPage, WeaponOfTypeTwoGivesItsFiveLinesUnderArmes) {
 // Each type's table and the text of its type column (empty: two columns).
 struct TypeCase {
     std::uint8_t type;
-    std::string_view caption;  // empty: the item is left out
+    std::string_view caption;
     std::string_view typeCell;
 };
 
@@ -68,23 +69,18 @@ TEST(ItemPage, EachTypeLandsInItsGroupWithItsTypeName) {
         {12, "Clés", ""},
         {13, "Argent", ""},
         {14, "Sorts", ""},
-        {15, "", ""},
+        {15, "Costumes", ""},
         {16, "Scripts", ""},
         {17, "Injectables", ""},
         {18, "Jambières", ""},
         {19, "Chaussures", ""},
-        {0, "", ""},
-        {20, "", ""},
-        {255, "", ""},
+        {0, "Autres", ""},
+        {20, "Autres", ""},
+        {255, "Autres", ""},
     };
-    const auto emptyPage = offline::itemPage({});
     for (const auto& c : cases) {
         const std::vector<ItemRecord> chosen{exportItem(c.type, "X", "D")};
         const auto page = offline::itemPage(chosen);
-        if (c.caption.empty()) {
-            EXPECT_EQ(page, emptyPage) << int(c.type);
-            continue;
-        }
         const std::string typeLine = c.typeCell.empty() ? "" : "<td>" + std::string(c.typeCell) + "</td>\r\n";
         EXPECT_EQ(rowsAfterCaption(page, c.caption), "<tr>\r\n<td>X" + std::string(19, ' ') + "</td>\r\n" + typeLine +
                                                          "<td>D" + std::string(149, ' ') + "</td>\r\n</tr>\r\n")
@@ -98,12 +94,11 @@ TEST(ItemPage, SampleItemsGiveTheExpectedPageByteForByte) {
     EXPECT_EQ(page + "\r\n", exportData("sample_page.html"));
 }
 
-TEST(ItemPage, OnlyACostumeGivesTwelveEmptyTables) {
-    const std::vector<ItemRecord> chosen{exportItem(15, "Tenue", "Un costume.")};
-    const auto page = offline::itemPage(chosen);
+TEST(ItemPage, NoItemGivesFourteenEmptyTables) {
+    const auto page = offline::itemPage({});
     EXPECT_EQ(page + "\r\n", exportData("empty_page.html"));
-    EXPECT_EQ(count(page, "<table>"), 12u);
-    EXPECT_EQ(count(page, "</caption></table>\r\n"), 12u);
+    EXPECT_EQ(count(page, "<table>"), 14u);
+    EXPECT_EQ(count(page, "</caption></table>\r\n"), 14u);
 }
 
 TEST(ItemPage, MarkupInNamesAndDescriptionsIsEscaped) {
@@ -202,10 +197,10 @@ offline::OfflineData fourItems() {
     offline::OfflineData data;
     data.settings.counts[offline::RecordKind::Items] = 4;
     data.resetRecords();
-    recordsOf<records::ItemRecord>(data).edit(1) = exportItem(1, "Epee", "Courte.");
-    recordsOf<records::ItemRecord>(data).edit(2) = exportItem(1, "Arc", "Long.");
-    recordsOf<records::ItemRecord>(data).edit(3) = exportItem(6, "Potion", "Rend la vie.");
-    recordsOf<records::ItemRecord>(data).edit(4) = exportItem(2, "Epee longue", "Lourde.");
+    test::putLoaded(data, 1, exportItem(1, "Epee", "Courte."));
+    test::putLoaded(data, 2, exportItem(1, "Arc", "Long."));
+    test::putLoaded(data, 3, exportItem(6, "Potion", "Rend la vie."));
+    test::putLoaded(data, 4, exportItem(2, "Epee longue", "Lourde."));
     return data;
 }
 

@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
+
 #include "offline/data/offline_data.h"
 #include "offline/data/windows/offline_context.h"
 #include "offline/items/export_samples.h"
 #include "offline/items/item_page.h"
 #include "offline/items/windows/frmExporterItemHTML.h"
+#include "offline/loaded_record.h"
 #include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/temp_server.h"
@@ -31,10 +34,10 @@ protected:
     ExportWindow() {
         data.settings.counts[RecordKind::Items] = 4;
         data.resetRecords();
-        recordsOf<records::ItemRecord>(data).edit(1) = exportItem(1, "Épée", "Courte & légère.");
-        recordsOf<records::ItemRecord>(data).edit(2) = exportItem(15, "Tenue", "Un costume.");
-        recordsOf<records::ItemRecord>(data).edit(3) = exportItem(2, "Hache <lourde>", "Pour deux mains.");
-        recordsOf<records::ItemRecord>(data).edit(4) = exportItem(9, "Poison", "Retire la vie.");
+        test::putLoaded(data, 1, exportItem(1, "Épée", "Courte & légère."));
+        test::putLoaded(data, 2, exportItem(15, "Tenue", "Un costume."));
+        test::putLoaded(data, 3, exportItem(2, "Hache <lourde>", "Pour deux mains."));
+        test::putLoaded(data, 4, exportItem(9, "Poison", "Retire la vie."));
         // The list is filled when the window is created.
         window = std::make_unique<frmExporterItemHTML>(context);
         window->show();
@@ -48,6 +51,12 @@ protected:
     }
 
     void clickExport() { QTest::mouseClick(control<QPushButton>(*window, "cmdExporter"), Qt::LeftButton); }
+
+    // "Le fichier objets-<n>.html a été créé ...", with where it went.
+    QString written(const char* file) const {
+        return QStringLiteral("Le fichier %1 a été créé dans le dossier HTML du serveur :\n%2")
+            .arg(QString::fromLatin1(file), QString::fromStdString((server.root() / "HTML" / file).string()));
+    }
 
     std::string page(std::initializer_list<int> numbers) const {
         std::vector<records::ItemRecord> items;
@@ -88,12 +97,12 @@ TEST_F(ExportWindow, ClickShiftClickAndControlClickChooseTheItemsOfThePage) {
     clickRow(3, Qt::ShiftModifier);
     clickRow(1, Qt::ControlModifier);
     clickExport();
-    // Items 1, 3 and 4; the costume was let go, and would be left out anyway.
+    // Items 1, 3 and 4: the costume was let go.
     EXPECT_EQ(server.read("HTML/objets-0.html"), page({1, 3, 4}));
 
     ASSERT_EQ(messages.shown().size(), 1u);
     const auto& box = messages.shown()[0];
-    EXPECT_EQ(box.text, "Le fichier objets-0.html a été créé.");
+    EXPECT_EQ(box.text, written("objets-0.html"));
     EXPECT_EQ(box.title, "Information");
     EXPECT_EQ(box.icon, ui::MessageIcon::Information);
     EXPECT_EQ(box.buttons, ui::MessageButtons::Ok);
@@ -102,14 +111,24 @@ TEST_F(ExportWindow, ClickShiftClickAndControlClickChooseTheItemsOfThePage) {
     clickExport();
     EXPECT_EQ(server.read("HTML/objets-1.html"), page({3}));
     ASSERT_EQ(messages.shown().size(), 2u);
-    EXPECT_EQ(messages.shown()[1].text, "Le fichier objets-1.html a été créé.");
+    EXPECT_EQ(messages.shown()[1].text, written("objets-1.html"));
+
+    clickRow(1);
+    clickExport();
+    EXPECT_EQ(server.read("HTML/objets-2.html"), page({2}));
+    EXPECT_NE(server.read("HTML/objets-2.html").find("<caption>Costumes</caption><tr>\r\n<td>Tenue"),
+              std::string::npos);
 }
 
-TEST_F(ExportWindow, NothingSelectedStillWritesTwelveEmptyTables) {
+TEST_F(ExportWindow, NothingSelectedWritesNothingAndSaysSo) {
     clickExport();
-    EXPECT_EQ(server.read("HTML/objets-0.html"), test::exportData("empty_page.html"));
+    EXPECT_FALSE(std::filesystem::exists(server.root() / "HTML"));
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, "Le fichier objets-0.html a été créé.");
+    const auto& box = messages.shown()[0];
+    EXPECT_EQ(box.icon, ui::MessageIcon::Information);
+    EXPECT_EQ(box.title, "Exportation en HTML");
+    EXPECT_TRUE(box.text.startsWith("Aucun fichier n'a été créé : sélectionnez d'abord dans la liste les objets"))
+        << box.text.toStdString();
 }
 
 TEST_F(ExportWindow, AFolderThatCannotBeCreatedIsReportedAndNothingIsAnnounced) {

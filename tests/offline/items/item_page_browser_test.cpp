@@ -63,7 +63,7 @@ std::size_t count(const std::string& text, std::string_view what) {
     return found;
 }
 
-TEST(ItemPageInBrowser, ShowsTwelveTablesWithAccentedAndEscapedNames) {
+TEST(ItemPageInBrowser, ShowsFourteenTablesWithAccentedAndEscapedNames) {
     if (kChromium.empty() || kChromium.ends_with("NOTFOUND")) {
         GTEST_SKIP() << "Chromium is not installed (scripts/install-deps.sh installs it)";
     }
@@ -77,18 +77,19 @@ TEST(ItemPageInBrowser, ShowsTwelveTablesWithAccentedAndEscapedNames) {
     const auto document = browserDocument(page, scratch);
     ASSERT_FALSE(document.empty());
 
-    EXPECT_EQ(count(document, "<table>"), 12u);
-    EXPECT_EQ(matches(document, std::regex("<caption>([^<]*)</caption>")),
-              (std::vector<std::string>{"Armes", "Armures", "Casques", "Boucliers", "Jambières", "Chaussures",
-                                        "Potions", "Clés", "Argent", "Scripts", "Injectables", "Sorts"}));
-    // Eleven of the fourteen items are listed: two three-column groups of two rows, seven rows of two.
-    EXPECT_EQ(count(document, "<td>"), 26u);
+    EXPECT_EQ(count(document, "<table>"), 14u);
+    EXPECT_EQ(
+        matches(document, std::regex("<caption>([^<]*)</caption>")),
+        (std::vector<std::string>{"Armes", "Armures", "Casques", "Boucliers", "Jambières", "Chaussures", "Potions",
+                                  "Clés", "Argent", "Scripts", "Injectables", "Sorts", "Costumes", "Autres"}));
+    // Every one of the fourteen items is listed: two three-column groups of two rows, ten rows of two.
+    EXPECT_EQ(count(document, "<td>"), 32u);
 
     const auto names = matches(document, std::regex("<tr>\\s*<td>([^<]*?) *</td>"));
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"Epée de Frêne", "Dague &lt;i&gt;&amp;&lt;/i&gt; \"A\"", "Cotte de mailles",
-                                        "Jambières de cuir", "Bottes", "Poison", "Potion de vie", "Clé du donjon",
-                                        "Pièce d'or", "Levier", "Parchemin de soin"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Epée de Frêne", "Dague &lt;i&gt;&amp;&lt;/i&gt; \"A\"",
+                                               "Cotte de mailles", "Jambières de cuir", "Bottes", "Poison",
+                                               "Potion de vie", "Clé du donjon", "Pièce d'or", "Levier",
+                                               "Parchemin de soin", "Tenue de bal", "Caillou", "Objet futur"}));
     EXPECT_NE(document.find("<td>Epee a deux mains</td>"), std::string::npos);
     EXPECT_NE(document.find("<td>Potion -HP</td>"), std::string::npos);
     EXPECT_NE(document.find("<td>Tranche &lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);

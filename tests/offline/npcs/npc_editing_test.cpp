@@ -25,7 +25,8 @@ TEST(NpcEditing, DayNightFromTheBoxesKeepsTheValueWhenNeitherIsTicked) {
 }
 
 // The NPC editor's two number boxes: a whole number within the field's
-// range, or a refusal naming the field; a chance that is not a number is 0.
+// range, or a refusal naming the field and its range. A chance is one in the
+// number: nothing and 0 are refused like any other value out of its range.
 TEST(NpcEditing, NumberBoxesTakeAWholeNumberWithinTheFieldsRange) {
     const struct {
         const NumberField* field;
@@ -49,10 +50,12 @@ TEST(NpcEditing, NumberBoxesTakeAWholeNumberWithinTheFieldsRange) {
         {&kRespawnField, "- 3", std::nullopt},
         {&kRespawnField, "0x10", std::nullopt},
         {&kDropChanceField, "20", 20},
-        {&kDropChanceField, "12.5x", 12},
-        {&kDropChanceField, "abc", 0},
-        {&kDropChanceField, "", 0},
+        {&kDropChanceField, "1", 1},
         {&kDropChanceField, "2147483647", 2147483647},
+        {&kDropChanceField, "", std::nullopt},
+        {&kDropChanceField, "0", std::nullopt},
+        {&kDropChanceField, "12.5x", std::nullopt},
+        {&kDropChanceField, "abc", std::nullopt},
         {&kDropChanceField, "99999999999", std::nullopt},
         {&kDropChanceField, "-5", std::nullopt},
     };
@@ -64,7 +67,8 @@ TEST(NpcEditing, NumberBoxesTakeAWholeNumberWithinTheFieldsRange) {
             EXPECT_EQ(value.value(), *c.value) << name;
         } else {
             EXPECT_NE(value.message().find("« " + std::string(c.field->label) + " »"), std::string::npos) << name;
-            EXPECT_NE(value.message().find("de 0 à 2147483647"), std::string::npos) << value.message();
+            const auto range = "de " + std::to_string(c.field->minimum) + " à 2147483647";
+            EXPECT_NE(value.message().find(range), std::string::npos) << value.message();
         }
     }
 }

@@ -5,7 +5,10 @@
 
 #include "offline/data/html_pages.h"
 #include "offline/data/record_kinds.h"
+#include "offline/data/record_text.h"
 #include "offline/items/export_samples.h"
+#include "offline/loaded_record.h"
+#include "offline/named_record.h"
 #include "offline/npcs/npc_export.h"
 #include "offline/npcs/npc_page.h"
 #include "store/cp1252.h"
@@ -104,24 +107,44 @@ TEST(NpcPages, GoToTheirOwnSeriesBesideTheItemPages) {
     EXPECT_EQ(server.read("HTML/pnj-1.html"), "pnj\r\n");
 }
 
+// Texts a file may hold that a page must not: NUL bytes of a text never
+// written, a tab, a line break, DEL and a byte Windows-1252 leaves undefined.
+TEST(NpcPage, HoldsNoControlCharacter) {
+    auto wolf = npc("Loup\tgris", "");
+    wolf.Dire.assign("Grrr\r\nOuaf\x7F\x81!");
+    auto mute = npc("Muet", "");
+    mute.Dire = {};
+    auto text = page({wolf, mute});
+    EXPECT_NE(text.find("<td>Loup gris"), std::string::npos) << text;
+    EXPECT_NE(text.find("<td>Grrr  Ouaf  !"), std::string::npos) << text;
+    EXPECT_NE(text.find("<td></td>"), std::string::npos) << "a text never written shows as nothing";
+    for (auto end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", end)) text.erase(end, 2);
+    for (const char c : text) EXPECT_FALSE(offline::isControlByte(c)) << int(static_cast<unsigned char>(c));
+}
+
 TEST(NpcExport, WritesTheNpcsOnTheSelectedRowsWithTheirDropsNames) {
     test::TempServer server;
     offline::OfflineData data;
     data.settings.counts[offline::RecordKind::Items] = 3;
-    data.settings.counts[offline::RecordKind::Npcs] = 2;
+    data.settings.counts[offline::RecordKind::Npcs] = 4;
     data.resetRecords();
-    offline::recordsOf<records::ItemRecord>(data).edit(3) = test::exportItem(4, "Casque", "");
+    test::putLoaded(data, 3, test::exportItem(4, "Casque", ""));
     const auto npcs = sampleNpcs();
-    offline::recordsOf<NpcRecord>(data).edit(1) = npcs[0];
-    offline::recordsOf<NpcRecord>(data).edit(2) = npcs[1];
+    test::putLoaded(data, 1, npcs[0]);
+    test::putLoaded(data, 2, npcs[1]);
+    // NPC 3 has no file, as the load names it; NPC 4's file holds a blank NPC.
+    offline::recordsOf<NpcRecord>(data).setAbsent(test::named<NpcRecord>("NPC inexistant"));
+    test::putLoaded(data, 4, test::named<NpcRecord>(""));
     const auto rows = offline::recordRowsOf(data, offline::RecordKind::Npcs);
 
-    const auto written = offline::exportNpcs(server.store(), data, rows, {1, 0, 1});
+    const auto written = offline::exportNpcs(server.store(), data, rows, {3, 1, 0, 2, 1});
     ASSERT_TRUE(written.ok()) << written.message();
     EXPECT_EQ(written.value(), 0);
     const auto text = server.read("HTML/pnj-0.html");
     EXPECT_LT(text.find("Garde de l"), text.find("Marchand"));
     EXPECT_NE(text.find("<td>Casque : 1/20<br> : 1/1</td>"), std::string::npos) << text;
+    EXPECT_EQ(text.find("inexistant"), std::string::npos) << text;
+    EXPECT_EQ(text, offline::npcPage(npcs, [&data](std::int32_t n) { return offline::itemName(data, n); }) + "\r\n");
 }
 
 }  // namespace

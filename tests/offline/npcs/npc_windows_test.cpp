@@ -316,6 +316,27 @@ TEST_F(NpcWindows, ARefusedChanceIsShownWithItsSlotUntilItIsMended) {
     EXPECT_EQ(fileOf<NpcRecord>(1), records::encodeRecord(expected));
 }
 
+// An NPC without a file starts blank, not named "NPC inexistant", and keeps
+// the drops set for it.
+TEST_F(NpcWindows, ANewNpcStartsBlank) {
+    std::filesystem::remove(server.root() / "npcs" / "npc6.dat");
+    start();
+    auto* edit = editor(6);
+    EXPECT_EQ(in<QLineEdit>(edit, "txtName")->text(), "");
+    EXPECT_EQ(in<QLineEdit>(edit, "txtDire")->text(), "");
+    userStep(edit, "scrNumItem", 2);
+    auto* chance = in<QLineEdit>(edit, "txtChance");
+    chance->selectAll();
+    test::typeText(chance, QStringLiteral("4"));
+    click(edit, "cmdOK");
+    EXPECT_TRUE(messages.shown().empty());
+
+    auto expected = blankRecord<NpcRecord>();
+    expected.Objets[0] = {2, 0, 4};
+    EXPECT_EQ(expected.Dire.view(), std::string(100, ' '));
+    EXPECT_EQ(fileOf<NpcRecord>(6), records::encodeRecord(expected));
+}
+
 TEST_F(NpcWindows, DayOnlyWithBothBoxesUntickedKeepsDayOnly) {
     start();
     auto* edit = editor(1);
@@ -364,7 +385,7 @@ TEST_F(NpcWindows, DropSlotChangesStayInMemoryAfterAnnulerButNotInTheFile) {
     EXPECT_EQ(text(edit, "lblItemName"), "Arc                 ");
     auto* chance = in<QLineEdit>(edit, "txtChance");
     chance->selectAll();
-    QTest::keyClicks(chance, "12.5x");
+    QTest::keyClicks(chance, "12");
     click(edit, "cmdAnnuler");
 
     EXPECT_EQ(fileOf<NpcRecord>(1), records::encodeRecord(wolf()));
@@ -518,6 +539,7 @@ TEST_P(NpcRefusedInput, IsNamedAndNothingIsWritten) {
     auto* edit = editor(1);
     auto* box = in<QLineEdit>(edit, GetParam().control);
     box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
     test::typeText(box, GetParam().typed);
     click(edit, "cmdOK");
     ASSERT_EQ(messages.shown().size(), 1u);
@@ -535,6 +557,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedInput{"negative respawn", "txtApparition", "-5", "« Temps de réapparition »"},
                       RefusedInput{"chance beyond the range", "txtChance", "99999999999", "« Chance de lacher »"},
                       RefusedInput{"negative chance", "txtChance", "-3", "« Chance de lacher »"},
+                      RefusedInput{"empty chance", "txtChance", "", "« Chance de lacher »"},
+                      RefusedInput{"chance of one in 0", "txtChance", "0", "« Chance de lacher »"},
+                      RefusedInput{"chance with letters after", "txtChance", "12abc", "« Chance de lacher »"},
                       RefusedInput{"name outside Windows 1252", "txtName", "Łukasz", "« Nom »"},
                       RefusedInput{"speech outside Windows 1252", "txtDire", "Salut ☺", "« Dire »"}),
     test::CaseName{});

@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include "offline/data/sheet_cells.h"
 #include "offline/offline_fixture.h"
@@ -94,6 +96,8 @@ TEST_F(ShopBrowser, TheGridShowsTheItemsEachSlotObtains) {
 TEST_F(ShopBrowser, ClickingAnEmptyCellShowsWhatTheSlotGives) {
     click(1);
     EXPECT_EQ(browser->selectedSlot(), 2);
+    // The frame around the selected cell lets the cell's tooltip and clicks through.
+    EXPECT_EQ(browser->childAt(browser->mapFromGlobal(cell(1)->mapToGlobal(cell(1)->rect().center()))), cell(1));
     EXPECT_EQ(text("lblNomObjet_0"), "Epee                ");
     EXPECT_EQ(text("lblQuantite_0"), "20");
     EXPECT_EQ(shown(66), icon(4));
@@ -142,11 +146,57 @@ TEST_F(ShopBrowser, ChangingTabShowsItsShelfAndForgetsTheSelection) {
 
 TEST_F(ShopBrowser, AnotherShopEmptiesTheLabelsAndHidesTheFrames) {
     click(1);
-    browser->selectRecord(2);  // no file: the entry stays blank
-    EXPECT_EQ(text("lblNom"), "");
+    browser->selectRecord(2);  // no file: named as the missing shops are
+    EXPECT_EQ(text("lblNom"), "Magasin inexistant  ");
     EXPECT_EQ(text("lblNomObjet_0"), "");
     EXPECT_FALSE(frame(0)->isVisible());
     EXPECT_TRUE(shown(0).isNull());
+}
+
+TEST_F(ShopBrowser, EachCellsTooltipNamesItsItemsAndQuantities) {
+    const auto tip = [this](int i) { return vorkan::test::shownToolTip(cell(i)->toolTip()); };
+    EXPECT_EQ(tip(0), QStringLiteral("Objet reçu : n° 7 « Bouclier », quantité 1"));
+    EXPECT_EQ(tip(1), QStringLiteral("Objet donné : n° 5 « Epee », quantité 20"));
+    EXPECT_EQ(tip(2), QStringLiteral("Objet reçu : n° 99 (inexistant), quantité 1\n"
+                                     "Objet donné : n° 99 (inexistant), quantité 4"));
+    EXPECT_EQ(tip(10), "");
+    vorkan::test::control<QTabWidget>(browser, "tabShop")->setCurrentIndex(static_cast<int>(kOthers));
+    EXPECT_EQ(tip(0),
+              QStringLiteral("Objet reçu : n° 5 « Epee », quantité 1\nObjet donné : n° 7 « Bouclier », quantité 1"));
+}
+
+// The cells are black: their tooltips are not, and so stay readable.
+TEST_F(ShopBrowser, ACellsTooltipIsNotBlackLikeTheCell) {
+    QToolTip::showText(cell(0)->mapToGlobal(QPoint(4, 4)), cell(0)->toolTip(), cell(0));
+    QWidget* shown = nullptr;
+    for (auto* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "qtooltip_label" && widget->isVisible()) shown = widget;
+    }
+    ASSERT_TRUE(shown);
+    const auto picture = shown->grab().toImage();
+    EXPECT_NE(picture.pixelColor(picture.width() / 2, 2), QColor(Qt::black));
+    QToolTip::hideText();
+}
+
+// The fixture's item sheet holds icons 0 to 11: icon 40 is a warning sign
+// that says why, not a black square.
+TEST_F(ShopBrowser, AnIconOffTheSheetShowsASignAndSaysWhy) {
+    auto ring = test::named<ItemRecord>("Anneau");
+    ring.Pic = 40;
+    save(8, ring);
+    ShopRecord shop;
+    shop.Rayons[kWeapons].Slots[4] = {0, 0, 8, 1};
+    save(2, shop);
+    context.reload(RecordKind::Items);
+    context.reload(RecordKind::Shops);
+    browser->selectRecord(2);
+    const auto sign = shown(4);
+    ASSERT_FALSE(sign.isNull());
+    EXPECT_NE(sign, icon(40));
+    EXPECT_NE(sign.pixel(16, 16), qRgb(0, 0, 0));
+    EXPECT_EQ(vorkan::test::shownToolTip(cell(4)->toolTip()),
+              QStringLiteral("Objet reçu : n° 8 « Anneau », quantité 1\n"
+                             "L'icône n° 40 est hors de la planche des objets : elle ne peut pas être montrée."));
 }
 
 TEST_F(ShopBrowser, AReloadedShelfIsRedrawnByTheTimer) {

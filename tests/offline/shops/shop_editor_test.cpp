@@ -13,6 +13,7 @@
 #include "offline/shops/windows/frmEditShop.h"
 #include "support/case_name.h"
 #include "support/controls.h"
+#include "support/shown_text.h"
 #include "ui/pictures.h"
 
 namespace vorkan::offline {
@@ -222,6 +223,10 @@ TEST_F(ShopEditor, TheGridAndNamesFollowWhatIsTyped) {
     retype("txtObjetRecu", "5");
     EXPECT_EQ(shown(cell(1)), icon(0));
     EXPECT_EQ(label("lblNomObjetRecu").trimmed(), "Epee");
+    // The selected cell's frame lets its tooltip through.
+    EXPECT_EQ(vorkan::test::shownToolTip(cell(1)->toolTip()),
+              QStringLiteral("Objet reçu : n° 5 « Epee », quantité 0\nObjet donné : n° 5 « Epee », quantité 20"));
+    EXPECT_EQ(editor->childAt(editor->mapFromGlobal(cell(1)->mapToGlobal(cell(1)->rect().center()))), cell(1));
     retype("txtObjetRecu", "0");
     EXPECT_TRUE(shown(cell(1)).isNull());
     EXPECT_EQ(label("lblNomObjetRecu"), "");

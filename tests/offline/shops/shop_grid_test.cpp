@@ -54,5 +54,37 @@ TEST(ShopGrid, AClickShowsTheGivenItemAndQuantity) {
     EXPECT_EQ(givenItem(TradeSlot{99, 4, 0, 0}, items()), (GivenItem{"", 4, std::nullopt}));
 }
 
+struct CellTip {
+    const char* what;
+    TradeSlot slot;
+    std::string tip;
+};
+
+TEST(ShopGrid, ACellsTooltipNamesBothItemsWithTheirQuantities) {
+    const CellTip cases[] = {
+        {"empty slot", {0, 0, 0, 0}, ""},
+        {"both items",
+         {5, 20, 7, 1},
+         "Objet reçu : n° 7 (sans nom), quantité 1\nObjet donné : n° 5 « Epee », quantité 20"},
+        {"received only", {0, 0, 5, 3}, "Objet reçu : n° 5 « Epee », quantité 3"},
+        {"given only", {5, 2, 0, 0}, "Objet donné : n° 5 « Epee », quantité 2"},
+        {"item beyond the list",
+         {99, 4, -3, 1},
+         "Objet reçu : n° -3 (inexistant), quantité 1\nObjet donné : n° 99 (inexistant), quantité 4"},
+    };
+    // A sheet of 6 x 3 icons, numbers 0 to 17.
+    for (const auto& c : cases) EXPECT_EQ(slotToolTip(c.slot, items(), 6 * 32, 3 * 32), c.tip) << c.what;
+}
+
+TEST(ShopGrid, ACellsTooltipSaysWhenItsIconIsOffTheSheet) {
+    // Item 5's icon is 14: row 2, below a sheet of two rows.
+    EXPECT_EQ(slotToolTip(TradeSlot{0, 0, 5, 1}, items(), 6 * 32, 2 * 32),
+              "Objet reçu : n° 5 « Epee », quantité 1\n"
+              "L'icône n° 14 est hors de la planche des objets : elle ne peut pas être montrée.");
+    EXPECT_EQ(slotToolTip(TradeSlot{0, 0, 5, 1}, items(), 6 * 32, 3 * 32), "Objet reçu : n° 5 « Epee », quantité 1");
+    // Only the icon the cell shows, the received item's, is told of.
+    EXPECT_EQ(slotToolTip(TradeSlot{5, 1, 0, 0}, items(), 6 * 32, 2 * 32), "Objet donné : n° 5 « Epee », quantité 1");
+}
+
 }  // namespace
 }  // namespace vorkan::offline

@@ -5,6 +5,8 @@
 #include "offline/data/html_pages.h"
 #include "offline/data/record_kinds.h"
 #include "offline/items/export_samples.h"
+#include "offline/loaded_record.h"
+#include "offline/named_record.h"
 #include "offline/spells/spell_export.h"
 #include "offline/spells/spell_page.h"
 #include "store/cp1252.h"
@@ -55,20 +57,25 @@ TEST(SpellExport, WritesTheSpellsWithTheirClassNamesFromTheServerFolder) {
     test::TempServer server;
     server.write("Classes/class0.ini", "[CLASS]\r\nName=Guerrier\r\n");
     offline::OfflineData data;
-    data.settings.counts[offline::RecordKind::Spells] = 2;
+    data.settings.counts[offline::RecordKind::Spells] = 4;
     data.resetRecords();
     const auto spells = sampleSpells();
-    offline::recordsOf<SpellRecord>(data).edit(1) = spells[0];
-    offline::recordsOf<SpellRecord>(data).edit(2) = spells[1];
+    test::putLoaded(data, 1, spells[0]);
+    test::putLoaded(data, 2, spells[1]);
+    // Spell 3 has no file, as the load names it; spell 4's file holds a blank spell.
+    offline::recordsOf<SpellRecord>(data).setAbsent(test::named<SpellRecord>("Sort inexistant"));
+    test::putLoaded(data, 4, test::named<SpellRecord>(""));
     const auto rows = offline::recordRowsOf(data, offline::RecordKind::Spells);
 
     ASSERT_TRUE(offline::writeNewPage(server.store(), "x", offline::kSpellPages).ok());
-    const auto written = offline::exportSpells(server.store(), data, rows, {0, 1});
+    const auto written = offline::exportSpells(server.store(), data, rows, {0, 1, 2, 3});
     ASSERT_TRUE(written.ok()) << written.message();
     EXPECT_EQ(written.value(), 1);
     const auto text = server.read("HTML/sorts-1.html");
     EXPECT_NE(text.find("<td>Soin</td>\r\n<td>Aucune</td>"), std::string::npos) << text;
     EXPECT_NE(text.find("<td>Guerrier</td>"), std::string::npos) << text;
+    EXPECT_EQ(text.find("inexistant"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Magic0.wav"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -228,12 +228,12 @@ TEST_F(OfflineWindows, EveryBrowserOpensWithTheFocusInItsList) {
     }
 }
 
-TEST_F(OfflineWindows, AShopWithoutFileShowsItsNumberAlone) {
+TEST_F(OfflineWindows, AShopWithoutFileIsNamedAsMissingItemsAre) {
     server.write("Data.ini", "[MAX]\r\nMAX_SHOPS=2\r\n");
     ASSERT_TRUE(window.startUp());
     QTest::mouseClick(child<QPushButton>("cmdLookShop"), Qt::LeftButton);
     auto* list = vorkan::test::control<QListWidget>(topLevelWindow("frmMainShop"), "lstShop");
-    EXPECT_EQ(rowsOf(list), (QStringList{"1 : Forge               ", "2 : "}));
+    EXPECT_EQ(rowsOf(list), (QStringList{"1 : Forge               ", "2 : Magasin inexistant  "}));
     EXPECT_FALSE(server.exists("shops/shop2.dat"));
 }
 
@@ -398,8 +398,10 @@ TEST_F(OfflineWindows, TheFilterNarrowsTheListAndRowsKeepTheirRecords) {
     auto* browser = topLevelWindow<RecordBrowser>("frmMainSort");
     auto* list = vorkan::test::control<QListWidget>(browser, "lstSort");
     auto* filter = vorkan::test::control<QLineEdit>(browser, "txtFiltre");
+    EXPECT_EQ(status(), "Liste des sorts : 2/2");
     QTest::keyClicks(filter, "FEU");
     EXPECT_EQ(rowsOf(list), QStringList{"2 : Feu                 "});
+    EXPECT_EQ(status(), QStringLiteral("Liste des sorts : 1/2 (filtre « FEU »)"));
     list->setCurrentRow(0);
     EXPECT_EQ(browser->selectedRecord(), 2);
 
@@ -414,6 +416,7 @@ TEST_F(OfflineWindows, TheFilterNarrowsTheListAndRowsKeepTheirRecords) {
     filter->clear();
     EXPECT_EQ(list->count(), 2);
     EXPECT_EQ(browser->selectedRecord(), 1);
+    EXPECT_EQ(status(), "Liste des sorts : 2/2");
 
     // Opening the browser again lists everything afresh.
     trigger(browser, "mnuRetour");
