@@ -32,7 +32,8 @@ std::string usageText() {
            "Une ligne par problème sur la sortie standard, puis le bilan. Rien n'est modifié.\n"
            "\n"
            "Code de sortie : 0 aucun problème, 1 des problèmes ont été trouvés,\n"
-           "2 la vérification n'a pas pu se faire (Data.ini absent, erreur d'utilisation).\n";
+           "2 la vérification n'a pas pu se faire (Data.ini absent, fichier INI illisible ou trop\n"
+           "long pour un serveur, rapport impossible à écrire, erreur d'utilisation).\n";
 }
 
 int runCommandLine(const std::vector<std::string>& arguments, const std::filesystem::path& serverFolder,
@@ -47,20 +48,36 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::filesys
         return kExitCouldNotRun;
     }
     const ServerStore store(serverFolder);
+    constexpr std::string_view kCouldNotRun = "La vérification n'a pas pu se faire : ";
     if (!store.isFile("Data.ini")) {
-        err << "La vérification n'a pas pu se faire : pas de fichier « Data.ini » dans "
-            << inQuotes(ServerStore::displayName(serverFolder)) << ".\n";
+        err << kCouldNotRun << "pas de fichier « Data.ini » dans " << inQuotes(ServerStore::displayName(serverFolder))
+            << ".\n";
         return kExitCouldNotRun;
     }
     OfflineData data;
     data.settings = readSettings(store);
+    // An INI file the check needs and cannot read leaves nothing sound to check.
+    for (const auto* problem : {&data.settings.dataIniProblem, &data.settings.classInfoProblem}) {
+        if (problem->empty()) continue;
+        err << kCouldNotRun << *problem << ".\n";
+        return kExitCouldNotRun;
+    }
     data.spriteHeight = spriteHeightFor(data.settings.spriteSize, data.spriteHeight);
     data.resetRecords();
     SilentLoad observer;
     // What a load finds unreadable or short, the check reports from what was read.
     for (const auto kind : kAllKinds) loadKind(store, data, kind, observer);
-    const auto problems = checkServer(store, data);
-    out << reportText(problems);
+    const auto facts = gatherFacts(store);
+    if (!facts.arrowsFile.problem.empty()) {
+        err << kCouldNotRun << facts.arrowsFile.problem << ".\n";
+        return kExitCouldNotRun;
+    }
+    const auto problems = checkData(data, facts);
+    // A report that never reached its reader is no check done.
+    if (!(out << reportText(problems) << std::flush)) {
+        err << kCouldNotRun << "le rapport n'a pas pu être écrit sur la sortie standard.\n";
+        return kExitCouldNotRun;
+    }
     return problems.empty() ? kExitNoProblem : kExitProblems;
 }
 
