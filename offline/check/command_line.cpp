@@ -17,6 +17,13 @@ public:
     void status(const std::string&) override {}
 };
 
+constexpr std::string_view kCouldNotRun = "La vérification n'a pas pu se faire : ";
+
+// Text that never reached its reader is no work done.
+bool written(std::ostream& out, const std::string& text) {
+    return static_cast<bool>(out << text << std::flush);
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -39,8 +46,9 @@ std::string usageText() {
 int runCommandLine(const std::vector<std::string>& arguments, const std::filesystem::path& serverFolder,
                    std::ostream& out, std::ostream& err) {
     if (arguments.empty() || arguments.front() == "--aide") {
-        out << usageText();
-        return kExitNoProblem;
+        if (written(out, usageText())) return kExitNoProblem;
+        err << "L'aide n'a pas pu être écrite sur la sortie standard.\n";
+        return kExitCouldNotRun;
     }
     if (arguments.front() != "--verifier" || arguments.size() > 1) {
         const auto& wrong = arguments.front() != "--verifier" ? arguments.front() : arguments[1];
@@ -48,7 +56,6 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::filesys
         return kExitCouldNotRun;
     }
     const ServerStore store(serverFolder);
-    constexpr std::string_view kCouldNotRun = "La vérification n'a pas pu se faire : ";
     if (!store.isFile("Data.ini")) {
         err << kCouldNotRun << "pas de fichier « Data.ini » dans " << inQuotes(ServerStore::displayName(serverFolder))
             << ".\n";
@@ -73,8 +80,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::filesys
         return kExitCouldNotRun;
     }
     const auto problems = checkData(data, facts);
-    // A report that never reached its reader is no check done.
-    if (!(out << reportText(problems) << std::flush)) {
+    if (!written(out, reportText(problems))) {
         err << kCouldNotRun << "le rapport n'a pas pu être écrit sur la sortie standard.\n";
         return kExitCouldNotRun;
     }

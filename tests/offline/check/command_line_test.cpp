@@ -136,6 +136,10 @@ TEST(CheckCommandLine, AReportThatCannotBeWrittenIsAFailure) {
     EXPECT_EQ(err.str(),
               "La vérification n'a pas pu se faire : le rapport n'a pas pu être écrit sur la sortie "
               "standard.\n");
+    // The usage the same.
+    std::ostringstream helpErr;
+    EXPECT_EQ(runCommandLine({"--aide"}, server.root(), out, helpErr), kExitCouldNotRun);
+    EXPECT_EQ(helpErr.str(), "L'aide n'a pas pu être écrite sur la sortie standard.\n");
 }
 
 }  // namespace
