@@ -97,7 +97,9 @@ std::vector<std::pair<std::int32_t, ItemRecord>> demoItems() {
     legs.DefReq = 5;
     legs.LevelReq = 8;
     legs.AddVitesse = -1;
-    add(19, item("Bottes de cuir", "Légères et silencieuses.", kBoots, 19, 90, 1)).AddVitesse = 2;
+    auto& boots = add(19, item("Bottes de cuir", "Légères et silencieuses.", kBoots, 19, 90, 1));
+    boots.AddVitesse = 2;
+    boots.ClassReq = 5;  // deliberate: the demo has classes 0 to 2 only
     auto& staff = add(20, item("Bâton de mage", "Taillé dans un chêne millénaire.", kWeapon, 18, kUnlimited, 4));
     staff.ClassReq = 1;
     staff.AddMagie = 5;
@@ -106,7 +108,7 @@ std::vector<std::pair<std::int32_t, ItemRecord>> demoItems() {
     staff.Rarete = 2;
     auto& serum = add(21, item("Sérum de force", "Une piqûre et les muscles gonflent.", kInjectable, 11, 0));
     serum.AddForce = 1;
-    serum.ClassReq = 5;  // deliberate: the demo has classes 0 to 2 only
+    serum.ClassReq = 5;  // an injectable has no requirements: the check leaves it alone
     auto& crown = add(22, item("Couronne du roi", "Réservée aux administrateurs.", kHelmet, 10, kUnlimited, 10));
     crown.AccessReq = 4;
     crown.Rarete = 3;

@@ -11,8 +11,10 @@ constexpr std::string_view kClassExtension = ".ini";
 
 }  // namespace
 
-std::string maxClassesText(const ServerStore& store, std::size_t limit) {
-    return store.readIni(kClassInfoFile, kClassInfoSection, kMaxClassesKey, limit);
+Result<std::optional<std::string>> maxClassesText(const ServerStore& store, std::size_t limit) {
+    const auto info = store.readIniFile(kClassInfoFile);
+    if (!info) return Result<std::optional<std::string>>::failure(info.message());
+    return info.value().find(kClassInfoSection, kMaxClassesKey, limit);
 }
 
 std::string classFileName(std::int32_t number) {
@@ -32,7 +34,7 @@ std::string className(const ServerStore& store, std::int32_t number, std::size_t
 }
 
 std::string className(const ListedFile& classFile, std::size_t limit) {
-    auto bytes = readWholeFile(classFile.path);
+    auto bytes = readIniBytes(classFile.path);
     return IniValues(bytes ? std::move(bytes).value() : std::string()).read("CLASS", "Name", limit);
 }
 

@@ -36,7 +36,7 @@ Status IniEdit::commit() {
     const auto path = store_.resolve(file_);
     // Read straight away: only a failed read asks whether the file is there at all.
     std::string original;
-    if (auto bytes = readWholeFile(path)) {
+    if (auto bytes = readIniBytes(path)) {
         original = std::move(bytes).value();
     } else if (std::error_code ec; std::filesystem::exists(path, ec)) {
         return bytes.status();

@@ -30,7 +30,8 @@ public:
     IniEdit& update(std::string_view section, std::string_view key, std::string_view shown, std::string_view value);
 
     // Refuses the whole edit, writing nothing, when one entry cannot be
-    // written as one line.
+    // written as one line or the file cannot be read (longer than any
+    // server reads, for one).
     Status commit();
 
 private:

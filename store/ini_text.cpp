@@ -412,6 +412,12 @@ std::string IniValues::read(std::string_view section, std::string_view key, std:
     return value;
 }
 
+std::optional<std::string> IniValues::find(std::string_view section, std::string_view key, std::size_t limit) const {
+    auto found = std::move(readAll({{section, key}}).front());
+    if (found && found->size() > limit) found->resize(limit);
+    return found;
+}
+
 std::vector<std::optional<std::string>> IniValues::readAll(const std::vector<IniKey>& keys) const {
     std::vector<std::optional<std::string>> values(keys.size());
     // Only the first section of a name counts: a key's section is passed once.

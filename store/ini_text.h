@@ -87,6 +87,9 @@ public:
     explicit IniValues(std::string bytes = {});
     // At most `limit` bytes of the value.
     std::string read(std::string_view section, std::string_view key, std::size_t limit = std::string::npos) const;
+    // The same, or nothing when the file lacks the key.
+    std::optional<std::string> find(std::string_view section, std::string_view key,
+                                    std::size_t limit = std::string::npos) const;
     // The values of many keys found in one pass over the bytes, in the order
     // asked, as `read` gives them; nothing for a key the file lacks. A big
     // file is gone through once rather than once a key.

@@ -33,15 +33,22 @@ NumberedFiles::NumberedFiles(const ServerStore& store, std::string_view folder, 
     const auto folderName = ServerStore::displayName(folderPath.filename());
     const std::string pattern = folderName + "\\" + std::string(prefix) + "*" + std::string(extension);
     for (const auto& name : store.findFiles(pattern)) {
-        if (!endsWithIgnoringCase(name, extension) || name.size() < prefix.size() + extension.size()) continue;
-        const auto number =
-            numberIn(std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - extension.size()));
+        const auto number = numberOf(name, prefix, extension);
         if (!number) continue;
         const bool usualSpelling = name.compare(0, prefix.size(), prefix) == 0 && name.ends_with(extension);
         ListedFile file{folderName + "\\" + name, folderPath / ServerStore::nativeName(name)};
         const auto [at, added] = files_.try_emplace(*number, file);
         if (!added && usualSpelling) at->second = std::move(file);
     }
+}
+
+std::optional<std::int32_t> NumberedFiles::numberOf(std::string_view name, std::string_view prefix,
+                                                    std::string_view extension) {
+    if (name.size() < prefix.size() + extension.size() || !equalsIgnoringCase(name.substr(0, prefix.size()), prefix) ||
+        !endsWithIgnoringCase(name, extension)) {
+        return std::nullopt;
+    }
+    return numberIn(name.substr(prefix.size(), name.size() - prefix.size() - extension.size()));
 }
 
 std::optional<std::string> NumberedFiles::fileName(std::int32_t number) const {

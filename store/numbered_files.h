@@ -28,6 +28,11 @@ public:
     NumberedFiles(const ServerStore& store, std::string_view folder, std::string_view prefix,
                   std::string_view extension);
 
+    // The number of a name "<prefix><N><extension>", in any letter case;
+    // nothing for another name.
+    static std::optional<std::int32_t> numberOf(std::string_view name, std::string_view prefix,
+                                                std::string_view extension);
+
     bool contains(std::int32_t number) const { return files_.count(number) != 0; }
     // The file's name relative to the server folder, spelled as on disk.
     std::optional<std::string> fileName(std::int32_t number) const;

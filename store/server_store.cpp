@@ -95,6 +95,25 @@ std::string unreadable(const fs::path& file) {
     return (fs::is_regular_file(file, ec) ? "Impossible de lire " : "Fichier introuvable : ") + quoted(file);
 }
 
+// One open, its size taken from the open file, one read straight into the
+// string; a file longer than `limit` is not read and `tooLong(size)` says so.
+template <class TooLong>
+Result<std::string> readBounded(const fs::path& file, std::uintmax_t limit, TooLong tooLong) {
+    const platform::FileForReading in(file);
+    if (in.size() && *in.size() > limit) return Result<std::string>::failure(tooLong(*in.size()));
+    std::string content(in.size().value_or(0), '\0');
+    const auto read = in.read(content);
+    if (!read) return Result<std::string>::failure(unreadable(file));
+    content.resize(*read);
+    return content;
+}
+
+// Rounded up, so that a file just over a limit never reads as the limit.
+std::string megabytes(std::uintmax_t bytes) {
+    constexpr std::uintmax_t kMegabyte = std::uintmax_t{1} << 20;
+    return std::to_string(bytes / kMegabyte + (bytes % kMegabyte != 0 ? 1 : 0));
+}
+
 enum class OldTail { Dropped, Kept };
 
 Status writeSafely(const fs::path& file, std::string_view bytes, SafeWriteRules rules,
@@ -158,6 +177,22 @@ std::string ServerStore::displayName(const fs::path& path) {
     return cp1252Name(path);
 }
 
+std::string ServerStore::nameOnDisk(std::string_view relative) const {
+    const auto parts = splitComponents(relative);
+    const auto separator = relative.find_first_of("\\/");
+    std::vector<std::string> spelled;
+    auto path = resolve(relative);
+    for (std::size_t i = 0; i < parts.size(); ++i, path = path.parent_path()) {
+        spelled.push_back(displayName(path.filename()));
+    }
+    std::string name;
+    for (auto part = spelled.rbegin(); part != spelled.rend(); ++part) {
+        if (!name.empty()) name += separator == std::string_view::npos ? '\\' : relative[separator];
+        name += *part;
+    }
+    return name;
+}
+
 fs::path ServerStore::nativeName(std::string_view name) {
     const auto utf8 = cp1252ToUtf8(name);
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
@@ -169,14 +204,26 @@ fs::path ServerStore::asSpelled(std::string_view relative) const {
     return path;
 }
 
-IniValues ServerStore::readIniFile(std::string_view file) const {
-    auto bytes = readFile(file);
-    return IniValues(bytes ? std::move(bytes).value() : std::string());
+Result<IniValues> ServerStore::readIniFile(std::string_view file) const {
+    auto bytes = readIniBytes(file);
+    if (bytes) return IniValues(std::move(bytes).value());
+    if (!nameTaken(file)) return IniValues();
+    if (!isFile(file)) {
+        return Result<IniValues>::failure(quoted(resolve(file)) + " " + std::string(kNotAFile));
+    }
+    return Result<IniValues>::failure(bytes.message());
 }
 
 std::string ServerStore::readIni(std::string_view file, std::string_view section, std::string_view key,
                                  std::size_t limit) const {
-    return readIniFile(file).read(section, key, limit);
+    const auto values = readIniFile(file);
+    return values ? values.value().read(section, key, limit) : std::string();
+}
+
+Result<std::string> ServerStore::readIniBytes(std::string_view file) const {
+    // As readFile: the name as spelled first, another letter case only after a failure.
+    if (auto bytes = vorkan::readIniBytes(asSpelled(file))) return bytes;
+    return vorkan::readIniBytes(resolve(file));
 }
 
 Status ServerStore::writeIni(std::string_view file, std::string_view section, std::string_view key,
@@ -201,6 +248,13 @@ std::vector<std::string> ServerStore::findFolders(std::string_view pattern) cons
     return findEntries(*this, pattern, [](const fs::directory_entry& entry) {
         std::error_code ec;
         return entry.is_directory(ec);
+    });
+}
+
+std::vector<std::string> ServerStore::findNonFiles(std::string_view pattern) const {
+    return findEntries(*this, pattern, [](const fs::directory_entry& entry) {
+        std::error_code ec;
+        return !entry.is_regular_file(ec);
     });
 }
 
@@ -260,14 +314,14 @@ Status ServerStore::createFolder(std::string_view name) {
 }
 
 Result<std::string> readWholeFile(const fs::path& file, std::uintmax_t limit) {
-    // One open, its size taken from the open file, one read straight into the string.
-    const platform::FileForReading in(file);
-    if (in.size() && *in.size() > limit) return Result<std::string>::failure("Fichier trop long : " + quoted(file));
-    std::string content(in.size().value_or(0), '\0');
-    const auto read = in.read(content);
-    if (!read) return Result<std::string>::failure(unreadable(file));
-    content.resize(*read);
-    return content;
+    return readBounded(file, limit, [&](std::uintmax_t) { return "Fichier trop long : " + quoted(file); });
+}
+
+Result<std::string> readIniBytes(const fs::path& file) {
+    return readBounded(file, kIniFileLimit, [&](std::uintmax_t size) {
+        return "Fichier INI trop long pour un serveur : " + quoted(file) + " (" + megabytes(size) + " Mo, au plus " +
+               megabytes(kIniFileLimit) + " Mo)";
+    });
 }
 
 Result<std::size_t> readFileStart(const fs::path& file, std::span<char> into) {

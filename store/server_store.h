@@ -23,6 +23,14 @@ inline constexpr std::size_t kOfflineValueLimit = 254;
 
 inline constexpr std::uintmax_t kNoSizeLimit = std::numeric_limits<std::uintmax_t>::max();
 
+// Longest INI file either program reads: well above the biggest files a
+// server keeps (accounts of tens of megabytes), well below what would
+// exhaust the memory. A longer file is no file a server could use.
+inline constexpr std::uintmax_t kIniFileLimit = std::uintmax_t{256} << 20;
+
+// Said of a name that something other than a plain file takes (UTF-8).
+inline constexpr std::string_view kNotAFile = "n'est pas un fichier (un dossier, un tube ou un lien sans cible)";
+
 class ServerStore {
 public:
     explicit ServerStore(std::filesystem::path root);
@@ -35,13 +43,24 @@ public:
 
     // Windows-1252 spelling of a resolved path, for messages and listings.
     static std::string displayName(const std::filesystem::path& path);
+    // The relative name with each component that exists spelled as on disk,
+    // the others as given, joined by the name's first separator: what a
+    // message names.
+    std::string nameOnDisk(std::string_view relative) const;
     // The path component spelled by a Windows-1252 name, as `findFiles` gives it.
     static std::filesystem::path nativeName(std::string_view name);
 
-    // Reads of many keys of one file: one read of the file. A missing file reads as empty.
-    IniValues readIniFile(std::string_view file) const;
+    // Reads of many keys of one file: one read of the file. A missing file
+    // reads as empty; a file longer than kIniFileLimit, one that cannot be
+    // read, or what is no plain file under the name fails, holding nothing.
+    Result<IniValues> readIniFile(std::string_view file) const;
+    // The same for one key, for readers that show no message: a file that
+    // cannot be read reads as empty.
     std::string readIni(std::string_view file, std::string_view section, std::string_view key,
                         std::size_t limit = kLauncherValueLimit) const;
+    // An INI file's bytes, at most kIniFileLimit of them; fails when the
+    // file is missing, longer or cannot be read.
+    Result<std::string> readIniBytes(std::string_view file) const;
     // An empty value leaves "key=" in the file.
     Status writeIni(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
 
@@ -57,6 +76,10 @@ public:
     // Names of the folders matching the pattern's last component, sorted
     // like `findFiles`; hidden and system folders are left out.
     std::vector<std::string> findFolders(std::string_view pattern) const;
+    // Names of what matches the pattern's last component but is no plain
+    // file: a folder, a pipe, a link that leads nowhere or in a loop. Sorted
+    // like `findFiles`, hidden names left out.
+    std::vector<std::string> findNonFiles(std::string_view pattern) const;
     // True when a file of that name exists, hidden and system files included:
     // the test for a file the suite reads and rewrites, not a search.
     bool isFile(std::string_view name) const;
@@ -86,6 +109,8 @@ private:
 // Reads and writes whole files outside of any store, by absolute path. A
 // file longer than `limit` is not read.
 Result<std::string> readWholeFile(const std::filesystem::path& file, std::uintmax_t limit = kNoSizeLimit);
+// The bytes of an INI file by absolute path, bounded as ServerStore::readIniBytes.
+Result<std::string> readIniBytes(const std::filesystem::path& file);
 // Reads the start of a file into `into`, as much as it holds, and gives the
 // number of bytes read; bytes the file lacks are left as they were. A
 // fixed-size record is read this way without reading a long file whole.

@@ -67,7 +67,7 @@ OpenAccount::OpenAccount(std::string fileName, AccountFields fields)
     : fileName_(std::move(fileName)), fields_(std::move(fields)) {}
 
 Result<OpenAccount> OpenAccount::open(const ServerStore& store, std::string_view fileName) {
-    auto bytes = store.readFile(accountPath(fileName));
+    auto bytes = store.readIniBytes(accountPath(fileName));
     if (!bytes) return Result<OpenAccount>::failure(bytes.message());
     // One pass over the file for all the keys: an account can be huge.
     AccountFields fields;

@@ -42,8 +42,9 @@ Result<int> createClass(ServerStore& store, const ClassDraft& draft) {
 }
 
 std::optional<int> readMaxClasses(const ServerStore& store) {
-    const auto number =
-        launcher::parseInteger(launcher::trimSpaces(server::maxClassesText(store, kLauncherValueLimit)));
+    // An info.ini that cannot be read gives no number: raising MaxClasses then says why.
+    const auto text = server::maxClassesText(store, kLauncherValueLimit);
+    const auto number = launcher::parseInteger(launcher::trimSpaces(text ? text.value().value_or("") : ""));
     if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }

@@ -89,11 +89,12 @@ std::string_view switchStored(std::string_view shown) {
     return shown == kSwitchOn ? "1" : "0";
 }
 
-DataValues loadDataConfig(const ServerStore& store) {
+Result<DataValues> loadDataConfig(const ServerStore& store) {
     DataValues values;
     const auto file = store.readIniFile(kDataIni);
+    if (!file) return Result<DataValues>::failure(file.message());
     for (const auto& read : kDataReads) {
-        const std::string stored = file.read(read.section, read.key, kLauncherValueLimit);
+        const std::string stored = file.value().read(read.section, read.key, kLauncherValueLimit);
         values[read.setting] = read.isSwitch ? std::string(switchShown(stored)) : stored;
     }
     values[S::GameName] = std::string(launcher::trimSpaces(values[S::GameName]));

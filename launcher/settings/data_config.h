@@ -81,7 +81,8 @@ struct NumberSetting {
 extern const std::array<NumberSetting, 17> kNumberSettings;
 
 // Missing file, sections or keys read as empty texts and switches "OFF".
-DataValues loadDataConfig(const ServerStore& store);
+// Fails when the file is there but cannot be read (longer than any server reads).
+Result<DataValues> loadDataConfig(const ServerStore& store);
 
 // Refuses number settings whose text the user changed to something other
 // than a whole number, naming each one; what the file already held passes.

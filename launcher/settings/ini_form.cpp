@@ -8,12 +8,14 @@
 
 namespace vorkan::settings {
 
-std::vector<std::string> loadIniForm(const ServerStore& store, const IniForm& form) {
+Result<std::vector<std::string>> loadIniForm(const ServerStore& store, const IniForm& form) {
+    const auto file = store.readIniFile(form.file);
+    if (!file) return Result<std::vector<std::string>>::failure(file.message());
     std::vector<std::string> values;
     values.reserve(form.fields.size());
-    const auto file = store.readIniFile(form.file);
     for (const auto& field : form.fields) {
-        values.push_back(std::string(launcher::trimSpaces(file.read(field.section, field.key, kLauncherValueLimit))));
+        values.push_back(
+            std::string(launcher::trimSpaces(file.value().read(field.section, field.key, kLauncherValueLimit))));
     }
     return values;
 }

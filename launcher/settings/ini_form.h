@@ -27,7 +27,8 @@ struct IniForm {
 };
 
 // One text per field, in the table's order; empty for a missing file or key.
-std::vector<std::string> loadIniForm(const ServerStore& store, const IniForm& form);
+// Fails when the file is there but cannot be read (longer than any server reads).
+Result<std::vector<std::string>> loadIniForm(const ServerStore& store, const IniForm& form);
 
 // `shown` (what the boxes showed when the file was read) and `edited` hold
 // one text per field, in the table's order. An entry whose text is as shown

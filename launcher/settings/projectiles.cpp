@@ -14,7 +14,8 @@ using server::kProjectileRangeKey;
 using server::projectileSection;
 
 std::optional<StoredProjectile> readProjectile(const ServerStore& store, int number) {
-    const auto bytes = store.readFile(kProjectileFile);
+    // A file that cannot be read holds no projectile here; a save then says why.
+    const auto bytes = store.readIniBytes(kProjectileFile);
     if (!bytes) return std::nullopt;
     const IniText text(bytes.value());
     const auto section = projectileSection(number);

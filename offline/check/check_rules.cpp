@@ -13,6 +13,7 @@
 #include "server/item_types.h"
 #include "server/projectiles.h"
 #include "store/cp1252.h"
+#include "store/server_store.h"
 
 namespace vorkan::offline::check {
 namespace {
@@ -86,9 +87,18 @@ std::optional<Verdict> referenceVerdict(const CheckInput& input, std::int64_t n)
     const auto count = countOf<Target>(input.data);
     if (n < 1 || n > count)
         return Verdict{Severity::Error, "n'existe pas (" + countText<Target>() + " = " + number(count) + ")"};
+    const auto& files = input.facts.filesOf(KindTraits<Target>::kind);
+    // A record folder that cannot be read is said once, by the record files' rule.
+    if (files.folder != FolderState::Folder) return std::nullopt;
     if (!loadedFromFile<Target>(input, n)) {
-        return Verdict{Severity::Error, "n'existe pas : pas de fichier " +
-                                            inQuotes(records::recordFileName<Target>(static_cast<std::int32_t>(n)))};
+        const auto record = static_cast<std::int32_t>(n);
+        if (const auto nonFile = files.nonFiles.find(record); nonFile != files.nonFiles.end())
+            return Verdict{Severity::Error,
+                           "n'est pas chargé : " + inQuotes(nonFile->second) + " n'est pas un fichier"};
+        if (files.numbers.count(record))
+            return Verdict{Severity::Error,
+                           "n'est pas chargé : le fichier " + inQuotes(files.fileName(record)) + " n'a pas pu être lu"};
+        return Verdict{Severity::Error, "n'existe pas : pas de fichier " + inQuotes(files.fileName(record))};
     }
     const auto* target = recordAt(recordsOf<Target>(input.data), n);
     if (!target || shownName(target->Nom.view()).empty())
@@ -97,6 +107,8 @@ std::optional<Verdict> referenceVerdict(const CheckInput& input, std::int64_t n)
 }
 
 std::optional<Verdict> classVerdict(const CheckInput& input, std::int64_t classNumber) {
+    // Without info.ini read, MaxClasses is not known: the classes rule says so once.
+    if (!input.data.settings.classInfoProblem.empty()) return std::nullopt;
     const auto maxClasses = input.data.settings.maxClasses;
     if (classNumber < 0 || classNumber > maxClasses) {
         return Verdict{Severity::Error, "n'existe pas (MaxClasses = " + number(maxClasses) + ")"};
@@ -130,15 +142,9 @@ void forEachRun(const std::vector<std::int32_t>& numbers, Visit visit) {
     }
 }
 
-template <class Record>
-std::string fileName(std::int32_t n) {
-    return inQuotes(records::recordFileName<Record>(n));
-}
-
-template <class Record>
-std::string filesText(std::int32_t first, std::int32_t last) {
-    if (first == last) return "le fichier " + fileName<Record>(first);
-    return "les fichiers " + fileName<Record>(first) + " à " + fileName<Record>(last);
+std::string filesText(const RecordFiles& files, std::int32_t first, std::int32_t last) {
+    if (first == last) return "le fichier " + inQuotes(files.fileName(first));
+    return "les fichiers " + inQuotes(files.fileName(first)) + " à " + inQuotes(files.fileName(last));
 }
 
 template <class Record>
@@ -159,6 +165,17 @@ void checkRecordFiles(const CheckInput& input, DataProblems& problems) {
     const auto& records = recordsOf<Record>(input.data);
     std::vector<std::int32_t> missing;
     for (std::int32_t n = 1; n <= count; ++n) {
+        // There, but no file the record can be read from: not an absent file.
+        if (const auto nonFile = files.nonFiles.find(n); nonFile != files.nonFiles.end()) {
+            problems.push_back(
+                {kind,
+                 n,
+                 {},
+                 Severity::Error,
+                 inQuotes(nonFile->second) + " " + std::string(kNotAFile) + " : l'enregistrement n'est pas chargé",
+                 std::nullopt});
+            continue;
+        }
         if (!files.numbers.count(n)) {
             missing.push_back(n);
             continue;
@@ -170,22 +187,21 @@ void checkRecordFiles(const CheckInput& input, DataProblems& problems) {
             static_cast<std::size_t>(n) < onDisk.size() ? &onDisk[static_cast<std::size_t>(n)] : nullptr;
         if (!print || !print->present) {
             addProblem(problems, n, *record, Severity::Error,
-                       "le fichier " + fileName<Record>(n) +
+                       "le fichier " + inQuotes(files.fileName(n)) +
                            " n'a pas été chargé (illisible, ou ajouté depuis le chargement)");
         } else if (print->size < records::Layout<Record>::size) {
             addProblem(problems, n, *record, Severity::Warning,
-                       "le fichier " + fileName<Record>(n) + " est incomplet (" + number(print->size) + " octets sur " +
-                           number(records::Layout<Record>::size) + ")");
+                       "le fichier " + inQuotes(files.fileName(n)) + " est incomplet (" + number(print->size) +
+                           " octets sur " + number(records::Layout<Record>::size) + ")");
         }
     }
     forEachRun(missing, [&](std::int32_t first, std::int32_t last) {
-        problems.push_back(
-            {kind,
-             first,
-             {},
-             Severity::Warning,
-             filesText<Record>(first, last) + (first == last ? " est absent" : " sont absents") + countIs,
-             std::nullopt});
+        problems.push_back({kind,
+                            first,
+                            {},
+                            Severity::Warning,
+                            filesText(files, first, last) + (first == last ? " est absent" : " sont absents") + countIs,
+                            std::nullopt});
     });
     std::vector<std::int32_t> beyond;
     for (const auto n : files.numbers) {
@@ -196,7 +212,7 @@ void checkRecordFiles(const CheckInput& input, DataProblems& problems) {
                             first,
                             {},
                             Severity::Warning,
-                            filesText<Record>(first, last) + " dépasse" + (first == last ? "" : "nt") + " " +
+                            filesText(files, first, last) + " dépasse" + (first == last ? "" : "nt") + " " +
                                 countText<Record>() + " = " + number(count) + " : jamais chargé" +
                                 (first == last ? "" : "s"),
                             std::nullopt});
@@ -211,8 +227,43 @@ void checkAllRecordFiles(const CheckInput& input, DataProblems& problems) {
 }
 
 void checkSettings(const CheckInput& input, DataProblems& problems) {
-    for (const auto& notice : input.data.settings.notices)
-        addGeneral(problems, std::nullopt, Severity::Warning, notice);
+    const auto& settings = input.data.settings;
+    if (!settings.dataIniProblem.empty()) {
+        addGeneral(problems, std::nullopt, Severity::Error,
+                   settings.dataIniProblem + " : aucun enregistrement n'est chargé");
+    } else if (!settings.countsGiven) {
+        std::string keys;
+        AllKinds::forEach(
+            [&](auto traits) { keys += (keys.empty() ? "" : ", ") + std::string(decltype(traits)::countKey); });
+        addGeneral(problems, std::nullopt, Severity::Error,
+                   inQuotes(input.facts.dataIniFile) + " ne donne aucun nombre d'enregistrements (" + keys +
+                       " de la section [MAX]) : aucun enregistrement n'est chargé");
+    }
+    for (const auto& notice : settings.notices) addGeneral(problems, std::nullopt, Severity::Warning, notice);
+}
+
+// MaxClasses unknown or missing is said once, not in every class named.
+void checkClassInfo(const CheckInput& input, DataProblems& problems) {
+    const auto& settings = input.data.settings;
+    const auto file = inQuotes(input.facts.classInfoFile);
+    if (!settings.classInfoProblem.empty()) {
+        addGeneral(problems, std::nullopt, Severity::Error,
+                   settings.classInfoProblem + " : les classes requises ne sont pas vérifiées");
+        return;
+    }
+    if (settings.maxClassesGiven) return;
+    bool classMissing = false;
+    forEachUsedRecord<ItemRecord>(input, [&](std::int32_t, const ItemRecord& item) {
+        classMissing |= item_type::isEquipment(item.Type) && item.ClassReq > settings.maxClasses;
+    });
+    forEachUsedRecord<SpellRecord>(input, [&](std::int32_t, const SpellRecord& spell) {
+        classMissing |= std::int64_t{spell.ClassReq} - 1 > settings.maxClasses;
+    });
+    if (!classMissing) return;
+    addGeneral(problems, std::nullopt, Severity::Warning,
+               (input.facts.classInfoPresent ? file + " ne donne pas MaxClasses (section [INFO])"
+                                             : "le fichier " + file + " est absent") +
+                   " : MaxClasses compte pour 0, seule la classe 0 existe");
 }
 
 // --- Numbers naming other records -----------------------------------------
@@ -226,19 +277,25 @@ void checkItemSpells(const CheckInput& input, DataProblems& problems) {
 
 void checkItemClasses(const CheckInput& input, DataProblems& problems) {
     forEachUsedRecord<ItemRecord>(input, [&](std::int32_t n, const ItemRecord& item) {
-        if (item.ClassReq == -1) return;  // no class required
+        // Only what a character wears has requirements: the item editor shows no class for the others.
+        if (!item_type::isEquipment(item.Type) || item.ClassReq == -1) return;  // -1: no class required
         addVerdict(problems, n, item, "la classe requise", item.ClassReq, classVerdict(input, item.ClassReq));
     });
 }
 
 void checkItemProjectiles(const CheckInput& input, DataProblems& problems) {
+    if (const auto& arrows = input.facts.arrowsFile; !arrows.problem.empty()) {
+        addGeneral(problems, std::nullopt, Severity::Error, arrows.problem + " : les projectiles ne sont pas vérifiés");
+        return;
+    }
     forEachUsedRecord<ItemRecord>(input, [&](std::int32_t n, const ItemRecord& item) {
         // Weapons and armour pieces name a projectile.
         if (item.Data3 == 0 || !item_type::isEquipment(item.Type)) return;
         if (!server::projectileName(input.facts.arrows, item.Data3, std::string::npos).empty()) return;
         addProblem(problems, n, item, Severity::Error,
                    "le projectile (" + number(item.Data3) + ") n'existe pas : pas de nom dans la section " +
-                       inQuotes(server::projectileSection(item.Data3)) + " de " + inQuotes(server::kProjectileFile));
+                       inQuotes(server::projectileSection(item.Data3)) + " de " +
+                       inQuotes(input.facts.arrowsFile.file));
     });
 }
 
@@ -267,7 +324,8 @@ void checkNpcWeapons(const CheckInput& input, DataProblems& problems) {
         if (npc.ArmeRequise == 0) return;  // none
         const auto verdict = referenceVerdict<ItemRecord>(input, npc.ArmeRequise);
         addVerdict(problems, n, npc, "l'arme requise", npc.ArmeRequise, verdict);
-        if (verdict) return;
+        // A weapon not loaded has no type to check, whatever the reason.
+        if (verdict || !loadedFromFile<ItemRecord>(input, npc.ArmeRequise)) return;
         const auto& weapon = *recordAt(recordsOf<ItemRecord>(input.data), npc.ArmeRequise);
         if (item_type::isWeapon(weapon.Type)) return;
         addProblem(problems, n, npc, Severity::Warning,
@@ -327,14 +385,14 @@ std::string sheetText(const SheetFacts& sheet) {
     return inQuotes(sheet.file) + " (" + number(sheet.size->width) + " × " + number(sheet.size->height) + " pixels)";
 }
 
-// The sheet's size, or a problem saying why the pictures it holds are not checked.
-const SheetFacts* usableSheet(const CheckInput& input, SheetFile file, std::string_view pictures,
+// The sheet's size, or a problem saying why the pictures it holds are not
+// checked: `notChecked` says which, "les icônes des objets ne sont pas vérifiées".
+const SheetFacts* usableSheet(const CheckInput& input, SheetFile file, std::string_view notChecked,
                               DataProblems& problems, bool& reported) {
     const auto& sheet = input.facts.sheet(file);
     if (sheet.size) return &sheet;
     if (!reported) {
-        addGeneral(problems, std::nullopt, Severity::Error,
-                   sheet.problem + " : " + std::string(pictures) + " ne sont pas vérifiés");
+        addGeneral(problems, std::nullopt, Severity::Error, sheet.problem + " : " + std::string(notChecked));
         reported = true;
     }
     return nullptr;
@@ -343,7 +401,8 @@ const SheetFacts* usableSheet(const CheckInput& input, SheetFile file, std::stri
 void checkItemIcons(const CheckInput& input, DataProblems& problems) {
     bool reported = false;
     forEachUsedRecord<ItemRecord>(input, [&](std::int32_t n, const ItemRecord& item) {
-        const auto* sheet = usableSheet(input, SheetFile::Items, "les icônes des objets", problems, reported);
+        const auto* sheet =
+            usableSheet(input, SheetFile::Items, "les icônes des objets ne sont pas vérifiées", problems, reported);
         if (!sheet || inside(itemIconCell(item.Pic), *sheet->size)) return;
         addProblem(problems, n, item, Severity::Error,
                    "l'icône (" + number(item.Pic) + ") est hors de la planche " + sheetText(*sheet));
@@ -357,9 +416,10 @@ void checkNpcSprites(const CheckInput& input, DataProblems& problems) {
         const bool big = usesBigSheet(npc.Big);
         // A sprite-size setting the editor does not know draws no character sprite.
         if (!big && input.data.spriteHeight == 0) return;
-        const auto* sheet =
-            big ? usableSheet(input, SheetFile::BigSprites, "les grands sprites des NPC", problems, reportedBig)
-                : usableSheet(input, SheetFile::Sprites, "les sprites des NPC", problems, reportedSmall);
+        const auto* sheet = big ? usableSheet(input, SheetFile::BigSprites,
+                                              "les grands sprites des NPC ne sont pas vérifiés", problems, reportedBig)
+                                : usableSheet(input, SheetFile::Sprites, "les sprites des NPC ne sont pas vérifiés",
+                                              problems, reportedSmall);
         const auto cell = npcSpriteCell(big, npc.Sprite, input.data.spriteWidth, input.data.spriteHeight);
         if (!sheet || inside(cell, *sheet->size)) return;
         addProblem(problems, n, npc, Severity::Error,
@@ -372,7 +432,8 @@ void checkSpellAnimations(const CheckInput& input, DataProblems& problems) {
     bool reported = false;
     forEachUsedRecord<SpellRecord>(input, [&](std::int32_t n, const SpellRecord& spell) {
         if (spell.Anim <= 0) return;  // no animation
-        const auto* sheet = usableSheet(input, SheetFile::Spells, "les animations des sorts", problems, reported);
+        const auto* sheet =
+            usableSheet(input, SheetFile::Spells, "les animations des sorts ne sont pas vérifiées", problems, reported);
         if (!sheet) return;
         const SheetCell row{0, std::int64_t{spell.Anim} * kSpellCell, kAnimationFrames * kSpellCell, kSpellCell};
         if (inside(row, *sheet->size)) return;
@@ -401,6 +462,8 @@ struct Range {
     std::int64_t (*value)(const Record&);
     std::int64_t min;
     std::int64_t max;
+    // Whether the record uses the field; null when every record does.
+    bool (*used)(const Record&) = nullptr;
 };
 
 constexpr std::int64_t kNoLimit = std::numeric_limits<std::int32_t>::max();
@@ -410,7 +473,8 @@ constexpr std::int64_t kLevelBarMaximum = -1;
 constexpr Range<ItemRecord> kItemRanges[] = {
     {"Type", [](const ItemRecord& r) -> std::int64_t { return r.Type; }, item_type::kFirst, item_type::kLast},
     {"Rarete", [](const ItemRecord& r) -> std::int64_t { return r.Rarete; }, 0, 3},
-    {"AccessReq", [](const ItemRecord& r) -> std::int64_t { return r.AccessReq; }, 0, server::kHighestAccessLevel},
+    {"AccessReq", [](const ItemRecord& r) -> std::int64_t { return r.AccessReq; }, 0, server::kHighestAccessLevel,
+     [](const ItemRecord& r) { return item_type::isEquipment(r.Type); }},
 };
 
 constexpr Range<NpcRecord> kNpcRanges[] = {
@@ -445,6 +509,7 @@ template <class Record, std::size_t N>
 void checkRanges(const CheckInput& input, const Range<Record> (&ranges)[N], DataProblems& problems) {
     forEachUsedRecord<Record>(input, [&](std::int32_t n, const Record& record) {
         for (const auto& range : ranges) {
+            if (range.used && !range.used(record)) continue;
             const auto max = range.max == kLevelBarMaximum ? levelBarMaximum(input.data.settings.maxLevel) : range.max;
             const auto value = range.value(record);
             if (value >= range.min && value <= max) continue;
@@ -467,9 +532,15 @@ constexpr CheckRule kRules[] = {
     {"Fichiers des enregistrements",
      "dossiers absents, fichiers absents jusqu'au nombre de Data.ini, au-delà de ce nombre, illisibles ou incomplets",
      checkAllRecordFiles},
-    {"Nombres de Data.ini", "nombres d'enregistrements ou de classes trop grands, ramenés à la limite", checkSettings},
+    {"Nombres de Data.ini",
+     "Data.ini se lit et donne les nombres d'enregistrements ; nombres écrits autrement qu'un nombre, négatifs, ou "
+     "trop grands et ramenés à la limite",
+     checkSettings},
+    {"Classes", "Classes\\info.ini se lit et donne MaxClasses quand une classe requise le dépasse", checkClassInfo},
     {"Objet → sort", "le sort appris par un parchemin (type 14) existe", checkItemSpells},
-    {"Objet → classe", "la classe requise (-1 : aucune) existe jusqu'à MaxClasses et a son fichier", checkItemClasses},
+    {"Objet → classe",
+     "la classe requise d'une arme ou d'une armure (-1 : aucune) existe jusqu'à MaxClasses et a son fichier",
+     checkItemClasses},
     {"Objet → projectile", "le projectile d'une arme ou d'une armure (0 : aucun) a un nom dans Arrows.ini",
      checkItemProjectiles},
     {"NPC → objets lâchés", "chaque objet lâché existe, avec une quantité de 1 à 1000 et une chance d'au moins 1",
@@ -483,7 +554,9 @@ constexpr CheckRule kRules[] = {
      checkNpcSprites},
     {"Animations des sorts", "les 12 images de l'animation sont dans GFX\\Spells.bmp", checkSpellAnimations},
     {"Sons des sorts", "Magic<N>.wav se trouve dans le dossier du serveur ou un de ses dossiers", checkSpellSounds},
-    {"Valeurs hors plage", "valeurs que les éditeurs ne proposent pas, et types, raretés, accès inconnus",
+    {"Valeurs hors plage",
+     "valeurs que les éditeurs ne proposent pas, et types, raretés, accès inconnus, pour les champs que le type "
+     "de l'enregistrement utilise",
      checkAllRanges},
 };
 

@@ -17,6 +17,13 @@ public:
     void status(const std::string&) override {}
 };
 
+constexpr std::string_view kCouldNotRun = "La vérification n'a pas pu se faire : ";
+
+// Text that never reached its reader is no work done.
+bool written(std::ostream& out, const std::string& text) {
+    return static_cast<bool>(out << text << std::flush);
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -32,14 +39,16 @@ std::string usageText() {
            "Une ligne par problème sur la sortie standard, puis le bilan. Rien n'est modifié.\n"
            "\n"
            "Code de sortie : 0 aucun problème, 1 des problèmes ont été trouvés,\n"
-           "2 la vérification n'a pas pu se faire (Data.ini absent, erreur d'utilisation).\n";
+           "2 la vérification n'a pas pu se faire (Data.ini absent, fichier INI illisible ou trop\n"
+           "long pour un serveur, rapport impossible à écrire, erreur d'utilisation).\n";
 }
 
 int runCommandLine(const std::vector<std::string>& arguments, const std::filesystem::path& serverFolder,
                    std::ostream& out, std::ostream& err) {
     if (arguments.empty() || arguments.front() == "--aide") {
-        out << usageText();
-        return kExitNoProblem;
+        if (written(out, usageText())) return kExitNoProblem;
+        err << "L'aide n'a pas pu être écrite sur la sortie standard.\n";
+        return kExitCouldNotRun;
     }
     if (arguments.front() != "--verifier" || arguments.size() > 1) {
         const auto& wrong = arguments.front() != "--verifier" ? arguments.front() : arguments[1];
@@ -48,19 +57,33 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::filesys
     }
     const ServerStore store(serverFolder);
     if (!store.isFile("Data.ini")) {
-        err << "La vérification n'a pas pu se faire : pas de fichier « Data.ini » dans "
-            << inQuotes(ServerStore::displayName(serverFolder)) << ".\n";
+        err << kCouldNotRun << "pas de fichier « Data.ini » dans " << inQuotes(ServerStore::displayName(serverFolder))
+            << ".\n";
         return kExitCouldNotRun;
     }
     OfflineData data;
     data.settings = readSettings(store);
+    // An INI file the check needs and cannot read leaves nothing sound to check.
+    for (const auto* problem : {&data.settings.dataIniProblem, &data.settings.classInfoProblem}) {
+        if (problem->empty()) continue;
+        err << kCouldNotRun << *problem << ".\n";
+        return kExitCouldNotRun;
+    }
     data.spriteHeight = spriteHeightFor(data.settings.spriteSize, data.spriteHeight);
     data.resetRecords();
     SilentLoad observer;
     // What a load finds unreadable or short, the check reports from what was read.
     for (const auto kind : kAllKinds) loadKind(store, data, kind, observer);
-    const auto problems = checkServer(store, data);
-    out << reportText(problems);
+    const auto facts = gatherFacts(store);
+    if (!facts.arrowsFile.problem.empty()) {
+        err << kCouldNotRun << facts.arrowsFile.problem << ".\n";
+        return kExitCouldNotRun;
+    }
+    const auto problems = checkData(data, facts);
+    if (!written(out, reportText(problems))) {
+        err << kCouldNotRun << "le rapport n'a pas pu être écrit sur la sortie standard.\n";
+        return kExitCouldNotRun;
+    }
     return problems.empty() ? kExitNoProblem : kExitProblems;
 }
 

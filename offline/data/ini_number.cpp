@@ -12,6 +12,14 @@ bool isDigit(char c) {
 
 }  // namespace
 
+bool holdsIniNumber(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) ++pos;
+    if (pos < text.size() && text[pos] == '.') ++pos;
+    return pos < text.size() && isDigit(text[pos]);
+}
+
 std::int64_t iniNumberUnclamped(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;

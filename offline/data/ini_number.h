@@ -11,6 +11,10 @@ namespace vorkan::offline {
 // 32-bit range stop at its ends.
 std::int32_t iniNumber(std::string_view text);
 
+// Whether the text starts with a number as iniNumber reads it: "abc" or an
+// empty text does not, and reads as 0.
+bool holdsIniNumber(std::string_view text);
+
 // The same number before it stops at the 32-bit range's ends: a value beyond
 // that range stays beyond it (its magnitude stops at 2^40).
 std::int64_t iniNumberUnclamped(std::string_view text);

@@ -30,15 +30,28 @@ struct Settings {
     std::int32_t maxClasses = 0;
     // Sprite-size setting `TaillePersos` of Data.ini, as read.
     std::int32_t spriteSize = 0;
-    // Status texts (UTF-8) saying which counts were cut.
+    // Status texts (UTF-8) saying which counts were cut or not read as
+    // written, quoting them as written.
     std::vector<std::string> notices;
+    // Why Data.ini or Classes/info.ini could not be read (UTF-8); empty when
+    // read or missing. The values of a file not read count as missing.
+    std::string dataIniProblem;
+    std::string classInfoProblem;
+    // Whether Data.ini holds any of the four counts, and Classes/info.ini MaxClasses.
+    bool countsGiven = false;
+    bool maxClassesGiven = false;
 };
 
 // Reads MAX_LEVEL, the four counts of section MAX of Data.ini, MaxClasses
 // of Classes/info.ini and TaillePersos, in this order. A negative count
-// counts as 0; a count above kMaxRecordCount is cut to it, with a notice,
-// and so is a MaxClasses above kMaxClassNumber.
+// counts as 0; a count above kMaxRecordCount is cut to it, and so is a
+// MaxClasses above kMaxClassNumber; each with a notice, as is a count that
+// is no number.
 Settings readSettings(const ServerStore& store);
+
+// What the start-up tells the user: the files that could not be read, then
+// the notices.
+std::vector<std::string> settingsNotices(const Settings& settings);
 
 // Height of a character sprite cell for the sprite-size setting: 32 for 0
 // and 2, 64 for 1; any other setting keeps the current height.

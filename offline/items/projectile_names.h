@@ -13,7 +13,8 @@ class ServerStore;
 namespace vorkan::offline {
 
 // Key ArrowName of section "Arrow<N>" of Arrows.ini, as stored
-// (Windows-1252); empty when the file, the section or the key is missing.
+// (Windows-1252); empty when the file, the section or the key is missing,
+// or the file cannot be read.
 std::string projectileName(const ServerStore& store, std::int32_t number);
 
 // The item editor's projectile list: "Aucun" (0), then every projectile

@@ -185,7 +185,7 @@ bool frmMain::startUp() {
     }
 
     show();
-    auto notices = data.settings.notices;
+    auto notices = settingsNotices(data.settings);
     for (const auto kind : kAllKinds) {
         const auto& texts = textsOf(kind);
         context_.showStatus(ui::fromUtf8(texts.reading));

@@ -82,9 +82,9 @@ TEST(DemoRecords, HoldTheDeliberateProblemsThatTheDataCheckFinds) {
     }
     EXPECT_EQ(errors,
               (std::vector<std::string>{
-                  "Erreur : Objet 9 « Élixir d'endurance » : l'icône (40) est hors de la planche « GFX/items.bmp » "
+                  "Erreur : Objet 9 « Élixir d'endurance » : l'icône (40) est hors de la planche « GFX/Items.bmp » "
                   "(192 × 128 pixels)",
-                  "Erreur : Objet 21 « Sérum de force » : la classe requise (5) n'existe pas (MaxClasses = 2)",
+                  "Erreur : Objet 19 « Bottes de cuir » : la classe requise (5) n'existe pas (MaxClasses = 2)",
                   "Erreur : NPC 12 « Ermite » : l'objet lâché n°3 (900) n'existe pas (MAX_ITEMS = 24)",
                   "Erreur : Magasin 2 « Herboristerie » : l'objet reçu du rayon « Autres », case 5 (17) n'existe pas "
                   ": pas de fichier « Items\\Item17.dat »"}));

@@ -46,11 +46,11 @@ Editor dataEditor() {
             "Data.ini",
             test::sampleDataIni(),
             [](ServerStore& store) {
-                const auto shown = settings::loadDataConfig(store);
+                const auto shown = settings::loadDataConfig(store).value();
                 return settings::saveDataConfig(store, shown, shown);
             },
             [](ServerStore& store) {
-                const auto shown = settings::loadDataConfig(store);
+                const auto shown = settings::loadDataConfig(store).value();
                 auto edited = shown;
                 edited[S::MaxItems] = "30";
                 return settings::saveDataConfig(store, shown, edited);
@@ -65,11 +65,11 @@ Editor formEditor(std::string what, const settings::IniForm& form, IniContent co
             std::string(form.file),
             std::move(content),
             [form = &form](ServerStore& store) {
-                const auto shown = settings::loadIniForm(store, *form);
+                const auto shown = settings::loadIniForm(store, *form).value();
                 return settings::saveIniForm(store, *form, shown, shown);
             },
             [form = &form, box, value = edited.value](ServerStore& store) {
-                const auto shown = settings::loadIniForm(store, *form);
+                const auto shown = settings::loadIniForm(store, *form).value();
                 auto texts = shown;
                 texts[box] = value;
                 return settings::saveIniForm(store, *form, shown, texts);

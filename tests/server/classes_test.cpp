@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "server/classes.h"
@@ -35,10 +37,17 @@ TEST(Classes, FileNameAndMaxClassesAsTheClassEditorWritesThem) {
     EXPECT_EQ(classFileName(31), "Classes\\class31.ini");
 
     test::TempServer server;
-    EXPECT_EQ(maxClassesText(server.store(), kLauncherValueLimit), "");
+    EXPECT_EQ(maxClassesText(server.store(), kLauncherValueLimit).value(), std::nullopt);
     server.write("classes/INFO.ini", "[INFO]\r\nMaxClasses=12abc\r\n");
-    EXPECT_EQ(maxClassesText(server.store(), kLauncherValueLimit), "12abc");
-    EXPECT_EQ(maxClassesText(server.store(), 2), "12");
+    EXPECT_EQ(maxClassesText(server.store(), kLauncherValueLimit).value(), "12abc");
+    EXPECT_EQ(maxClassesText(server.store(), 2).value(), "12");
+    server.write("classes/INFO.ini", "[INFO]\r\n");
+    EXPECT_EQ(maxClassesText(server.store(), kLauncherValueLimit).value(), std::nullopt);
+    std::filesystem::remove(server.root() / "classes" / "INFO.ini");
+    server.makeFolder("classes/INFO.ini");
+    const auto folder = maxClassesText(server.store(), kLauncherValueLimit);
+    ASSERT_FALSE(folder.ok());
+    EXPECT_NE(folder.message().find("INFO.ini » n'est pas un fichier"), std::string::npos) << folder.message();
 }
 
 }  // namespace

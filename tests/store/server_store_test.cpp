@@ -107,6 +107,39 @@ TEST(ServerIni, ReadsThroughTheStoreWithEachProgramsLimit) {
     EXPECT_EQ(store.readIni("Nothing.ini", "a", "short"), "");
 }
 
+// A file longer than any server reads is refused before a byte of it is held,
+// by every reading and by an edit, which then writes nothing.
+TEST(ServerIni, AFileLongerThanAnyServerReadsIsRefusedUnread) {
+    TempServer server;
+    server.write("Data.ini", "[MAX]\r\nMAX_ITEMS=5\r\n");
+    fs::resize_file(server.root() / "Data.ini", kIniFileLimit + 1);
+    auto& store = server.store();
+
+    const auto values = store.readIniFile("DATA.INI");
+    ASSERT_FALSE(values.ok());
+    EXPECT_NE(values.message().find("Fichier INI trop long pour un serveur : « "), std::string::npos)
+        << values.message();
+    EXPECT_NE(values.message().find("Data.ini » (257 Mo, au plus 256 Mo)"), std::string::npos) << values.message();
+    EXPECT_EQ(store.readIniBytes("Data.ini").status().message(), values.message());
+    EXPECT_EQ(store.readIni("Data.ini", "MAX", "MAX_ITEMS"), "");
+
+    const auto edit = IniEdit(store, "Data.ini").write("MAX", "MAX_ITEMS", "6").commit();
+    EXPECT_EQ(edit.message(), values.message());
+    EXPECT_EQ(fs::file_size(server.root() / "Data.ini"), kIniFileLimit + 1);
+
+    // A shorter file is read, a missing one reads as empty; what is no file is no INI file.
+    fs::resize_file(server.root() / "Data.ini", 20);
+    EXPECT_EQ(store.readIniFile("Data.ini").value().read("MAX", "MAX_ITEMS"), "5");
+    const auto missing = store.readIniFile("Missing.ini");
+    ASSERT_TRUE(missing.ok());
+    EXPECT_EQ(missing.value().find("A", "k"), std::nullopt);
+    server.makeFolder("Arrows.ini");
+    const auto folder = store.readIniFile("ARROWS.ini");
+    ASSERT_FALSE(folder.ok());
+    EXPECT_NE(folder.message().find("Arrows.ini » n'est pas un fichier"), std::string::npos) << folder.message();
+    EXPECT_EQ(store.readIni("Arrows.ini", "A", "k"), "");
+}
+
 TEST(ServerIni, WritesCreateFilesButNeverFolders) {
     TempServer server;
     auto& store = server.store();
@@ -438,7 +471,31 @@ TEST(ServerFiles, ReadFileStartReadsNoMoreThanAsked) {
     }
 }
 
+TEST(ServerPaths, NamesAreGivenAsTheDiskSpellsThem) {
+    TempServer server;
+    server.write("gfx/Items.bmp", "");
+    auto& store = server.store();
+    EXPECT_EQ(store.nameOnDisk("GFX/items.bmp"), "gfx/Items.bmp");
+    EXPECT_EQ(store.nameOnDisk("GFX\\none.bmp"), "gfx\\none.bmp");
+    EXPECT_EQ(store.nameOnDisk("Missing/File.ini"), "Missing/File.ini");
+    EXPECT_EQ(store.nameOnDisk("ITEMS.BMP"), "ITEMS.BMP");
+}
+
 #ifndef _WIN32
+TEST(ServerPaths, WhatTakesANameWithoutBeingAFileIsFoundApart) {
+    TempServer server;
+    server.write("spells/spells1.dat", "x");
+    server.makeFolder("spells/Spells2.dat");
+    ASSERT_EQ(::mkfifo((server.root() / "spells" / "spells3.dat").c_str(), 0600), 0);
+    fs::create_symlink(server.root() / "nowhere", server.root() / "spells" / "spells4.dat");
+    fs::create_symlink("spells5.dat", server.root() / "spells" / "spells5.dat");  // a loop
+    fs::create_symlink("spells1.dat", server.root() / "spells" / "spells6.dat");  // leads to a file
+    auto& store = server.store();
+    EXPECT_EQ(store.findNonFiles("SPELLS\\spells*.dat"),
+              (std::vector<std::string>{"Spells2.dat", "spells3.dat", "spells4.dat", "spells5.dat"}));
+    EXPECT_EQ(store.findFiles("spells\\spells*.dat"), (std::vector<std::string>{"spells1.dat", "spells6.dat"}));
+}
+
 // A pipe has no end to read up to: a read fails at once instead of waiting for a writer.
 TEST(ServerFiles, APipeIsNotReadAndDoesNotWait) {
     TempServer server;

@@ -66,7 +66,12 @@ frmDataEditor::frmDataEditor(ServerStore& store, QWidget* parent)
         field.control->setCompleter(nullptr);
         field.control->setInsertPolicy(QComboBox::NoInsert);
     }
-    shown_ = settings::loadDataConfig(store_);
+    // A file no server could use is said at once; a save then refuses to touch it.
+    if (auto loaded = settings::loadDataConfig(store_)) {
+        shown_ = std::move(loaded).value();
+    } else {
+        ui::showError(this, ui::fromUtf8(loaded.message()));
+    }
     display(shown_);
 }
 

@@ -17,7 +17,13 @@ IniFormWindow::IniFormWindow(ServerStore& store, const settings::IniForm& form, 
 void IniFormWindow::bind(QAbstractButton* save, QAbstractButton* hide) {
     ui::makeFixedWindow(this);
     ui::closeForGoodOnClose(this);
-    shown_ = settings::loadIniForm(store_, form_);
+    // A file no server could use is said at once; a save then refuses to touch it.
+    if (auto loaded = settings::loadIniForm(store_, form_)) {
+        shown_ = std::move(loaded).value();
+    } else {
+        shown_.assign(form_.fields.size(), std::string());
+        ui::showError(this, ui::fromUtf8(loaded.message()));
+    }
     for (std::size_t i = 0; i < shown_.size(); ++i) {
         auto* box = findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1));
         Q_ASSERT(box);

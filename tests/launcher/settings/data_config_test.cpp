@@ -54,7 +54,7 @@ const std::string kFullDataIni =
 TEST(DataConfig, LoadsEveryKnownKey) {
     test::TempServer server;
     server.write("Data.ini", kFullDataIni);
-    const auto values = loadDataConfig(server.store());
+    const auto values = loadDataConfig(server.store()).value();
     const std::pair<S, const char*> expected[] = {
         {S::GameName, "Royaume de Vorkan"},
         {S::WebSite, "http://jeu.example"},
@@ -88,7 +88,7 @@ TEST(DataConfig, LoadsEveryKnownKey) {
 TEST(DataConfig, SavingWhatWasLoadedKeepsTheFileByteForByte) {
     test::TempServer server;
     server.write("Data.ini", kFullDataIni);
-    const auto loaded = loadDataConfig(server.store());
+    const auto loaded = loadDataConfig(server.store()).value();
     ASSERT_TRUE(saveDataConfig(server.store(), loaded, loaded));
     EXPECT_EQ(server.read("Data.ini"), kFullDataIni);
 }
@@ -113,7 +113,7 @@ std::string oddDataIni(const std::string& maxItemsLine) {
 TEST(DataConfig, SavingWritesOnlyTheKeysTheUserChanged) {
     test::TempServer server;
     server.write("Data.ini", oddDataIni("MAX_ITEMS=24"));
-    const auto shown = loadDataConfig(server.store());
+    const auto shown = loadDataConfig(server.store()).value();
     EXPECT_EQ(shown[S::GameName].size(), 4999u);
     EXPECT_EQ(shown[S::HpRegen], "OFF");
     ASSERT_TRUE(saveDataConfig(server.store(), shown, shown));
@@ -130,7 +130,7 @@ TEST(DataConfig, ANulByteEndsItsValueAndNoLongerStopsSaves) {
     const std::string withNul =
         std::string(kFullDataIni).replace(kFullDataIni.find("Vorkan"), 6, std::string("Vor\0kan", 7));
     server.write("Data.ini", withNul);
-    const auto shown = loadDataConfig(server.store());
+    const auto shown = loadDataConfig(server.store()).value();
     EXPECT_EQ(shown[S::GameName], "Royaume de Vor");
     auto edited = shown;
     edited[S::MaxItems] = "30";
@@ -142,7 +142,7 @@ TEST(DataConfig, ANulByteEndsItsValueAndNoLongerStopsSaves) {
 
 TEST(DataConfig, MissingFileLoadsEmptyTextsAndSwitchesOff) {
     test::TempServer server;
-    const auto values = loadDataConfig(server.store());
+    const auto values = loadDataConfig(server.store()).value();
     const std::set<S> switches = {S::HpRegen, S::MpRegen, S::Scrolling, S::Scripting};
     for (std::size_t i = 0; i < kDataSettingCount; ++i) {
         const auto setting = static_cast<S>(i);
@@ -153,7 +153,7 @@ TEST(DataConfig, MissingFileLoadsEmptyTextsAndSwitchesOff) {
 TEST(DataConfig, GameNameLosesItsSurroundingSpacesOnly) {
     test::TempServer server;
     server.write("Data.ini", "[CONFIG]\r\nGameName=\"  Mon jeu \"\r\nPort=\" 40 \"\r\n");
-    const auto values = loadDataConfig(server.store());
+    const auto values = loadDataConfig(server.store()).value();
     EXPECT_EQ(values[S::GameName], "Mon jeu");
     EXPECT_EQ(values[S::Port], " 40 ");
 }
@@ -161,7 +161,7 @@ TEST(DataConfig, GameNameLosesItsSurroundingSpacesOnly) {
 TEST(DataConfig, ExistingKeyIsRewrittenOnItsOwnLine) {
     test::TempServer server;
     server.write("Data.ini", "[MAX]\r\nMAX_PLAYERS=50\r\nMAX_ITEMS=24\r\n");
-    const auto shown = loadDataConfig(server.store());
+    const auto shown = loadDataConfig(server.store()).value();
     EXPECT_EQ(shown[S::MaxPlayers], "50");
     auto values = shown;
     values[S::MaxPlayers] = "60";
@@ -174,7 +174,7 @@ TEST(DataConfig, ExistingKeyIsRewrittenOnItsOwnLine) {
 TEST(DataConfig, MissingKeyIsAddedAtTheEndOfItsSectionInTheWrittenSpelling) {
     test::TempServer server;
     server.write("Data.ini", "[AJOUT]\r\nPARTYRANGELVL=10\r\nTaillePersos=0\r\n[AUTRE]\r\nx=1\r\n");
-    const auto shown = loadDataConfig(server.store());
+    const auto shown = loadDataConfig(server.store()).value();
     EXPECT_EQ(shown[S::MineMaxLevel], "");
     auto values = shown;
     values[S::MineMaxLevel] = "30";
@@ -187,7 +187,7 @@ TEST(DataConfig, MissingKeyIsAddedAtTheEndOfItsSectionInTheWrittenSpelling) {
 
 TEST(DataConfig, SavingWithoutAFileWritesEverySectionInOrder) {
     test::TempServer server;
-    const auto shown = loadDataConfig(server.store());
+    const auto shown = loadDataConfig(server.store()).value();
     auto values = shown;
     values[S::GameName] = "Jeu";
     values[S::HpRegen] = "ON";

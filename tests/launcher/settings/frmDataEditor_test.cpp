@@ -133,11 +133,14 @@ TEST(DataEditor, AFailedSaveSaysWhichFileAndWhy) {
     server.makeFolder("Data.ini");
     test::RecordingMessages messages;
     frmDataEditor editor(server.store());
+    // The opening already says that no file stands there, the save why it failed.
     clickSave(editor);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].icon, ui::MessageIcon::Critical);
-    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Data.ini")))
-        << messages.shown()[0].text.toStdString();
+    ASSERT_EQ(messages.shown().size(), 2u);
+    for (const auto& shown : messages.shown()) {
+        EXPECT_EQ(shown.icon, ui::MessageIcon::Critical);
+        EXPECT_TRUE(shown.text.contains(QStringLiteral("Data.ini"))) << shown.text.toStdString();
+    }
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("n'est pas un fichier")));
 }
 
 }  // namespace

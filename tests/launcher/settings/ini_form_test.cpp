@@ -16,7 +16,7 @@ using Texts = std::vector<std::string>;
 TEST(ServerMessages, MissingKeysLoadEmptyAndSavingAddsThemInOrder) {
     TempServer server;
     server.write("Messages.ini", "[Messages]\r\nkick=a ete expulse\r\nlangage=Poli !\r\n");
-    auto texts = loadIniForm(server.store(), serverMessagesForm());
+    auto texts = loadIniForm(server.store(), serverMessagesForm()).value();
     EXPECT_EQ(texts, (Texts{"", "a ete expulse", "", "", "", "", "", "", "", "", "", "Poli !"}));
 
     const auto shown = texts;
@@ -30,7 +30,7 @@ TEST(ServerMessages, MissingKeysLoadEmptyAndSavingAddsThemInOrder) {
 TEST(ServerMessages, ReadTrimmedWrittenAsTyped) {
     TempServer server;
     server.write("messages.INI", "[messages]\r\nSOIN = \"  Bonjour \"\r\n");
-    const auto shown = loadIniForm(server.store(), serverMessagesForm());
+    const auto shown = loadIniForm(server.store(), serverMessagesForm()).value();
     EXPECT_EQ(shown.front(), "Bonjour");
 
     Texts texts(12);
@@ -42,7 +42,7 @@ TEST(ServerMessages, ReadTrimmedWrittenAsTyped) {
 
 TEST(ServerMessages, MissingFileIsCreatedWithTheTwelveKeys) {
     TempServer server;
-    EXPECT_EQ(loadIniForm(server.store(), serverMessagesForm()), Texts(12));
+    EXPECT_EQ(loadIniForm(server.store(), serverMessagesForm()).value(), Texts(12));
     ASSERT_TRUE(saveIniForm(server.store(), serverMessagesForm(), Texts(12), Texts(12)));
     EXPECT_EQ(server.read("Messages.ini"),
               "[Messages]\r\nsoin=\r\nkick=\r\nkill=\r\nlevel=\r\ninv=\r\ncasesoin=\r\nmort=\r\nporte=\r\n"
@@ -53,7 +53,7 @@ TEST(StatGains, OnlyMpLoadsBoxesSixToTenAndSavingAddsHpAndSp) {
     TempServer server;
     server.write("Stats.ini",
                  "[MP]\r\nAddPerLevel=5\r\nAddPerStr=0\r\nAddPerDef=1\r\nAddPerMagi=3\r\nAddPerSpeed=2\r\n");
-    auto gains = loadIniForm(server.store(), statGainsForm());
+    auto gains = loadIniForm(server.store(), statGainsForm()).value();
     EXPECT_EQ(gains, (Texts{"", "", "", "", "", "5", "0", "1", "3", "2", "", "", "", "", ""}));
 
     const auto shown = gains;
@@ -73,7 +73,7 @@ TEST(StatGains, SavingUnchangedBoxesKeepsEveryByte) {
         "[Autre]\r\ncle=valeur\r\n[MP]\r\nAddPerLevel=5\r\nAddPerStr=0\r\nAddPerDef=0\r\nAddPerMagi=3\r\nAddPerSpeed=0\r\n"
         "[SP]\r\nAddPerLevel=4\r\nAddPerStr=1\r\nAddPerDef=0\r\nAddPerMagi=0\r\nAddPerSpeed=2";
     server.write("Stats.ini", stats);
-    const auto shown = loadIniForm(server.store(), statGainsForm());
+    const auto shown = loadIniForm(server.store(), statGainsForm()).value();
     ASSERT_TRUE(saveIniForm(server.store(), statGainsForm(), shown, shown));
     EXPECT_EQ(server.read("Stats.ini"), stats);
 }
@@ -86,7 +86,7 @@ TEST(ServerMessages, OpenThenSaveKeepsQuotesAndSpaces) {
         "pasdejoueurs=x\r\nlangage=" +
         std::string(6000, 'l') + "\r\n";
     server.write("Messages.ini", messages);
-    const auto shown = loadIniForm(server.store(), serverMessagesForm());
+    const auto shown = loadIniForm(server.store(), serverMessagesForm()).value();
     EXPECT_EQ(shown[2], "a \xE9t\xE9 tu\xE9 par");
     ASSERT_TRUE(saveIniForm(server.store(), serverMessagesForm(), shown, shown));
     EXPECT_EQ(server.read("Messages.ini"), messages);

@@ -93,10 +93,13 @@ TEST_P(FormWindow, RefusedWriteIsReportedWithTheFileName) {
     const auto& c = GetParam();
     server.makeFolder(c.file);
     std::unique_ptr<QWidget> window(c.create(server.store()));
+    // The opening already says that no file stands there, the save why it failed.
     button(window.get(), "Command1")->click();
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].icon, ui::MessageIcon::Critical);
-    EXPECT_TRUE(messages.shown()[0].text.contains(QString::fromStdString(c.file)));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    for (const auto& shown : messages.shown()) {
+        EXPECT_EQ(shown.icon, ui::MessageIcon::Critical);
+        EXPECT_TRUE(shown.text.contains(QString::fromStdString(c.file))) << shown.text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FormWindow, testing::ValuesIn(kCases), test::CaseName{});

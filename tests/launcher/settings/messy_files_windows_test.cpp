@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -57,6 +58,23 @@ TEST_P(MessyFileWindow, SavesOnlyWhatWasTyped) {
         save(window.get());
         EXPECT_EQ(server.read(c.file), test::render(c.content, mess, c.edited));
     }
+}
+
+// A file longer than any server reads is said when the window opens, and a
+// save refuses it, saying why again, and leaves it whole.
+TEST_P(MessyFileWindow, AFileNoServerCouldReadIsSaidAndKept) {
+    const auto& c = GetParam();
+    test::TempServer server;
+    server.write(c.file, test::render(c.content, test::kMesses[0]));
+    std::filesystem::resize_file(server.root() / c.file, kIniFileLimit + 1);
+    std::unique_ptr<QWidget> window(c.create(server.store()));
+    QTest::mouseClick(test::control<QPushButton>(window.get(), "Command1"), Qt::LeftButton);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    for (const auto& shown : messages.shown()) {
+        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Fichier INI trop long pour un serveur : « ")))
+            << shown.text.toStdString();
+    }
+    EXPECT_EQ(std::filesystem::file_size(server.root() / c.file), kIniFileLimit + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MessyFileWindow,

@@ -23,6 +23,8 @@ struct CheckFixture {
         data.settings.counts = {5, 12, 5, 2};
         data.settings.maxClasses = 2;
         data.settings.maxLevel = 50;
+        data.settings.countsGiven = true;
+        data.settings.maxClassesGiven = true;
         data.spriteHeight = 32;
         data.resetRecords();
         for (const auto kind : kAllKinds) {
@@ -30,6 +32,7 @@ struct CheckFixture {
                 using Record = typename decltype(traits)::Record;
                 auto& files = facts.filesOf(kind);
                 files.folderName = std::string(records::RecordFile<Record>::folder);
+                files.prefix = std::string(records::RecordFile<Record>::prefix);
                 for (std::int32_t n = 1; n <= countOf<Record>(data); ++n)
                     setFile<Record>(n, records::Layout<Record>::size);
             });
@@ -39,7 +42,7 @@ struct CheckFixture {
             "[Arrow1]\r\nArrowName=Fl\xE8"
             "che\r\n");
         facts.soundFolderFiles = {"magic1.wav"};
-        facts.sheet(SheetFile::Items) = {"GFX/items.bmp", kItemSheet, {}};
+        facts.sheet(SheetFile::Items) = {"GFX/Items.bmp", kItemSheet, {}};
         facts.sheet(SheetFile::Sprites) = {"GFX/Sprites.bmp", kSpriteSheet, {}};
         facts.sheet(SheetFile::BigSprites) = {"GFX/BigSprites.bmp", kBigSheet, {}};
         facts.sheet(SheetFile::Spells) = {"GFX/Spells.bmp", kSpellSheet, {}};

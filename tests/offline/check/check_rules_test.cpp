@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "check_fixture.h"
+#include "offline/items/item_details.h"
 
 namespace vorkan::offline::check::test {
 namespace {
@@ -52,10 +53,144 @@ TEST(CheckRules, RecordFilesMissingBeyondTheCountUnreadableOrShort) {
                "(MAX_SHOPS = 2)"}));
 }
 
+// A name taken by a folder, a pipe or a link leading nowhere is there and
+// unusable: an error, not an absent file; what names that record says so.
+TEST(CheckRules, RecordNamesTakenByWhatIsNoFileAreErrors) {
+    CheckFixture f;
+    f.setFile<SpellRecord>(2, 0, false);
+    f.facts.filesOf(RecordKind::Spells).nonFiles = {{2, "spells\\spells2.dat"}};
+    f.setFile<SpellRecord>(3, 0);  // listed, could not be read
+    f.setFile<SpellRecord>(4, 0, false);
+    f.setFile<ItemRecord>(4, 100);
+    f.facts.filesOf(RecordKind::Items).spelled = {{4, "Items\\ITEM4.DAT"}};
+    f.named<ItemRecord>(4, "Arc");
+    EXPECT_EQ(f.linesOf("Fichiers des enregistrements"),
+              (Lines{"Attention : Objet 4 « Arc » : le fichier « Items\\ITEM4.DAT » est incomplet (100 octets sur 243)",
+                     "Erreur : Sort 2 : « spells\\spells2.dat » n'est pas un fichier (un dossier, un tube ou un lien "
+                     "sans cible) : l'enregistrement n'est pas chargé",
+                     "Erreur : Sort 3 : le fichier « spells\\spells3.dat » n'a pas été chargé (illisible, ou ajouté "
+                     "depuis le chargement)",
+                     "Attention : Sort 4 : le fichier « spells\\spells4.dat » est absent (MAX_SPELLS = 5)"}));
+
+    auto& scroll = f.named<ItemRecord>(1, "Parchemin");
+    scroll.Type = 14;
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {2,
+         "Erreur : Objet 1 « Parchemin » : le sort appris (2) n'est pas chargé : « spells\\spells2.dat » n'est pas "
+         "un fichier"},
+        {3,
+         "Erreur : Objet 1 « Parchemin » : le sort appris (3) n'est pas chargé : le fichier "
+         "« spells\\spells3.dat » n'a pas pu être lu"},
+        {4,
+         "Erreur : Objet 1 « Parchemin » : le sort appris (4) n'existe pas : pas de fichier "
+         "« spells\\spells4.dat »"},
+    };
+    for (const auto& [spell, expected] : cases) {
+        scroll.Data1 = spell;
+        EXPECT_EQ(f.linesOf("Objet → sort"), Lines{expected}) << spell;
+    }
+}
+
+// "Items" as a file loads no item: one line says so, not one per number naming an item.
+TEST(CheckRules, ARecordFolderThatCannotBeReadIsSaidOnce) {
+    CheckFixture f;
+    auto& items = f.facts.filesOf(RecordKind::Items);
+    items.folder = FolderState::NotAFolder;
+    items.numbers.clear();
+    for (std::int32_t n = 1; n <= 5; ++n) f.setFile<ItemRecord>(n, 0, false);
+    auto& shop = f.named<ShopRecord>(1, "Bazar");
+    for (auto& slot : shop.Rayons[0].Slots) slot = {1, 1, 2, 1};
+    f.named<NpcRecord>(1, "Golem").ArmeRequise = 2;
+    f.named<NpcRecord>(2, "Loup").Objets[0] = {3, 1, 1};
+    shop.Rayons[1].Slots[0] = {9, 1, 0, 0};
+    EXPECT_EQ(f.linesOf("Fichiers des enregistrements"),
+              Lines{"Erreur : Objets : « Items » n'est pas un dossier : aucun enregistrement n'est chargé "
+                    "(MAX_ITEMS = 5)"});
+    EXPECT_EQ(f.linesOf("NPC → arme requise"), Lines{});
+    EXPECT_EQ(f.linesOf("NPC → objets lâchés"), Lines{});
+    // A number beyond the count is wrong whatever the folder holds.
+    EXPECT_EQ(f.linesOf("Magasin → objets"),
+              Lines{"Erreur : Magasin 1 « Bazar » : l'objet donné du rayon « Boucliers », case 1 (9) n'existe pas "
+                    "(MAX_ITEMS = 5)"});
+}
+
+TEST(CheckRules, ADataIniThatGivesNoCountIsAnError) {
+    CheckFixture f;
+    f.data.settings.countsGiven = false;
+    EXPECT_EQ(f.linesOf("Nombres de Data.ini"),
+              Lines{"Erreur : Dossier du serveur : « Data.ini » ne donne aucun nombre d'enregistrements (MAX_ITEMS, "
+                    "MAX_NPCS, MAX_SPELLS, MAX_SHOPS de la section [MAX]) : aucun enregistrement n'est chargé"});
+    f.data.settings.dataIniProblem = "Impossible de lire « /srv/Data.ini »";
+    EXPECT_EQ(f.linesOf("Nombres de Data.ini"),
+              Lines{"Erreur : Dossier du serveur : Impossible de lire « /srv/Data.ini » : aucun enregistrement n'est "
+                    "chargé"});
+}
+
+// MaxClasses unknown or missing is named once, not behind every class it hides.
+TEST(CheckRules, AClassInfoNotReadOrWithoutMaxClassesIsNamedOnce) {
+    CheckFixture f;
+    auto& sword = f.named<ItemRecord>(1, "Épée");
+    sword.Type = 1;
+    sword.ClassReq = 2;
+    f.data.settings.classInfoProblem = "Impossible de lire « /srv/Classes/info.ini »";
+    EXPECT_EQ(f.linesOf("Classes"),
+              Lines{"Erreur : Dossier du serveur : Impossible de lire « /srv/Classes/info.ini » : les classes requises "
+                    "ne sont pas vérifiées"});
+    EXPECT_EQ(f.linesOf("Objet → classe"), Lines{});
+
+    f.data.settings.classInfoProblem.clear();
+    f.data.settings.maxClassesGiven = false;
+    f.data.settings.maxClasses = 0;
+    f.facts.classInfoPresent = false;
+    EXPECT_EQ(f.linesOf("Classes"),
+              Lines{"Attention : Dossier du serveur : le fichier « Classes\\info.ini » est absent : MaxClasses compte "
+                    "pour 0, seule la classe 0 existe"});
+    EXPECT_EQ(f.linesOf("Objet → classe").size(), 1u);
+    f.facts.classInfoPresent = true;
+    EXPECT_EQ(f.linesOf("Classes"),
+              Lines{"Attention : Dossier du serveur : « Classes\\info.ini » ne donne pas MaxClasses (section [INFO]) : "
+                    "MaxClasses compte pour 0, seule la classe 0 existe"});
+    // No class beyond 0 named: nothing to say.
+    sword.ClassReq = 0;
+    EXPECT_EQ(f.linesOf("Classes"), Lines{});
+}
+
+// The check and the item editor agree on the fields a type uses: a class or
+// an access level is checked only where the editor shows its box.
+TEST(CheckRules, AnItemIsCheckedOnlyForTheFieldsItsTypeUses) {
+    CheckFixture f;
+    for (std::int32_t type = 0; type <= 20; ++type) {
+        auto& item = f.named<ItemRecord>(1, "Objet");
+        item.Type = static_cast<std::uint8_t>(type);
+        item.ClassReq = 7;
+        item.AccessReq = 9;
+        const bool shown = itemGroupsOf(type)[static_cast<std::size_t>(ItemGroup::Requirements)];
+        EXPECT_EQ(f.linesOf("Objet → classe").size(), shown ? 1u : 0u) << type;
+        bool accessFlagged = false;
+        for (const auto& line : f.linesOf("Valeurs hors plage")) accessFlagged |= line.find("AccessReq") != line.npos;
+        EXPECT_EQ(accessFlagged, shown) << type;
+    }
+}
+
+TEST(CheckRules, AnArrowsIniThatCannotBeReadIsSaidOnce) {
+    CheckFixture f;
+    f.facts.arrowsFile.problem = "Impossible de lire « /srv/Arrows.ini »";
+    for (std::int32_t n = 1; n <= 3; ++n) {
+        auto& bow = f.named<ItemRecord>(n, "Arc");
+        bow.Type = 1;
+        bow.Data3 = 4;
+    }
+    EXPECT_EQ(
+        f.linesOf("Objet → projectile"),
+        Lines{"Erreur : Dossier du serveur : Impossible de lire « /srv/Arrows.ini » : les projectiles ne sont pas "
+              "vérifiés"});
+}
+
 TEST(CheckRules, AMissingFolderWithNothingToLoadIsNoProblem) {
     CheckFixture f;
     f.data.settings.counts[RecordKind::Shops] = 0;
-    f.facts.filesOf(RecordKind::Shops) = {FolderState::Missing, "shops", {}};
+    f.facts.filesOf(RecordKind::Shops).folder = FolderState::Missing;
+    f.facts.filesOf(RecordKind::Shops).numbers.clear();
     EXPECT_EQ(f.linesOf("Fichiers des enregistrements"), Lines{});
 }
 
@@ -102,7 +237,9 @@ TEST(CheckRules, ClassRequirementsOfItemsAndSpells) {
         {1, "Erreur : Objet 1 « Arc » : la classe requise (1) n'a pas de fichier « Classes\\class1.ini »"},
     };
     for (const auto& [classReq, expected] : itemCases) {
-        f.named<ItemRecord>(1, "Arc").ClassReq = classReq;
+        auto& bow = f.named<ItemRecord>(1, "Arc");
+        bow.Type = 1;
+        bow.ClassReq = classReq;
         EXPECT_EQ(f.linesOf("Objet → classe"), expected ? Lines{expected} : Lines{}) << classReq;
     }
     // A spell counts from 1: 0 is no class, k is class k - 1.
@@ -196,8 +333,8 @@ TEST(CheckRules, ItemIconsLieInTheItemSheet) {
     const std::pair<std::int32_t, const char*> cases[] = {
         {0, nullptr},
         {11, nullptr},
-        {12, "Erreur : Objet 1 « Anneau » : l'icône (12) est hors de la planche « GFX/items.bmp » (192 × 64 pixels)"},
-        {-1, "Erreur : Objet 1 « Anneau » : l'icône (-1) est hors de la planche « GFX/items.bmp » (192 × 64 pixels)"},
+        {12, "Erreur : Objet 1 « Anneau » : l'icône (12) est hors de la planche « GFX/Items.bmp » (192 × 64 pixels)"},
+        {-1, "Erreur : Objet 1 « Anneau » : l'icône (-1) est hors de la planche « GFX/Items.bmp » (192 × 64 pixels)"},
     };
     for (const auto& [pic, expected] : cases) {
         f.named<ItemRecord>(1, "Anneau").Pic = pic;
@@ -205,10 +342,10 @@ TEST(CheckRules, ItemIconsLieInTheItemSheet) {
     }
     // Without the sheet, one line says that no icon was checked.
     f.named<ItemRecord>(2, "Bague").Pic = 40;
-    f.facts.sheet(SheetFile::Items) = {"GFX/items.bmp", std::nullopt, "la planche « GFX/items.bmp » est absente"};
+    f.facts.sheet(SheetFile::Items) = {"GFX/Items.bmp", std::nullopt, "la planche « GFX/Items.bmp » est absente"};
     EXPECT_EQ(f.linesOf("Icônes des objets"),
-              Lines{"Erreur : Dossier du serveur : la planche « GFX/items.bmp » est absente : les icônes des objets ne "
-                    "sont pas vérifiés"});
+              Lines{"Erreur : Dossier du serveur : la planche « GFX/Items.bmp » est absente : les icônes des objets ne "
+                    "sont pas vérifiées"});
 }
 
 TEST(CheckRules, NpcSpritesLieInTheSheetThatBigChooses) {
@@ -310,11 +447,11 @@ TEST(DataCheck, ReportsTheServerFolderFirstThenEachKindByRecord) {
     scroll.ClassReq = -1;
     f.named<ItemRecord>(1, "Épée").Type = 1;
     f.named<ItemRecord>(1, "Épée").ClassReq = 7;
-    f.facts.sheet(SheetFile::Items) = {"GFX/items.bmp", std::nullopt, "la planche « GFX/items.bmp » est absente"};
+    f.facts.sheet(SheetFile::Items) = {"GFX/Items.bmp", std::nullopt, "la planche « GFX/Items.bmp » est absente"};
     const auto problems = checkData(f.data, f.facts);
     EXPECT_EQ(CheckFixture::linesIn(problems),
-              (Lines{"Erreur : Dossier du serveur : la planche « GFX/items.bmp » est absente : les icônes des objets "
-                     "ne sont pas vérifiés",
+              (Lines{"Erreur : Dossier du serveur : la planche « GFX/Items.bmp » est absente : les icônes des objets "
+                     "ne sont pas vérifiées",
                      "Erreur : Objet 1 « Épée » : la classe requise (7) n'existe pas (MaxClasses = 2)",
                      "Attention : Sort 1 « Feu » : le son (2) « Magic2.wav » est introuvable dans le dossier du "
                      "serveur et ses dossiers",

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
+#include "art/bitmap.h"
 #include "offline/check/command_line.h"
 #include "offline/records/record_file.h"
 #include "support/temp_server.h"
@@ -63,11 +65,8 @@ TEST(CheckCommandLine, ACleanServerExitsZeroAndABrokenReferenceOne) {
     hermit.Nom.assign("Ermite");
     hermit.Objets[0] = {1, 5, 2};
     ASSERT_TRUE(records::saveRecord(server.store(), 1, hermit));
-    // 192 x 64 and 128 x 64 pixels.
-    server.write("GFX/Items.bmp", std::string("BM") + std::string(12, '\0') + "\x28" + std::string(3, '\0') + "\xC0" +
-                                      std::string(3, '\0') + "\x40" + std::string(3, '\0'));
-    server.write("GFX/Sprites.bmp", std::string("BM") + std::string(12, '\0') + "\x28" + std::string(3, '\0') + "\x80" +
-                                        std::string(3, '\0') + "\x40" + std::string(3, '\0'));
+    server.write("GFX/Items.bmp", art::Bitmap(192, 64).bmpBytes());
+    server.write("GFX/Sprites.bmp", art::Bitmap(128, 64).bmpBytes());
 
     const auto clean = run(server, {"--verifier"});
     EXPECT_EQ(clean.code, kExitNoProblem) << clean.out;
@@ -93,11 +92,54 @@ TEST(CheckCommandLine, BadInputIsALineOfTheReportNeverACrash) {
                               "(MAX_ITEMS = 32767)"),
               std::string::npos)
         << result.out;
-    EXPECT_NE(result.out.find("Attention : Sort 1 : les fichiers « spells\\spells1.dat » à « spells\\spells3.dat » "
-                              "sont absents (MAX_SPELLS = 3)"),
+    EXPECT_NE(result.out.find("Attention : Sort 1 : le fichier « spells\\spells1.dat » est absent (MAX_SPELLS = 3)\n"
+                              "Erreur : Sort 2 : « spells\\spells2.dat » n'est pas un fichier (un dossier, un tube ou "
+                              "un lien sans cible) : l'enregistrement n'est pas chargé\n"
+                              "Attention : Sort 3 : le fichier « spells\\spells3.dat » est absent (MAX_SPELLS = 3)"),
               std::string::npos)
         << result.out;
-    EXPECT_NE(result.out.find("Attention : Dossier du serveur : "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Attention : Dossier du serveur : MAX_ITEMS vaut « 99999999 » : "), std::string::npos)
+        << result.out;
+}
+
+// An INI file the check needs and no server could read stops the check with
+// a message, before the file is held in memory.
+TEST(CheckCommandLine, AnIniFileNoServerCouldReadStopsTheCheck) {
+    for (const char* file : {"Data.ini", "Arrows.ini", "Classes/info.ini"}) {
+        test::TempServer server;
+        server.write("Data.ini", "[MAX]\r\nMAX_ITEMS=1\r\n");
+        server.write(file, "[INFO]\r\nMaxClasses=1\r\n");
+        std::filesystem::resize_file(server.root() / file, kIniFileLimit + 1);
+        const auto result = run(server, {"--verifier"});
+        EXPECT_EQ(result.code, kExitCouldNotRun) << file;
+        EXPECT_EQ(result.out, "") << file;
+        EXPECT_EQ(result.err.find("La vérification n'a pas pu se faire : Fichier INI trop long pour un serveur : « "),
+                  0u)
+            << result.err;
+        EXPECT_NE(result.err.find(" (257 Mo, au plus 256 Mo).\n"), std::string::npos) << result.err;
+    }
+}
+
+// Output that the system refuses, as on a full disk.
+class RefusingOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(CheckCommandLine, AReportThatCannotBeWrittenIsAFailure) {
+    test::TempServer server;
+    server.write("Data.ini", "[MAX]\r\nMAX_ITEMS=1\r\n");
+    RefusingOutput refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine({"--verifier"}, server.root(), out, err), kExitCouldNotRun);
+    EXPECT_EQ(err.str(),
+              "La vérification n'a pas pu se faire : le rapport n'a pas pu être écrit sur la sortie "
+              "standard.\n");
+    // The usage the same.
+    std::ostringstream helpErr;
+    EXPECT_EQ(runCommandLine({"--aide"}, server.root(), out, helpErr), kExitCouldNotRun);
+    EXPECT_EQ(helpErr.str(), "L'aide n'a pas pu être écrite sur la sortie standard.\n");
 }
 
 }  // namespace

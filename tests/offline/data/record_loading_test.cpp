@@ -178,8 +178,11 @@ TEST(LoadRecords, OddCountsInDataIniStayBoundedAndChangeNothing) {
     for (const auto kind : kAllKinds) EXPECT_TRUE(loadKind(server.store(), data, kind, observer).notices.empty());
 
     EXPECT_EQ(data.settings.counts[RecordKind::Items], 32767);
-    ASSERT_EQ(data.settings.notices.size(), 1u);
-    EXPECT_NE(data.settings.notices[0].find("MAX_ITEMS vaut 999999999"), std::string::npos) << data.settings.notices[0];
+    ASSERT_EQ(data.settings.notices.size(), 3u);
+    EXPECT_NE(data.settings.notices[0].find("MAX_ITEMS vaut « 999999999 »"), std::string::npos)
+        << data.settings.notices[0];
+    EXPECT_EQ(data.settings.notices[1], "MAX_NPCS vaut « -5 » : compté comme 0");
+    EXPECT_EQ(data.settings.notices[2], "MAX_SPELLS vaut « abc », qui n'est pas un nombre : compté comme 0");
     EXPECT_EQ(recordsOf<records::ItemRecord>(data).size(), 32768u);
     EXPECT_EQ(recordsOf<records::ItemRecord>(data)[32767].Nom.view(), "Dernier             ");
     EXPECT_EQ(recordsOf<records::NpcRecord>(data).size(), 1u);
