@@ -86,6 +86,8 @@ trap 'kill $x_server 2>/dev/null; wineserver -k 2>/dev/null; rm -rf "$work"' EXI
 export DISPLAY=":$n"
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
+# Wine's desktop process, left from the runs above, knows no display.
+wineserver -k 2>/dev/null || true
 
 # "id<TAB>name" of every visible window.
 windows() {
@@ -105,13 +107,15 @@ window_named() {
     done
     return 1
 }
+# Of two windows, the one the window manager stacks higher.
+topmost_of() {
+    local stacking
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do echo $((id)); done)
+    echo "$stacking" | grep -x -e "$1" -e "$2" | tail -n1
+}
 count_named() { windows | awk -F'\t' -v re="$1" '$2 ~ re {n++} END {print n + 0}'; }
 pixel() { import -window root -crop 1x1+"$1"+"$2" -depth 8 txt:- 2>/dev/null | tail -n1 | grep -o '#[0-9A-F]\{6\}'; }
-shot() {
-    local x y w h
-    read -r x y w h < <(xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
-    import -window root -crop "${w}x${h}+$x+$y" +repage "$shots/$2.png"
-}
+shot() { bash scripts/screenshots/capture.sh "$1" "$shots/$2.png"; }
 # The centre of a control of a Designer file, in its window.
 #   centre FILE.ui NAME -> "X Y"
 centre() {
@@ -120,6 +124,9 @@ import sys, xml.etree.ElementTree as ET
 def find(widget, x, y):
     for child in widget.findall('widget'):
         rect = child.find("property[@name='geometry']/rect")
+        if rect is None:  # a main window's central widget, below its menu bar
+            find(child, x, y)
+            continue
         cx, cy = x + int(rect.find('x').text), y + int(rect.find('y').text)
         if child.get('name') == sys.argv[2]:
             print(cx + int(rect.find('width').text) // 2, cy + int(rect.find('height').text) // 2)
@@ -138,6 +145,7 @@ click() {
 
 fresh_copies
 (cd "$work/windows" && exec wine VorkanEditeur.exe) >/dev/null 2>&1 &
+disown
 menu_ui=launcher/windows/Form1.ui
 if ! menu=$(window_named "^Vorkan Editeur Pour Tessar" 60); then
     fail "le menu principal ne s'est pas ouvert"
@@ -198,8 +206,13 @@ if [ -n "${menu:-}" ]; then
         (cd "$work/windows" && timeout 60 wine VorkanEditeur.dat) >/dev/null 2>&1 || fail "le second lancement ne s'est pas terminé"
         sleep 1
         [ "$(count_named "^Vorkan Editeur$")" = 1 ] || fail "deux éditeurs hors ligne ouverts sur le même dossier"
-        [ "$(xdotool getactivewindow)" = "$offline" ] || fail "le second lancement n'a pas mis le premier au premier plan"
-        echo "Éditeur hors ligne : lancé depuis le menu, remis au premier plan par un second lancement"
+        # Raised above the menu the user was in. Which window then takes the
+        # keyboard is the window manager's choice (openbox keeps it where it was).
+        if [ "$(topmost_of "$menu" "$offline")" = "$offline" ]; then
+            echo "Éditeur hors ligne : lancé depuis le menu, remis au premier plan par un second lancement"
+        else
+            fail "le second lancement n'a pas mis le premier au premier plan"
+        fi
         rename_first_npc "$offline" || fail "l'éditeur de NPC ne s'est pas ouvert sous Windows"
         shot "$offline" offline-after-save
         xdotool windowactivate --sync "$offline" key alt+F4 >/dev/null 2>&1 || true
@@ -209,6 +222,7 @@ fi
 
 # The same edit with the Linux build, on its own copy.
 (cd "$work/linux" && exec ./VorkanEditeur.dat) >/dev/null 2>&1 &
+disown
 if linux_offline=$(window_named "^Vorkan Editeur$" 30); then
     sleep 1
     rename_first_npc "$linux_offline" || fail "l'éditeur de NPC ne s'est pas ouvert sous Linux"

@@ -1,10 +1,10 @@
+#include "ui/sound_output.h"
+
 #include <QDir>
 #include <QFile>
 
+// With its sound calls (mmsystem.h).
 #include <windows.h>
-#include <mmsystem.h>
-
-#include "ui/sound_output.h"
 
 namespace vorkan::ui {
 namespace {
