@@ -34,6 +34,16 @@ if qt=$(bash scripts/build-qt-windows.sh --present); then
     source scripts/windows-suite.sh
     configure_windows_suite build-windows/suite -DCMAKE_PREFIX_PATH="$qt;$gtest" -DVORKAN_TEST_COMPILE_OPTIONS="-O1;-g0"
     cmake --build build-windows/suite -j "$jobs"
+    # The window tests measure text in the faces they have on Linux: on
+    # Windows, Qt's offscreen screen reads its fonts from the one folder
+    # QT_QPA_FONTDIR names, set in Wine's registry as Wine does not pass the
+    # QT_ variables of Linux on.
+    mkdir -p build-windows/fonts
+    for face in DejaVuSans DejaVuSans-Bold DejaVuSerif; do
+        ln -sf "/usr/share/fonts/truetype/dejavu/$face.ttf" build-windows/fonts/
+    done
+    wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(winepath -w "$PWD/build-windows/fonts")" /f >/dev/null 2>&1
+    wineserver -w
     run_tests build-windows/suite
     bash scripts/package-windows.sh
     bash scripts/try-windows.sh

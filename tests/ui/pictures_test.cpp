@@ -75,7 +75,8 @@ TEST(Pictures, SheetsAreReadAsBitmapsOnly) {
         std::string bytes;
     } cases[] = {
         {"a PNG", encoded(picture, "PNG")},
-        {"a JPEG", encoded(picture, "JPG")},
+        // From a file: the Windows build's image library writes no JPEG.
+        {"a JPEG", dataFile("red.jpg")},
         {"a damaged PNG", dataFile("png_text_length.png")},
     };
     test::TempServer server;

@@ -190,8 +190,18 @@ void checkSpacing(const QWidget* container) {
     }
 }
 
+// Text is measured in the faces the tests have on Linux. The Windows build's
+// offscreen screen draws those faces through FreeType with other hinting, a
+// few pixels wider on a caption: neither what Linux nor what Windows users
+// see, so only the geometry is checked there.
+#ifdef _WIN32
+constexpr bool kMeasuresText = false;
+#else
+constexpr bool kMeasuresText = true;
+#endif
+
 void checkContainer(const QWidget* container) {
-    checkSpacing(container);
+    if (kMeasuresText) checkSpacing(container);
     const QRect area = contentArea(container);
     for (QObject* object : container->children()) {
         auto* control = qobject_cast<QWidget*>(object);
@@ -208,7 +218,7 @@ void checkContainer(const QWidget* container) {
             EXPECT_FALSE(cutShort(label)) << "text of " << nameOf(label) << " is cut short" << captionText(label);
         }
         const QSize needs = captionNeeds(control);
-        EXPECT_TRUE(needs.width() <= control->width() && needs.height() <= control->height())
+        EXPECT_TRUE(!kMeasuresText || (needs.width() <= control->width() && needs.height() <= control->height()))
             << "caption of " << nameOf(control) << " is cut: it needs " << needs.width() << "x" << needs.height()
             << ", has " << control->width() << "x" << control->height() << captionText(control);
         if (auto* box = qobject_cast<QGroupBox*>(control); box && !box->title().isEmpty()) {

@@ -22,6 +22,12 @@ namespace fs = std::filesystem;
 namespace vorkan::test {
 namespace {
 
+// The program's text with its lines ended as on Linux: Windows ends them
+// with CR LF, which changes nothing the user reads.
+std::string textOf(const QByteArray& bytes) {
+    return QByteArray(bytes).replace("\r\n", "\n").toStdString();
+}
+
 struct Ended {
     int exitCode = -1;
     std::string out;
@@ -57,9 +63,9 @@ public:
     // Reads the progress until a line holds `text`; false if the program ended first.
     bool waitForProgress(const std::string& text) {
         process_.setReadChannel(QProcess::StandardError);
-        while (err_.find(text) == std::string::npos) {
+        while (textOf(err_).find(text) == std::string::npos) {
             if (!process_.waitForReadyRead(60000)) return false;
-            err_ += process_.readAllStandardError().toStdString();
+            err_ += process_.readAllStandardError();
         }
         return true;
     }
@@ -77,13 +83,13 @@ public:
     Ended finish() {
         EXPECT_TRUE(process_.waitForFinished(120000));
         EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
-        return {process_.exitCode(), process_.readAllStandardOutput().toStdString(),
-                err_ + process_.readAllStandardError().toStdString()};
+        return {process_.exitCode(), textOf(process_.readAllStandardOutput()),
+                textOf(err_ + process_.readAllStandardError())};
     }
 
 private:
     QProcess process_;
-    std::string err_;
+    QByteArray err_;
 };
 
 Ended run(const TempServer& server, const QStringList& arguments) {

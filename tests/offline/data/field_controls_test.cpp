@@ -168,6 +168,9 @@ TEST_F(FieldControls, APastedLineBreakIsRefusedAndAPastedTextCutSaysSo) {
     QLineEdit name;
     bindTextBox(&name, edit, fieldRef<&NpcRecord::Nom>(), "Nom");
     name.show();
+    // A tooltip an earlier test showed fades out on its own time.
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     const auto paste = [&name](const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         name.selectAll();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -550,7 +551,8 @@ TEST_F(SpellWindows, SoundButtonsPlayTheFileFoundOrSayWhyNot) {
     EXPECT_TRUE(listen->isEnabled());
     QTest::mouseClick(listen, Qt::LeftButton);
     ASSERT_EQ(sounds.played().size(), 1);
-    EXPECT_TRUE(sounds.played().front().endsWith("Sons/magic2.WAV")) << sounds.played().front().toStdString();
+    EXPECT_TRUE(QDir::fromNativeSeparators(sounds.played().front()).endsWith("Sons/magic2.WAV"))
+        << sounds.played().front().toStdString();
     EXPECT_EQ(spells->statusBar()->currentMessage(), "Lecture de « Sons\\magic2.WAV »");
     sounds.failLast(QStringLiteral("aucune sortie audio n'est disponible"));
     EXPECT_EQ(spells->statusBar()->currentMessage(),
