@@ -136,6 +136,24 @@ find(ET.parse(sys.argv[1]).getroot().find('widget'), 0, 0)
 sys.exit(1)
 PY
 }
+# Clicks a control of a window, photographs the window it opens and closes it.
+#   shoot_window_opened_by WINDOW FILE.ui CONTROL
+shoot_window_opened_by() {
+    local before opened=""
+    before=$(windows | cut -f1 | sort)
+    click "$1" "$2" "$3"
+    for _ in $(seq 40); do
+        opened=$(comm -13 <(echo "$before") <(windows | cut -f1 | sort) | head -n1)
+        [ -n "$opened" ] && break
+        sleep 0.25
+    done
+    [ -n "$opened" ] || return 1
+    sleep 1
+    shot "$opened" "$3"
+    echo "$3 : « $(xdotool getwindowname "$opened") »"
+    xdotool windowactivate --sync "$opened" key alt+F4 >/dev/null 2>&1 || true
+    for _ in $(seq 20); do windows | grep -q "^$opened"$'\t' || break; sleep 0.25; done
+}
 click() {
     local x y
     read -r x y < <(centre "$2" "$3")
@@ -159,24 +177,7 @@ else
     echo "Menu principal : ${mw}×${mh}, coins transparents"
     # Each picture button opens one window of its own.
     for button in Picture2 Picture9 Picture6 Picture7 Picture10 Picture12 Picture11 Picture4 Picture13; do
-        before=$(windows | cut -f1 | sort)
-        click "$menu" "$menu_ui" "$button"
-        opened=""
-        for _ in $(seq 40); do
-            opened=$(comm -13 <(echo "$before") <(windows | cut -f1 | sort) | head -n1)
-            [ -n "$opened" ] && break
-            sleep 0.25
-        done
-        if [ -z "$opened" ]; then
-            fail "le bouton $button n'a ouvert aucune fenêtre"
-            continue
-        fi
-        sleep 1
-        title=$(xdotool getwindowname "$opened")
-        shot "$opened" "$button"
-        echo "$button : « $title »"
-        xdotool windowactivate --sync "$opened" key alt+F4 >/dev/null 2>&1 || true
-        sleep 1
+        shoot_window_opened_by "$menu" "$menu_ui" "$button" || fail "le bouton $button n'a ouvert aucune fenêtre"
     done
 fi
 
@@ -189,6 +190,7 @@ rename_first_npc() {
     xdotool windowactivate --sync "$chooser" key Return
     sleep 2
     editor=$(window_named "^Editeur NPC - Tessar" 20) || return 1
+    shot "$editor" npc-editor
     xdotool windowactivate --sync "$editor" key ctrl+a type "Garde du Vin"
     click "$editor" offline/npcs/windows/frmEditNPC.ui cmdOK
     sleep 2
@@ -213,6 +215,11 @@ if [ -n "${menu:-}" ]; then
         else
             fail "le second lancement n'a pas mis le premier au premier plan"
         fi
+        # Each browser (the NPC editor is photographed below, as it is used).
+        for button in cmdLookItem cmdLookNPC cmdLookSort cmdLookShop; do
+            shoot_window_opened_by "$offline" offline/windows/frmMain.ui "$button" ||
+                fail "le bouton $button de l'éditeur hors ligne n'a ouvert aucune fenêtre"
+        done
         rename_first_npc "$offline" || fail "l'éditeur de NPC ne s'est pas ouvert sous Windows"
         shot "$offline" offline-after-save
         xdotool windowactivate --sync "$offline" key alt+F4 >/dev/null 2>&1 || true

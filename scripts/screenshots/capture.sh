@@ -2,13 +2,7 @@
 # Saves the part of the X screen that a window covers, its window manager's
 # frame included, as another program sees it.
 #   capture.sh <X window id> <PNG file>
-#   capture.sh --area <x> <y> <width> <height> <PNG file>   (frame included)
 set -euo pipefail
-
-if [ "$1" = --area ]; then
-    import -window root -crop "$4x$5+$2+$3" +repage "$6"
-    exit
-fi
 
 info=$(xwininfo -id "$1")
 field() { awk -F: -v name="$1" '$1 ~ name {gsub(/ /, "", $2); print $2}' <<<"$info"; }

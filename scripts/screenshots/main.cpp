@@ -47,19 +47,8 @@ void showAsTheProgramDoes(QWidget& window) {
 
 // The part of the X screen that the window and its frame cover, as another
 // program sees it. The frame is asked from the X server by that program too.
-// Under Wine the Windows screen is the X screen and a window's handle is no X
-// window: the frame's area is given instead.
 bool captureScreen(const QWidget& window, const QString& captureScript, const QString& file) {
-#ifdef Q_OS_WIN
-    const QRect frame = window.frameGeometry();
-    const QStringList where = {QStringLiteral("--area"), QString::number(frame.x()), QString::number(frame.y()),
-                               QString::number(frame.width()), QString::number(frame.height())};
-    const QString bash = QStringLiteral("/bin/bash");
-#else
-    const QStringList where = {QString::number(window.winId())};
-    const QString bash = QStringLiteral("bash");
-#endif
-    return QProcess::execute(bash, QStringList{captureScript} + where + QStringList{file}) == 0;
+    return QProcess::execute(QStringLiteral("bash"), {captureScript, QString::number(window.winId()), file}) == 0;
 }
 
 }  // namespace
