@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -51,6 +52,38 @@ struct ByteRange {
 // copy can skip them. Where the system cannot tell, everything from `from`
 // to `end` is one stretch; nothing when only holes are left.
 std::optional<ByteRange> nextStoredBytes(const std::filesystem::path& file, std::uint64_t from, std::uint64_t end);
+
+// What one look at a plain file tells.
+struct FileFacts {
+    std::uint64_t size = 0;
+    std::filesystem::file_time_type written;
+    std::filesystem::perms mode = std::filesystem::perms::none;
+};
+
+// The size, date and mode of a plain file, links followed; nothing for a
+// folder, a special file or a name that cannot be looked at.
+std::optional<FileFacts> plainFileFacts(const std::filesystem::path& file);
+
+// Copies the plain file `from` into `to`, a new file that must not exist yet,
+// with the given mode where files have one. The system copies the bytes
+// itself where it can (blocks shared with the original, or a copy that never
+// passes through this program), `piece` bytes at a time at most, and
+// `keepGoing` is asked with the bytes copied so far after each piece (a
+// clone is immediate and asks nothing): false
+// stops the copy, sets `stopped` and leaves `to` to the caller to remove, as
+// after a failure.
+bool copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, std::filesystem::perms mode,
+                   std::uint64_t piece, const std::function<bool(std::uint64_t)>& keepGoing, bool& stopped,
+                   std::error_code& error);
+
+// Copies as `copyToNewFile` into a file without a name in `to`'s folder,
+// dates it as its original, and only then names it `to`, which must still be
+// free (std::errc::file_exists otherwise): a stopped, failed or killed copy
+// leaves nothing behind. Fails with std::errc::operation_not_supported,
+// having made nothing, where the system has no such files.
+bool copyUnderFreeName(const std::filesystem::path& from, const std::filesystem::path& to, const FileFacts& facts,
+                       std::uint64_t piece, const std::function<bool(std::uint64_t)>& keepGoing, bool& stopped,
+                       std::error_code& error);
 
 // Hidden and system files, which file searches do not count: marked so by
 // their attributes on Windows, named with a leading dot elsewhere.

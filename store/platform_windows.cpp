@@ -79,6 +79,56 @@ std::optional<ByteRange> nextStoredBytes(const std::filesystem::path&, std::uint
     return ByteRange{from, end};
 }
 
+std::optional<FileFacts> plainFileFacts(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) return std::nullopt;
+    const auto size = std::filesystem::file_size(file, ec);
+    const auto written = ec ? std::filesystem::file_time_type() : std::filesystem::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    return FileFacts{size, written, status.permissions()};
+}
+
+namespace {
+
+struct CopyAsked {
+    const std::function<bool(std::uint64_t)>& keepGoing;
+    bool stopped = false;
+};
+
+DWORD CALLBACK askToGoOn(LARGE_INTEGER, LARGE_INTEGER copied, LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD, HANDLE,
+                         HANDLE, LPVOID asked) {
+    auto& copy = *static_cast<CopyAsked*>(asked);
+    if (copy.keepGoing(static_cast<std::uint64_t>(copied.QuadPart))) return PROGRESS_CONTINUE;
+    copy.stopped = true;
+    return PROGRESS_CANCEL;
+}
+
+}  // namespace
+
+// The system chooses its pieces and carries the attributes over, read-only included.
+bool copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, std::filesystem::perms,
+                   std::uint64_t, const std::function<bool(std::uint64_t)>& keepGoing, bool& stopped,
+                   std::error_code& error) {
+    CopyAsked asked{keepGoing};
+    const bool copied =
+        ::CopyFileExW(from.c_str(), to.c_str(), askToGoOn, &asked, nullptr, COPY_FILE_FAIL_IF_EXISTS) != 0;
+    stopped = asked.stopped;
+    if (copied || stopped) {
+        error.clear();
+    } else {
+        error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+    }
+    return copied;
+}
+
+bool copyUnderFreeName(const std::filesystem::path&, const std::filesystem::path&, const FileFacts&, std::uint64_t,
+                       const std::function<bool(std::uint64_t)>&, bool& stopped, std::error_code& error) {
+    stopped = false;
+    error = std::make_error_code(std::errc::operation_not_supported);
+    return false;
+}
+
 bool isHiddenFile(const std::filesystem::path& file) {
     const DWORD attributes = ::GetFileAttributesW(file.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;

@@ -1,14 +1,13 @@
 #include "folder_copy.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <system_error>
 
 #include "backup_names.h"
 #include "store/cp1252.h"
+#include "store/platform.h"
 #include "store/safe_write.h"
 #include "store/system_reason.h"
 
@@ -19,10 +18,12 @@ namespace {
 
 // Without a flush (see `copyWhole`). A name that was free in the backup's
 // listing is taken only while still free, so that two names that the disk
-// holds for one never overwrite each other. The leftovers of killed copies
+// holds for one never overwrite each other; what took it meanwhile is
+// looked at only then. The leftovers of killed copies
 // go folder by folder, as each folder of the backup is taken.
 constexpr SafeWriteRules kReplacingWrites{.flush = false, .replace = true, .keepMode = false, .removeLeftovers = false};
-constexpr SafeWriteRules kNewFileWrites{.flush = false, .replace = false, .keepMode = false, .removeLeftovers = false};
+constexpr SafeWriteRules kNewFileWrites{
+    .flush = false, .replace = false, .keepMode = false, .removeLeftovers = false, .lookFirst = false};
 
 // UTF-8 relative name with '\' between components, as administrators write it.
 std::string windowsName(const fs::path& relative) {
@@ -42,7 +43,7 @@ std::string windowsName(const std::string& folder, const fs::path& relative) {
 struct SourceEntry {
     fs::path relative;
     bool folder = false;
-    std::uint64_t size = 0;
+    platform::FileFacts file;  // of a file, as listed
 };
 
 bool leftOut(const CopyScope& scope, const fs::path& relative) {
@@ -50,10 +51,6 @@ bool leftOut(const CopyScope& scope, const fs::path& relative) {
     const auto name = ServerStore::displayName(relative);
     return std::any_of(scope.leftOut.begin(), scope.leftOut.end(),
                        [&](std::string_view out) { return equalsIgnoringCase(name, out); });
-}
-
-std::string systemReason() {
-    return frenchReason(std::error_code(errno, std::generic_category()));
 }
 
 // Why an entry that is neither a folder nor a plain file is not copied.
@@ -89,7 +86,26 @@ void listTree(const fs::path& folder, const fs::path& relative, const CopyScope&
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.path() < b.path(); });
     for (const auto& entry : found) {
         const auto name = relative / entry.path().filename();
-        std::error_code linkError, error;
+        // The listing tells folders and plain files from the rest without a
+        // look at each: one look at a plain file gives what the copy needs.
+        std::error_code error;
+        if (!entry.is_symlink(error) && !error) {
+            if (entry.is_directory(error)) {
+                if (!scope.subfolders) continue;
+                entries.push_back({name, true, {}});
+                listTree(entry.path(), name, scope, entries, report);
+                continue;
+            }
+            if (entry.is_regular_file(error)) {
+                if (leftOut(scope, name) || isTemporaryFileName(entry.path().filename())) continue;
+                // Gone or unreadable since the listing: its copy says why.
+                const auto facts = platform::plainFileFacts(entry.path());
+                entries.push_back({name, false, facts.value_or(platform::FileFacts{})});
+                continue;
+            }
+        }
+        std::error_code linkError;
+        error.clear();
         const auto link = entry.symlink_status(linkError);
         const auto status = entry.status(error);
         if (fs::is_directory(status)) {
@@ -100,12 +116,12 @@ void listTree(const fs::path& folder, const fs::path& relative, const CopyScope&
                                            " n'a pas été copié : c'est un lien vers un dossier, qui n'est pas suivi");
                 continue;
             }
-            entries.push_back({name, true, 0});
+            entries.push_back({name, true, {}});
             listTree(entry.path(), name, scope, entries, report);
         } else if (fs::is_regular_file(status)) {
             if (leftOut(scope, name) || isTemporaryFileName(entry.path().filename())) continue;
-            const auto size = entry.file_size(error);
-            entries.push_back({name, false, error ? 0 : size});
+            const auto facts = platform::plainFileFacts(entry.path());
+            entries.push_back({name, false, facts.value_or(platform::FileFacts{})});
         } else {
             report.notCopied.push_back(utf8InQuotes(windowsName(report.source, name)) +
                                        " n'a pas été copié : " + reasonNotCopied(link, status, error));
@@ -173,8 +189,7 @@ public:
           overwrite_(overwrite),
           control_(control),
           scope_(scope),
-          report_(report),
-          buffer_(kCopyChunkBytes) {}
+          report_(report) {}
 
     void run() {
         listTree(source_, {}, scope_, entries_, report_);
@@ -184,7 +199,7 @@ public:
             children_[entry.relative.parent_path()].push_back(i);
             if (entry.folder) continue;
             ++progress_.filesToCopy;
-            progress_.bytesToCopy += entry.size;
+            progress_.bytesToCopy += entry.file.size;
         }
         report_.filesToCopy = progress_.filesToCopy;
         placed_.resize(entries_.size());
@@ -205,10 +220,10 @@ public:
                 if (placement) makeFolder(entry.relative, *placement);
                 continue;
             }
-            if (placement) copyFile(entry.relative, *placement);
+            if (placement) copyFile(entry, *placement);
             if (report_.cancelled) return;
             ++progress_.filesDone;
-            bytesOfFilesDone += entry.size;
+            bytesOfFilesDone += entry.file.size;
             progress_.bytesDone = bytesOfFilesDone;
             report();
         }
@@ -289,21 +304,21 @@ private:
         if (takeFolder(folder)) targetFolders_.emplace(relative, folder);
     }
 
-    void copyFile(const fs::path& relative, const Placement& placement) {
-        const auto target = targetFolders_.at(relative.parent_path()) / placement.name;
-        if (placement.existing) return replaceFile(relative, target);
-        const auto failure = copyWhole(source_ / relative, target, false);
+    void copyFile(const SourceEntry& entry, const Placement& placement) {
+        const auto target = targetFolders_.at(entry.relative.parent_path()) / placement.name;
+        if (placement.existing) return replaceFile(entry, target);
+        const auto failure = copyWhole(entry, target, false);
         // Another backup running at the same time may have copied the file
         // since the listing: it is then in the backup like any other.
         std::error_code ec;
-        if (failure && fs::is_regular_file(fs::symlink_status(target, ec))) return replaceFile(relative, target);
-        countCopy(relative, failure);
+        if (failure && fs::is_regular_file(fs::symlink_status(target, ec))) return replaceFile(entry, target);
+        countCopy(entry.relative, failure);
     }
 
-    void replaceFile(const fs::path& relative, const fs::path& target) {
+    void replaceFile(const SourceEntry& entry, const fs::path& target) {
         std::error_code ec;
         if (fs::is_directory(target, ec)) {
-            report_.errors.push_back("impossible de copier " + utf8InQuotes(sourceName(relative)) + " : " +
+            report_.errors.push_back("impossible de copier " + utf8InQuotes(sourceName(entry.relative)) + " : " +
                                      utf8InQuotes(backupName(target)) + " est un dossier");
             return;
         }
@@ -311,7 +326,7 @@ private:
             report_.keptFiles.push_back(windowsName(target.lexically_relative(target_)));
             return;
         }
-        countCopy(relative, copyWhole(source_ / relative, target, true));
+        countCopy(entry.relative, copyWhole(entry, target, true));
     }
 
     void countCopy(const fs::path& relative, const std::optional<std::string>& failure) {
@@ -325,58 +340,45 @@ private:
     // The store's safe write, without its flush: the source stays on the
     // disk and the copy is made again by the next backup, while a flush per
     // file made the benchmark's copy several times slower (backup_bench).
-    // A file of one piece is written in one call, whose failure gives the
-    // system's reason (a full disk). A cancel sets the report's flag and
-    // gives no reason.
-    std::optional<std::string> copyWhole(const fs::path& from, const fs::path& to, bool replace) {
-        // The pieces are big: the streams' own buffers would only copy them twice.
-        std::ifstream in;
-        in.rdbuf()->pubsetbuf(nullptr, 0);
-        in.open(from, std::ios::binary);
-        if (!in) return systemReason();
-        in.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        if (in.bad()) return systemReason();
+    // The system copies the bytes. A cancel sets the report's flag and gives
+    // no reason.
+    std::optional<std::string> copyWhole(const SourceEntry& entry, const fs::path& to, bool replace) {
+        const auto bytesBefore = progress_.bytesDone;
+        // Progress and a chance to stop inside a file longer than one piece.
+        const auto keepGoing = [&](std::uint64_t copied) {
+            if (copied >= entry.file.size) return true;
+            progress_.bytesDone = bytesBefore + copied;
+            report();
+            return !cancelled();
+        };
+        bool stopped = false;
+        std::error_code ec;
+        // A new file is best made without a name, which it takes once whole
+        // and dated: nothing to rename, nothing left behind.
+        if (!replace) {
+            if (platform::copyUnderFreeName(source_ / entry.relative, to, entry.file, kCopyChunkBytes, keepGoing,
+                                            stopped, ec)) {
+                return std::nullopt;
+            }
+            if (stopped) {
+                report_.cancelled = true;
+                return std::nullopt;
+            }
+            if (ec != std::errc::operation_not_supported) return frenchReason(ec);
+        }
         auto write = SafeWrite::begin(to, replace ? kReplacingWrites : kNewFileWrites);
         if (!write) return write.message();
-        const auto& temporary = write.value().temporary();
-        if (in.eof()) {
-            const auto written = write.value().write({buffer_.data(), static_cast<std::size_t>(in.gcount())});
-            if (!written) return written.message();
-        } else if (auto failure = copyInPieces(in, temporary); failure || report_.cancelled) {
-            return failure;  // a cancel is no failure: the temporary file just goes
+        if (!platform::copyToNewFile(source_ / entry.relative, write.value().temporary(), entry.file.mode,
+                                     kCopyChunkBytes, keepGoing, stopped, ec)) {
+            if (!stopped) return frenchReason(ec);
+            report_.cancelled = true;
+            return std::nullopt;  // a cancel is no failure: the temporary file just goes
         }
-        std::error_code ec;
-        fs::permissions(temporary, fs::status(from, ec).permissions(), ec);
-        const auto date = fs::last_write_time(from, ec);
         if (auto committed = write.value().commit(); !committed) return committed.message();
         // The backup keeps the original's date, so copies can be told apart.
         // Given once the copy has its name: a temporary file dated when it
         // was last written is known as the leftover of a killed copy.
-        if (!ec) fs::last_write_time(to, date, ec);
-        return std::nullopt;
-    }
-
-    // Writes the piece already read and the rest of `in`; reports the bytes
-    // after each whole piece and stops at a cancel.
-    std::optional<std::string> copyInPieces(std::ifstream& in, const fs::path& to) {
-        std::ofstream out;
-        out.rdbuf()->pubsetbuf(nullptr, 0);
-        out.open(to, std::ios::binary | std::ios::trunc);
-        if (!out) return systemReason();
-        for (auto got = in.gcount();; got = in.gcount()) {
-            if (got > 0 && !out.write(buffer_.data(), got)) return systemReason();
-            progress_.bytesDone += static_cast<std::uint64_t>(got);
-            if (!in) break;
-            report();
-            if (cancelled()) {
-                report_.cancelled = true;
-                return std::nullopt;
-            }
-            in.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        }
-        if (in.bad()) return systemReason();
-        out.close();
-        if (!out) return systemReason();
+        fs::last_write_time(to, entry.file.written, ec);
         return std::nullopt;
     }
 
@@ -391,7 +393,6 @@ private:
     std::vector<std::optional<Placement>> placed_;           // per entry, once its folder was placed
     std::map<fs::path, fs::path> targetFolders_;             // source-relative folder -> its folder in the backup
     bool backupIgnoresCase_ = false;
-    std::vector<char> buffer_;
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // Copy of a server folder into its backup folder: every file and subfolder,
 // at any depth, merged into what the backup already holds (nothing there is
-// removed). Each file is copied under a temporary name in its target folder
-// and renamed once whole, so an interrupted copy never leaves a partial file
+// removed). The system copies each file's bytes into a file of its target
+// folder that has no name yet, or a temporary one, and the file takes its
+// real name once whole, so an interrupted copy never leaves a partial file
 // under a real name.
 #include <atomic>
 #include <cstddef>
