@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace vorkan::platform {
 
@@ -63,6 +64,20 @@ struct FileFacts {
 // The size, date and mode of a plain file, links followed; nothing for a
 // folder, a special file or a name that cannot be looked at.
 std::optional<FileFacts> plainFileFacts(const std::filesystem::path& file);
+
+struct FolderEntry {
+    enum class Kind { Folder, File, Link, Other };
+    std::filesystem::path name;
+    Kind kind = Kind::Other;
+    std::optional<FileFacts> facts;  // of a plain file, when asked for
+};
+
+// A folder's entries in one pass, in no order: their kinds as the listing
+// gives them (a link is not followed), and when asked the facts of each
+// plain file, looked at from the folder. Nothing, with the reason, when the
+// folder cannot be read.
+std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder, bool withFacts,
+                                                   std::error_code& error);
 
 // Copies the plain file `from` into `to`, a new file that must not exist yet,
 // with the given mode where files have one. The system copies the bytes

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -155,13 +156,62 @@ std::optional<ByteRange> nextStoredBytes(const std::filesystem::path& file, std:
     return range;
 }
 
-std::optional<FileFacts> plainFileFacts(const std::filesystem::path& file) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+namespace {
+
+FileFacts factsOf(const struct stat& info) {
     const auto since1970 = std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
     return FileFacts{static_cast<std::uint64_t>(info.st_size),
                      std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(since1970)),
                      static_cast<std::filesystem::perms>(info.st_mode) & std::filesystem::perms::mask};
+}
+
+FolderEntry::Kind kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return FolderEntry::Kind::Folder;
+    if (S_ISREG(mode)) return FolderEntry::Kind::File;
+    if (S_ISLNK(mode)) return FolderEntry::Kind::Link;
+    return FolderEntry::Kind::Other;
+}
+
+}  // namespace
+
+std::optional<FileFacts> plainFileFacts(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return factsOf(info);
+}
+
+std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder, bool withFacts,
+                                                   std::error_code& error) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) {
+        error = lastError();
+        return std::nullopt;
+    }
+    const int fd = ::dirfd(listing);
+    std::vector<FolderEntry> entries;
+    for (errno = 0; const dirent* found = ::readdir(listing); errno = 0) {
+        const std::string_view name = found->d_name;
+        if (name == "." || name == "..") continue;
+        FolderEntry entry{std::filesystem::path(name), FolderEntry::Kind::Other, std::nullopt};
+        const bool known = found->d_type != DT_UNKNOWN;
+        if (known) entry.kind = kindOf(DTTOIF(found->d_type));
+        struct stat info {};
+        // Some file systems leave the kind to a look at each entry.
+        if ((!known || (withFacts && entry.kind == FolderEntry::Kind::File)) &&
+            ::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            entry.kind = kindOf(info.st_mode);
+            if (withFacts && S_ISREG(info.st_mode)) entry.facts = factsOf(info);
+        }
+        entries.push_back(std::move(entry));
+    }
+    const int failure = errno;
+    ::closedir(listing);
+    if (failure != 0) {
+        error = std::error_code(failure, std::generic_category());
+        return std::nullopt;
+    }
+    error.clear();
+    return entries;
 }
 
 namespace {

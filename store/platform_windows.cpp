@@ -89,6 +89,26 @@ std::optional<FileFacts> plainFileFacts(const std::filesystem::path& file) {
     return FileFacts{size, written, status.permissions()};
 }
 
+std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder, bool withFacts,
+                                                   std::error_code& error) {
+    std::vector<FolderEntry> entries;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ec;
+        FolderEntry entry{it->path().filename(), FolderEntry::Kind::Other, std::nullopt};
+        if (it->is_symlink(ec)) {
+            entry.kind = FolderEntry::Kind::Link;
+        } else if (it->is_directory(ec)) {
+            entry.kind = FolderEntry::Kind::Folder;
+        } else if (it->is_regular_file(ec)) {
+            entry.kind = FolderEntry::Kind::File;
+            if (withFacts) entry.facts = plainFileFacts(it->path());
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (error) return std::nullopt;
+    return entries;
+}
+
 namespace {
 
 struct CopyAsked {

@@ -1,9 +1,9 @@
 #include "folder_copy.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "backup_names.h"
 #include "store/cp1252.h"
@@ -40,10 +40,12 @@ std::string windowsName(const std::string& folder, const fs::path& relative) {
     return folder + '\\' + name;
 }
 
+// Folders are told by slots: 0 for the source folder, i + 1 for entry i.
 struct SourceEntry {
     fs::path relative;
     bool folder = false;
     platform::FileFacts file;  // of a file, as listed
+    std::size_t parent = 0;    // the slot of the folder holding it
 };
 
 bool leftOut(const CopyScope& scope, const fs::path& relative) {
@@ -72,56 +74,47 @@ std::string reasonNotCopied(fs::file_status link, fs::file_status target, const 
 // Every file and subfolder below `folder` that the scope takes, each folder
 // before its content, sorted by name within a folder. What cannot be copied
 // is said in the report.
-void listTree(const fs::path& folder, const fs::path& relative, const CopyScope& scope,
+void listTree(const fs::path& folder, const fs::path& relative, std::size_t slot, const CopyScope& scope,
               std::vector<SourceEntry>& entries, CopyReport& report) {
-    std::vector<fs::directory_entry> found;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) found.push_back(*it);
-    if (ec) {
+    auto found = platform::listFolder(folder, true, ec);
+    if (!found) {
         const auto name = windowsName(report.source, relative);
         report.errors.push_back("impossible de lire le dossier " + (name.empty() ? "du serveur" : utf8InQuotes(name)) +
                                 " : " + frenchReason(ec));
         return;
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.path() < b.path(); });
-    for (const auto& entry : found) {
-        const auto name = relative / entry.path().filename();
-        // The listing tells folders and plain files from the rest without a
-        // look at each: one look at a plain file gives what the copy needs.
-        std::error_code error;
-        if (!entry.is_symlink(error) && !error) {
-            if (entry.is_directory(error)) {
-                if (!scope.subfolders) continue;
-                entries.push_back({name, true, {}});
-                listTree(entry.path(), name, scope, entries, report);
-                continue;
-            }
-            if (entry.is_regular_file(error)) {
-                if (leftOut(scope, name) || isTemporaryFileName(entry.path().filename())) continue;
-                // Gone or unreadable since the listing: its copy says why.
-                const auto facts = platform::plainFileFacts(entry.path());
-                entries.push_back({name, false, facts.value_or(platform::FileFacts{})});
-                continue;
-            }
+    std::sort(found->begin(), found->end(),
+              [](const auto& a, const auto& b) { return a.name.native() < b.name.native(); });
+    using Kind = platform::FolderEntry::Kind;
+    for (auto& entry : *found) {
+        const auto name = relative / entry.name;
+        if (entry.kind == Kind::Folder) {
+            if (!scope.subfolders) continue;
+            entries.push_back({name, true, {}, slot});
+            listTree(folder / entry.name, name, entries.size(), scope, entries, report);
+            continue;
         }
-        std::error_code linkError;
-        error.clear();
-        const auto link = entry.symlink_status(linkError);
-        const auto status = entry.status(error);
+        if (entry.kind == Kind::File) {
+            if (leftOut(scope, name) || isTemporaryFileName(entry.name)) continue;
+            // Gone since the listing: its copy says so.
+            entries.push_back({name, false, entry.facts.value_or(platform::FileFacts{}), slot});
+            continue;
+        }
+        // Links and special files: a look at what each one is.
+        const auto path = folder / entry.name;
+        std::error_code linkError, error;
+        const auto link = fs::symlink_status(path, linkError);
+        const auto status = fs::status(path, error);
         if (fs::is_directory(status)) {
             if (!scope.subfolders) continue;
             // A link to a folder could lead back into the tree; it is not followed.
-            if (fs::is_symlink(link)) {
-                report.notCopied.push_back(utf8InQuotes(windowsName(report.source, name)) +
-                                           " n'a pas été copié : c'est un lien vers un dossier, qui n'est pas suivi");
-                continue;
-            }
-            entries.push_back({name, true, {}});
-            listTree(entry.path(), name, scope, entries, report);
+            report.notCopied.push_back(utf8InQuotes(windowsName(report.source, name)) +
+                                       " n'a pas été copié : c'est un lien vers un dossier, qui n'est pas suivi");
         } else if (fs::is_regular_file(status)) {
-            if (leftOut(scope, name) || isTemporaryFileName(entry.path().filename())) continue;
-            const auto facts = platform::plainFileFacts(entry.path());
-            entries.push_back({name, false, facts.value_or(platform::FileFacts{})});
+            if (leftOut(scope, name) || isTemporaryFileName(entry.name)) continue;
+            const auto facts = platform::plainFileFacts(path);
+            entries.push_back({name, false, facts.value_or(platform::FileFacts{}), slot});
         } else {
             report.notCopied.push_back(utf8InQuotes(windowsName(report.source, name)) +
                                        " n'a pas été copié : " + reasonNotCopied(link, status, error));
@@ -144,15 +137,6 @@ bool ignoresLetterCase(const fs::path& folder) {
     if (other == name) recase('A', 'a');
     std::error_code ec;
     return other != name && fs::equivalent(folder, folder.parent_path() / other, ec);
-}
-
-std::vector<fs::path> namesIn(const fs::path& folder) {
-    std::vector<fs::path> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        names.push_back(it->path().filename());
-    }
-    return names;
 }
 
 // Where letter case tells names apart, the source's name may stand for
@@ -192,17 +176,20 @@ public:
           report_(report) {}
 
     void run() {
-        listTree(source_, {}, scope_, entries_, report_);
+        listTree(source_, {}, 0, scope_, entries_, report_);
         progress_.folder = ServerStore::displayName(source_.filename());
+        children_.resize(entries_.size() + 1);
+        targetFolders_.resize(entries_.size() + 1);
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             const auto& entry = entries_[i];
-            children_[entry.relative.parent_path()].push_back(i);
+            children_[entry.parent].push_back(i);
             if (entry.folder) continue;
             ++progress_.filesToCopy;
             progress_.bytesToCopy += entry.file.size;
         }
         report_.filesToCopy = progress_.filesToCopy;
         placed_.resize(entries_.size());
+        backupFacts_.resize(entries_.size());
         report();
         if (!makeTargetRoot()) return;
         backupIgnoresCase_ = ignoresLetterCase(target_);
@@ -217,10 +204,10 @@ public:
             // Entries of a folder that could not be made, or that clashed, were reported with it.
             const auto* placement = placementOf(i);
             if (entry.folder) {
-                if (placement) makeFolder(entry.relative, *placement);
+                if (placement) makeFolder(i, *placement);
                 continue;
             }
-            if (placement) copyFile(entry, *placement);
+            if (placement) copyFile(i, *placement);
             if (report_.cancelled) return;
             ++progress_.filesDone;
             bytesOfFilesDone += entry.file.size;
@@ -243,7 +230,7 @@ private:
 
     bool makeTargetRoot() {
         if (!takeFolder(target_)) return false;
-        targetFolders_.emplace(fs::path(), target_);
+        targetFolders_[0] = target_;
         return true;
     }
 
@@ -266,23 +253,36 @@ private:
     // The placement of an entry in its folder of the backup, worked out for
     // the whole source folder at its first entry; null when the entry is not copied.
     const Placement* placementOf(std::size_t index) {
-        const auto parent = entries_[index].relative.parent_path();
-        const auto folder = targetFolders_.find(parent);
-        if (folder == targetFolders_.end()) return nullptr;
-        if (!placed_[index]) placeFolder(parent, folder->second);
+        const auto parent = entries_[index].parent;
+        const auto& folder = targetFolders_[parent];
+        if (!folder) return nullptr;
+        if (!placed_[index]) placeFolder(parent, *folder);
         const auto& placement = *placed_[index];
         return placement.name.empty() ? nullptr : &placement;
     }
 
-    void placeFolder(const fs::path& parent, const fs::path& folder) {
-        const auto& indexes = children_.at(parent);
+    // Lists the backup's folder once for all its entries: the facts of the
+    // files there tell which are unchanged when overwriting.
+    void placeFolder(std::size_t parent, const fs::path& folder) {
+        const auto& indexes = children_[parent];
         std::vector<fs::path> names;
         for (const auto index : indexes) names.push_back(entries_[index].relative.filename());
-        auto placements = placeInBackup(names, namesIn(folder), backupIgnoresCase_);
+        std::error_code ec;
+        auto inBackup = platform::listFolder(folder, overwrite_, ec).value_or(std::vector<platform::FolderEntry>{});
+        std::vector<fs::path> backupNames;
+        std::unordered_map<fs::path::string_type, platform::FileFacts> backupFacts;
+        for (auto& entry : inBackup) {
+            if (entry.facts) backupFacts.emplace(entry.name.native(), *entry.facts);
+            backupNames.push_back(std::move(entry.name));
+        }
+        auto placements = placeInBackup(names, backupNames, backupIgnoresCase_);
         for (std::size_t i = 0; i < placements.size(); ++i) {
             const auto& clashes = placements[i].clashesWith;
             // Said once, by the first of the names that clash.
             if (!clashes.empty() && clashes.front() > i) reportClash(indexes, i, clashes, folder);
+            if (const auto facts = backupFacts.find(placements[i].name.native()); facts != backupFacts.end()) {
+                backupFacts_[indexes[i]] = facts->second;
+            }
             placed_[indexes[i]] = std::move(placements[i]);
         }
     }
@@ -299,20 +299,35 @@ private:
                                     ", qui ne distingue pas les majuscules des minuscules");
     }
 
-    void makeFolder(const fs::path& relative, const Placement& placement) {
-        const auto folder = targetFolders_.at(relative.parent_path()) / placement.name;
-        if (takeFolder(folder)) targetFolders_.emplace(relative, folder);
+    void makeFolder(std::size_t index, const Placement& placement) {
+        auto folder = *targetFolders_[entries_[index].parent] / placement.name;
+        if (takeFolder(folder)) targetFolders_[index + 1] = std::move(folder);
     }
 
-    void copyFile(const SourceEntry& entry, const Placement& placement) {
-        const auto target = targetFolders_.at(entry.relative.parent_path()) / placement.name;
+    void copyFile(std::size_t index, const Placement& placement) {
+        const auto& entry = entries_[index];
+        if (placement.existing && unchanged(entry, backupFacts_[index])) {
+            ++report_.filesUnchanged;
+            return;
+        }
+        const auto target = *targetFolders_[entry.parent] / placement.name;
         if (placement.existing) return replaceFile(entry, target);
         const auto failure = copyWhole(entry, target, false);
         // Another backup running at the same time may have copied the file
         // since the listing: it is then in the backup like any other.
         std::error_code ec;
-        if (failure && fs::is_regular_file(fs::symlink_status(target, ec))) return replaceFile(entry, target);
+        if (failure && fs::is_regular_file(fs::symlink_status(target, ec))) {
+            if (!unchanged(entry, platform::plainFileFacts(target))) return replaceFile(entry, target);
+            ++report_.filesUnchanged;
+            return;
+        }
         countCopy(entry.relative, failure);
+    }
+
+    // Each copy is given its original's date: a copy of the same size and
+    // date need not be made again.
+    bool unchanged(const SourceEntry& entry, const std::optional<platform::FileFacts>& copy) const {
+        return overwrite_ && copy && copy->size == entry.file.size && copy->written == entry.file.written;
     }
 
     void replaceFile(const SourceEntry& entry, const fs::path& target) {
@@ -389,9 +404,10 @@ private:
     CopyReport& report_;
     CopyProgress progress_;
     std::vector<SourceEntry> entries_;
-    std::map<fs::path, std::vector<std::size_t>> children_;  // source-relative folder -> its entries
-    std::vector<std::optional<Placement>> placed_;           // per entry, once its folder was placed
-    std::map<fs::path, fs::path> targetFolders_;             // source-relative folder -> its folder in the backup
+    std::vector<std::vector<std::size_t>> children_;               // per folder slot, its entries
+    std::vector<std::optional<Placement>> placed_;                 // per entry, once its folder was placed
+    std::vector<std::optional<platform::FileFacts>> backupFacts_;  // per entry, of its copy found in the backup
+    std::vector<std::optional<fs::path>> targetFolders_;  // per folder slot, its folder in the backup once made
     bool backupIgnoresCase_ = false;
 };
 

@@ -22,7 +22,7 @@ namespace vorkan::backup {
 inline constexpr std::size_t kCopyChunkBytes = 4 << 20;
 
 struct CopyProgress {
-    std::size_t filesDone = 0;  // copied, kept, failed or left out
+    std::size_t filesDone = 0;  // copied, unchanged, kept, failed or left out
     std::size_t filesToCopy = 0;
     std::uint64_t bytesDone = 0;  // of the files done and of the piece of the file being copied
     std::uint64_t bytesToCopy = 0;
@@ -61,6 +61,9 @@ struct CopyReport {
     std::string backup;
     std::size_t filesToCopy = 0;
     std::size_t filesCopied = 0;
+    // Files whose copy in the backup already had their size and date, left
+    // as they were when overwriting.
+    std::size_t filesUnchanged = 0;
     // Files of the backup left as they were because overwriting was off,
     // UTF-8 and relative to the backup folder, with '\' between components.
     std::vector<std::string> keptFiles;
@@ -76,7 +79,9 @@ struct CopyReport {
 // Source and backup are folder names relative to the store's folder, found
 // without regard to letter case, as are the files and subfolders inside the
 // backup (see `placeInBackup`). A missing backup folder is created with the
-// given spelling. The store's temporary files are no data and are not copied.
+// given spelling. When overwriting, a copy with its original's size and date
+// (each copy is given its original's date) is not copied again. The store's temporary files are no data and are not
+// copied.
 CopyReport copyFolder(const ServerStore& store, std::string_view source, std::string_view backup, bool overwrite,
                       const CopyControl& control = {}, const CopyScope& scope = {});
 
