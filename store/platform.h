@@ -100,6 +100,22 @@ bool copyUnderFreeName(const std::filesystem::path& from, const std::filesystem:
                        std::uint64_t piece, const std::function<bool(std::uint64_t)>& keepGoing, bool& stopped,
                        std::error_code& error);
 
+// A lock held on a file while it lives, by one holder at a time across
+// programs; the system lets it go when its program ends, killed or not.
+class FileLock {
+public:
+    // Creates the file if needed. Without the lock, `busy` tells another
+    // holder from a failure, whose reason is in `error`.
+    static std::optional<FileLock> take(const std::filesystem::path& file, bool& busy, std::error_code& error);
+    FileLock(FileLock&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+    FileLock& operator=(FileLock&&) = delete;
+    ~FileLock();
+
+private:
+    explicit FileLock(std::intptr_t handle) : handle_(handle) {}
+    std::intptr_t handle_;
+};
+
 // Hidden and system files, which file searches do not count: marked so by
 // their attributes on Windows, named with a leading dot elsewhere.
 bool isHiddenFile(const std::filesystem::path& file);

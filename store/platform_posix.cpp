@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -281,6 +282,27 @@ bool copyUnderFreeName(const std::filesystem::path& from, const std::filesystem:
     if (copyThrough(from, facts.mode, piece, keepGoing, stopped, error, openUnnamed, dateAndName)) return true;
     if (!unnamed) error = std::make_error_code(std::errc::operation_not_supported);
     return false;
+}
+
+std::optional<FileLock> FileLock::take(const std::filesystem::path& file, bool& busy, std::error_code& error) {
+    busy = false;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        busy = errno == EWOULDBLOCK;
+        error = lastError();
+        ::close(fd);
+        return std::nullopt;
+    }
+    error.clear();
+    return FileLock(fd);
+}
+
+FileLock::~FileLock() {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
 }
 
 bool isHiddenFile(const std::filesystem::path& file) {

@@ -149,6 +149,25 @@ bool copyUnderFreeName(const std::filesystem::path&, const std::filesystem::path
     return false;
 }
 
+// Opened without sharing: a second opening fails while the first lives.
+std::optional<FileLock> FileLock::take(const std::filesystem::path& file, bool& busy, std::error_code& error) {
+    const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD code = ::GetLastError();
+        busy = code == ERROR_SHARING_VIOLATION;
+        error = std::error_code(static_cast<int>(code), std::system_category());
+        return std::nullopt;
+    }
+    busy = false;
+    error.clear();
+    return FileLock(reinterpret_cast<std::intptr_t>(handle));
+}
+
+FileLock::~FileLock() {
+    if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
 bool isHiddenFile(const std::filesystem::path& file) {
     const DWORD attributes = ::GetFileAttributesW(file.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;

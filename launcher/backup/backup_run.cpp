@@ -152,7 +152,10 @@ BackupMessage stoppedRunMessage(const RunOutcome& outcome) {
 
 CopyScope scopeOf(const BackupFolder& folder) {
     if (!folder.ownFilesOnly) return {};
-    return CopyScope{false, {kSuiteFiles.begin(), kSuiteFiles.end()}};
+    CopyScope scope;
+    scope.subfolders = false;
+    scope.leftOut.assign(kSuiteFiles.begin(), kSuiteFiles.end());
+    return scope;
 }
 
 }  // namespace

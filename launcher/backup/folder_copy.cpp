@@ -55,6 +55,14 @@ bool leftOut(const CopyScope& scope, const fs::path& relative) {
                        [&](std::string_view out) { return equalsIgnoringCase(name, out); });
 }
 
+bool folderLeftOut(const CopyScope& scope, const fs::path& relative) {
+    if (relative.has_parent_path()) return false;
+    const auto name = ServerStore::displayName(relative);
+    return std::any_of(scope.leftOutFolders.begin(), scope.leftOutFolders.end(), [&](std::string_view out) {
+        return name.size() >= out.size() && equalsIgnoringCase(std::string_view(name).substr(0, out.size()), out);
+    });
+}
+
 // Why an entry that is neither a folder nor a plain file is not copied.
 std::string reasonNotCopied(fs::file_status link, fs::file_status target, const std::error_code& error) {
     if (fs::is_symlink(link)) {
@@ -90,7 +98,7 @@ void listTree(const fs::path& folder, const fs::path& relative, std::size_t slot
     for (auto& entry : *found) {
         const auto name = relative / entry.name;
         if (entry.kind == Kind::Folder) {
-            if (!scope.subfolders) continue;
+            if (!scope.subfolders || folderLeftOut(scope, name)) continue;
             entries.push_back({name, true, {}, slot});
             listTree(folder / entry.name, name, entries.size(), scope, entries, report);
             continue;
@@ -312,6 +320,7 @@ private:
         }
         const auto target = *targetFolders_[entry.parent] / placement.name;
         if (placement.existing) return replaceFile(entry, target);
+        if (linkToEarlierCopy(entry, target)) return;
         const auto failure = copyWhole(entry, target, false);
         // Another backup running at the same time may have copied the file
         // since the listing: it is then in the backup like any other.
@@ -322,6 +331,27 @@ private:
             return;
         }
         countCopy(entry.relative, failure);
+    }
+
+    // A file unchanged since the earlier copy shares its bytes. Where the
+    // file system has no hard links, it is copied, and so are the next ones.
+    bool linkToEarlierCopy(const SourceEntry& entry, const fs::path& target) {
+        if (scope_.linkedTo.empty() || report_.withoutLinks) return false;
+        const auto earlier = scope_.linkedTo / target.lexically_relative(target_);
+        const auto facts = platform::plainFileFacts(earlier);
+        if (!facts || facts->size != entry.file.size || facts->written != entry.file.written) return false;
+        std::error_code ec;
+        fs::create_hard_link(earlier, target, ec);
+        if (ec) {
+            if (ec != std::errc::file_exists && ec != std::errc::too_many_links &&
+                ec != std::errc::no_space_on_device) {
+                report_.withoutLinks = true;
+            }
+            return false;
+        }
+        ++report_.filesCopied;
+        ++report_.filesLinked;
+        return true;
     }
 
     // Each copy is given its original's date: a copy of the same size and

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,12 @@ struct CopyScope {
     // Files of the source folder itself that are not copied, matched without
     // regard to letter case (Windows-1252 names).
     std::vector<std::string_view> leftOut;
+    // Folders of the source folder itself that are not copied: those whose
+    // names begin with one of these, without regard to letter case.
+    std::vector<std::string_view> leftOutFolders;
+    // An earlier copy of the same source: a file that has the same size and
+    // date there is made a hard link to it rather than copied.
+    std::filesystem::path linkedTo;
 };
 
 struct CopyReport {
@@ -64,6 +71,10 @@ struct CopyReport {
     // Files whose copy in the backup already had their size and date, left
     // as they were when overwriting.
     std::size_t filesUnchanged = 0;
+    // Of the files copied, those made hard links to the earlier copy.
+    std::size_t filesLinked = 0;
+    // The backup's file system has no hard links: every file was copied whole.
+    bool withoutLinks = false;
     // Files of the backup left as they were because overwriting was off,
     // UTF-8 and relative to the backup folder, with '\' between components.
     std::vector<std::string> keptFiles;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "full_disk.h"
 #include "launcher/backup/folder_copy.h"
 #include "support/case_name.h"
 #include "support/temp_server.h"
@@ -10,6 +11,7 @@
 namespace vorkan::backup {
 namespace {
 
+using test::FullDisk;
 using test::readTree;
 using test::TempServer;
 using test::Tree;
@@ -225,25 +227,6 @@ TEST(FolderCopy, AFolderNamedLikeTheSourceInAnotherCaseIsSaidToBeLeftOut) {
     EXPECT_EQ(readTree(server.root() / "SaveItems"), (Tree{{"Item1.dat", "épée"}}));
 }
 
-// A small file system of its own stands for a full disk; mounting it needs
-// the rights that the tests have when run as root.
-class FullDisk {
-public:
-    explicit FullDisk(const std::filesystem::path& folder) : folder_(folder) {
-        std::filesystem::create_directories(folder_);
-        mounted_ =
-            std::system(("mount -t tmpfs -o size=64k tmpfs '" + folder_.string() + "' 2>/dev/null").c_str()) == 0;
-    }
-    ~FullDisk() {
-        if (mounted_) std::system(("umount '" + folder_.string() + "'").c_str());
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    std::filesystem::path folder_;
-    bool mounted_ = false;
-};
-
 TEST(FolderCopy, AFullDiskIsSaidAsSuch) {
     TempServer server;
     // b.dat is written in one piece, d.dat in several.
@@ -319,7 +302,9 @@ TEST(FolderCopy, ServerFilesAreNamedRelativeToTheServerFolder) {
     server.write("Data.ini", "[MAX]");
     server.write("Stats.ini", "[HP]");
     server.makeFolder("SaveConfig/Data.ini");
-    const auto report = copyFolder(server.store(), "", "SaveConfig", true, {}, CopyScope{false, {}});
+    CopyScope ownFiles;
+    ownFiles.subfolders = false;
+    const auto report = copyFolder(server.store(), "", "SaveConfig", true, {}, ownFiles);
     EXPECT_EQ(report.errors,
               std::vector<std::string>{"impossible de copier « Data.ini » : « SaveConfig\\Data.ini » est un dossier"});
     EXPECT_EQ(server.read("SaveConfig/Stats.ini"), "[HP]");
@@ -507,7 +492,9 @@ TEST(FolderCopy, OwnFilesScopeLeavesSubfoldersAndNamedFilesOut) {
                {"vorkanediteur.DAT", "prog"},
                {"maps/map1.dat", "carte"},
                {"sub/VorkanEditeur.dat", "autre"}});
-    CopyScope scope{false, {"VorkanEditeur.dat"}};
+    CopyScope scope;
+    scope.subfolders = false;
+    scope.leftOut = {"VorkanEditeur.dat"};
     const auto report = copyFolder(server.store(), "serveur", "serveur/SaveConfig", true, {}, scope);
     ASSERT_TRUE(report.complete());
     EXPECT_EQ(report.filesCopied, 2u);
