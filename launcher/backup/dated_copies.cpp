@@ -140,9 +140,8 @@ DatedCopyOutcome makeDatedCopy(const ServerStore& store, int keep, const std::tm
     scope.leftOutFolders = {"Save", kDatedCopiesFolder};
     if (!previous.empty()) scope.linkedTo = folder / previous.back();  // digits and signs only
     CopyControl copyControl{progress, &control.cancel};
-    outcome.report =
-        copyFolder(store, "", ServerStore::displayName(building.lexically_relative(store.root())), true, copyControl,
-                   scope);
+    outcome.report = copyFolder(store, "", ServerStore::displayName(building.lexically_relative(store.root())), true,
+                                copyControl, scope);
     if (!outcome.report.errors.empty() || outcome.report.cancelled) {
         fs::remove_all(building, ec);
         return outcome;
@@ -168,7 +167,8 @@ std::string datedCopyReport(const DatedCopyOutcome& outcome) {
         text = "Copie datée faite : " + quotedCopy(outcome.name) + " (" + std::to_string(report.filesCopied) +
                (report.filesCopied > 1 ? " fichiers" : " fichier");
         if (report.filesLinked > 0) {
-            text += ", dont " + std::to_string(report.filesLinked) + " inchangés depuis la copie précédente, liés à elle";
+            text +=
+                ", dont " + std::to_string(report.filesLinked) + " inchangés depuis la copie précédente, liés à elle";
         }
         text += ").";
     } else {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "full_disk.h"
 #include "launcher/backup/dated_copies.h"
 #include "store/platform.h"
 #include "support/temp_server.h"
-#include "full_disk.h"
 #include "tree.h"
 
 namespace vorkan::backup {
@@ -54,14 +54,13 @@ TEST(DatedCopies, HoldTheWholeServerFolderButTheSuitesFilesAndTheBackups) {
     ASSERT_TRUE(outcome.made()) << datedCopyReport(outcome);
     EXPECT_TRUE(outcome.report.complete());
     EXPECT_EQ(outcome.name, "2026-12-14 03-00-00");
-    EXPECT_EQ(readTree(server.root() / "Sauvegardes" / outcome.name),
-              (Tree{{"Data.ini", "[CONFIG]\r\n"},
-                    {"GFX/", ""},
-                    {"GFX/tiles.bmp", "tuiles"},
-                    {"Sons/", ""},
-                    {"Sons/porte.wav", "grince"},
-                    {"maps/", ""},
-                    {"maps/map1.dat", "carte"}}));
+    EXPECT_EQ(readTree(server.root() / "Sauvegardes" / outcome.name), (Tree{{"Data.ini", "[CONFIG]\r\n"},
+                                                                            {"GFX/", ""},
+                                                                            {"GFX/tiles.bmp", "tuiles"},
+                                                                            {"Sons/", ""},
+                                                                            {"Sons/porte.wav", "grince"},
+                                                                            {"maps/", ""},
+                                                                            {"maps/map1.dat", "carte"}}));
 }
 
 TEST(DatedCopies, FilesUnchangedSinceThePreviousCopyAreLinksToIt) {
@@ -75,9 +74,10 @@ TEST(DatedCopies, FilesUnchangedSinceThePreviousCopyAreLinksToIt) {
     ASSERT_TRUE(outcome.made());
     EXPECT_EQ(outcome.report.filesLinked, 1u);
     const auto copies = server.root() / "Sauvegardes";
-    EXPECT_TRUE(fs::equivalent(copies / "2026-12-13 03-00-00/maps/map1.dat", copies / "2026-12-14 03-00-00/maps/map1.dat"));
-    EXPECT_FALSE(
-        fs::equivalent(copies / "2026-12-13 03-00-00/accounts/jean.ini", copies / "2026-12-14 03-00-00/accounts/jean.ini"));
+    EXPECT_TRUE(
+        fs::equivalent(copies / "2026-12-13 03-00-00/maps/map1.dat", copies / "2026-12-14 03-00-00/maps/map1.dat"));
+    EXPECT_FALSE(fs::equivalent(copies / "2026-12-13 03-00-00/accounts/jean.ini",
+                                copies / "2026-12-14 03-00-00/accounts/jean.ini"));
     EXPECT_EQ(server.read("Sauvegardes/2026-12-13 03-00-00/accounts/jean.ini"), "niveau 1");
     EXPECT_EQ(server.read("Sauvegardes/2026-12-14 03-00-00/accounts/jean.ini"), "niveau 22");
 }
@@ -131,7 +131,8 @@ TEST(DatedCopies, ASecondRunAtTheSameTimeRefusesAndTouchesNothing) {
 
     const auto outcome = copyAt(server, 1, 14);
     EXPECT_FALSE(outcome.made());
-    EXPECT_EQ(outcome.failures, std::vector<std::string>{"une autre sauvegarde datée est en cours dans « Sauvegardes »"});
+    EXPECT_EQ(outcome.failures,
+              std::vector<std::string>{"une autre sauvegarde datée est en cours dans « Sauvegardes »"});
     EXPECT_EQ(namesInCopies(server), std::vector<std::string>{"2026-12-13 03-00-00"});
 }
 

@@ -117,7 +117,16 @@ TEST_F(SaveWindow, ClassesTwiceKeepsTheBackupsOwnFile) {
     clickAndWait("bkupClasses");
     clickAndWait("bkupClasses");
     ASSERT_EQ(messages.shown().size(), 2u);
-    for (const auto& shown : messages.shown()) EXPECT_EQ(shown.text, "Les Classes ont bien été sauvegardées!");
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(server.root() / "Classes")) {
+        count += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(messages.shown()[0].text, "Les Classes ont bien été sauvegardées!");
+    // The second finds every copy as the first left it.
+    EXPECT_EQ(
+        messages.shown()[1].text,
+        QString::fromStdString("Les Classes ont bien été sauvegardées!\n\n" + std::to_string(count) +
+                               " fichiers inchangés depuis la sauvegarde précédente ont été laissés tels quels."));
     auto expected = readTree(server.root() / "Classes");
     expected["notes.txt"] = "à garder";
     EXPECT_EQ(readTree(server.root() / "SaveClasses"), expected);
