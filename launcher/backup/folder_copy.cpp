@@ -40,6 +40,10 @@ std::string windowsName(const std::string& folder, const fs::path& relative) {
     return folder + '\\' + name;
 }
 
+// A file that could not be looked at once listed: its copy says why, if it
+// fails, and a copy made anyway is readable by its owner.
+constexpr platform::FileFacts kUnknownFile{0, {}, fs::perms::owner_read | fs::perms::owner_write};
+
 // Folders are told by slots: 0 for the source folder, i + 1 for entry i.
 struct SourceEntry {
     fs::path relative;
@@ -106,7 +110,7 @@ void listTree(const fs::path& folder, const fs::path& relative, std::size_t slot
         if (entry.kind == Kind::File) {
             if (leftOut(scope, name) || isTemporaryFileName(entry.name)) continue;
             // Gone since the listing: its copy says so.
-            entries.push_back({name, false, entry.facts.value_or(platform::FileFacts{}), slot});
+            entries.push_back({name, false, entry.facts.value_or(kUnknownFile), slot});
             continue;
         }
         // Links and special files: a look at what each one is.
@@ -122,7 +126,7 @@ void listTree(const fs::path& folder, const fs::path& relative, std::size_t slot
         } else if (fs::is_regular_file(status)) {
             if (leftOut(scope, name) || isTemporaryFileName(entry.name)) continue;
             const auto facts = platform::plainFileFacts(path);
-            entries.push_back({name, false, facts.value_or(platform::FileFacts{}), slot});
+            entries.push_back({name, false, facts.value_or(kUnknownFile), slot});
         } else {
             report.notCopied.push_back(utf8InQuotes(windowsName(report.source, name)) +
                                        " n'a pas été copié : " + reasonNotCopied(link, status, error));
