@@ -214,6 +214,11 @@ TEST_F(SaveWindow, ClosingDuringACopyAsksThenSaysWhatWasNotSaved) {
         maps["zone" + std::to_string(i % 4) + "/map" + std::to_string(i) + ".dat"] =
             std::string(20000, static_cast<char>('a' + i % 26));
     test::writeTree(server, "maps", maps);
+    // Every other folder exists: wherever the stop falls, the message ends
+    // with the folders not saved, never with a missing folder's failure.
+    for (const char* folder : {"accounts", "Classes", "Items", "npcs", "Scripts", "shops", "spells"}) {
+        server.write(std::string(folder) + "/data.txt", folder);
+    }
     window->show();
 
     // Closed, then kept when the user answers Non.
