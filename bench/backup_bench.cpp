@@ -1,6 +1,7 @@
 // The backup's folder copy against `cp -r` of the same tree, measured in the
-// same run, in A/B pairs: 5,000 small files in 50 subfolders and 50 files of 2 MB. The
-// ratio printed at the end is what matters, not the absolute times.
+// same run, in A/B pairs: 5,000 small files in 50 subfolders and 50 files of 2 MB; and
+// a second backup over unchanged data against the first. The ratios printed
+// at the end are what matter, not the absolute times.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -74,6 +75,19 @@ void BM_CopyFolder(benchmark::State& state) {
     }
 }
 
+// A second backup over unchanged data, against the first into an empty
+// backup: every copy is found with its original's size and date.
+void BM_CopyFolderUnchanged(benchmark::State& state) {
+    sourceTree();
+    vorkan::ServerStore store(benchFolder());
+    fs::remove_all(benchFolder() / "SaveMapsAgain");
+    if (!vorkan::backup::copyFolder(store, "MAPS", "SaveMapsAgain", true).complete()) state.SkipWithError("copy");
+    for (auto _ : state) {
+        const auto report = vorkan::backup::copyFolder(store, "MAPS", "SaveMapsAgain", true);
+        if (!report.complete() || report.filesUnchanged != 5050) state.SkipWithError("unchanged");
+    }
+}
+
 // What a flush of each copied file would add: the reason the backup leaves it to the system.
 void BM_CopyFolderFlushingEachFile(benchmark::State& state) {
     sourceTree();
@@ -91,6 +105,7 @@ void BM_CopyFolderFlushingEachFile(benchmark::State& state) {
 
 BENCHMARK(BM_BaselineCpR)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CopyFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyFolderUnchanged)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CopyFolderFlushingEachFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
@@ -98,6 +113,7 @@ BENCHMARK(BM_CopyFolderFlushingEachFile)->Unit(benchmark::kMillisecond)->Iterati
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     vorkan::bench::PairedRatios({{"BM_CopyFolder/iterations:3", "BM_BaselineCpR/iterations:3"}}, 7).run();
+    vorkan::bench::PairedRatios({{"BM_CopyFolderUnchanged/iterations:3", "BM_CopyFolder/iterations:3"}}, 5).run();
     vorkan::bench::PairedRatios({{"BM_CopyFolderFlushingEachFile/iterations:1", "BM_BaselineCpR/iterations:3"}}, 3)
         .run();
     benchmark::Shutdown();

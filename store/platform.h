@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace vorkan::platform {
 
@@ -51,6 +53,68 @@ struct ByteRange {
 // copy can skip them. Where the system cannot tell, everything from `from`
 // to `end` is one stretch; nothing when only holes are left.
 std::optional<ByteRange> nextStoredBytes(const std::filesystem::path& file, std::uint64_t from, std::uint64_t end);
+
+// What one look at a plain file tells.
+struct FileFacts {
+    std::uint64_t size = 0;
+    std::filesystem::file_time_type written;
+    std::filesystem::perms mode = std::filesystem::perms::none;
+};
+
+// The size, date and mode of a plain file, links followed; nothing for a
+// folder, a special file or a name that cannot be looked at.
+std::optional<FileFacts> plainFileFacts(const std::filesystem::path& file);
+
+struct FolderEntry {
+    enum class Kind { Folder, File, Link, Other };
+    std::filesystem::path name;
+    Kind kind = Kind::Other;
+    std::optional<FileFacts> facts;  // of a plain file, when asked for
+};
+
+// A folder's entries in one pass, in no order: their kinds as the listing
+// gives them (a link is not followed), and when asked the facts of each
+// plain file, looked at from the folder. Nothing, with the reason, when the
+// folder cannot be read.
+std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder, bool withFacts,
+                                                   std::error_code& error);
+
+// Copies the plain file `from` into `to`, a new file that must not exist yet,
+// with the given mode where files have one. The system copies the bytes
+// itself where it can (blocks shared with the original, or a copy that never
+// passes through this program), `piece` bytes at a time at most, and
+// `keepGoing` is asked with the bytes copied so far after each piece (a
+// clone is immediate and asks nothing): false
+// stops the copy, sets `stopped` and leaves `to` to the caller to remove, as
+// after a failure.
+bool copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, std::filesystem::perms mode,
+                   std::uint64_t piece, const std::function<bool(std::uint64_t)>& keepGoing, bool& stopped,
+                   std::error_code& error);
+
+// Copies as `copyToNewFile` into a file without a name in `to`'s folder,
+// dates it as its original, and only then names it `to`, which must still be
+// free (std::errc::file_exists otherwise): a stopped, failed or killed copy
+// leaves nothing behind. Fails with std::errc::operation_not_supported,
+// having made nothing, where the system has no such files.
+bool copyUnderFreeName(const std::filesystem::path& from, const std::filesystem::path& to, const FileFacts& facts,
+                       std::uint64_t piece, const std::function<bool(std::uint64_t)>& keepGoing, bool& stopped,
+                       std::error_code& error);
+
+// A lock held on a file while it lives, by one holder at a time across
+// programs; the system lets it go when its program ends, killed or not.
+class FileLock {
+public:
+    // Creates the file if needed. Without the lock, `busy` tells another
+    // holder from a failure, whose reason is in `error`.
+    static std::optional<FileLock> take(const std::filesystem::path& file, bool& busy, std::error_code& error);
+    FileLock(FileLock&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+    FileLock& operator=(FileLock&&) = delete;
+    ~FileLock();
+
+private:
+    explicit FileLock(std::intptr_t handle) : handle_(handle) {}
+    std::intptr_t handle_;
+};
 
 // Hidden and system files, which file searches do not count: marked so by
 // their attributes on Windows, named with a leading dot elsewhere.

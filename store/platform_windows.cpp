@@ -79,6 +79,95 @@ std::optional<ByteRange> nextStoredBytes(const std::filesystem::path&, std::uint
     return ByteRange{from, end};
 }
 
+std::optional<FileFacts> plainFileFacts(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) return std::nullopt;
+    const auto size = std::filesystem::file_size(file, ec);
+    const auto written = ec ? std::filesystem::file_time_type() : std::filesystem::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    return FileFacts{size, written, status.permissions()};
+}
+
+std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder, bool withFacts,
+                                                   std::error_code& error) {
+    std::vector<FolderEntry> entries;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ec;
+        FolderEntry entry{it->path().filename(), FolderEntry::Kind::Other, std::nullopt};
+        if (it->is_symlink(ec)) {
+            entry.kind = FolderEntry::Kind::Link;
+        } else if (it->is_directory(ec)) {
+            entry.kind = FolderEntry::Kind::Folder;
+        } else if (it->is_regular_file(ec)) {
+            entry.kind = FolderEntry::Kind::File;
+            if (withFacts) entry.facts = plainFileFacts(it->path());
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (error) return std::nullopt;
+    return entries;
+}
+
+namespace {
+
+struct CopyAsked {
+    const std::function<bool(std::uint64_t)>& keepGoing;
+    bool stopped = false;
+};
+
+DWORD CALLBACK askToGoOn(LARGE_INTEGER, LARGE_INTEGER copied, LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD, HANDLE,
+                         HANDLE, LPVOID asked) {
+    auto& copy = *static_cast<CopyAsked*>(asked);
+    if (copy.keepGoing(static_cast<std::uint64_t>(copied.QuadPart))) return PROGRESS_CONTINUE;
+    copy.stopped = true;
+    return PROGRESS_CANCEL;
+}
+
+}  // namespace
+
+// The system chooses its pieces and carries the attributes over, read-only included.
+bool copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, std::filesystem::perms,
+                   std::uint64_t, const std::function<bool(std::uint64_t)>& keepGoing, bool& stopped,
+                   std::error_code& error) {
+    CopyAsked asked{keepGoing};
+    const bool copied =
+        ::CopyFileExW(from.c_str(), to.c_str(), askToGoOn, &asked, nullptr, COPY_FILE_FAIL_IF_EXISTS) != 0;
+    stopped = asked.stopped;
+    if (copied || stopped) {
+        error.clear();
+    } else {
+        error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+    }
+    return copied;
+}
+
+bool copyUnderFreeName(const std::filesystem::path&, const std::filesystem::path&, const FileFacts&, std::uint64_t,
+                       const std::function<bool(std::uint64_t)>&, bool& stopped, std::error_code& error) {
+    stopped = false;
+    error = std::make_error_code(std::errc::operation_not_supported);
+    return false;
+}
+
+// Opened without sharing: a second opening fails while the first lives.
+std::optional<FileLock> FileLock::take(const std::filesystem::path& file, bool& busy, std::error_code& error) {
+    const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD code = ::GetLastError();
+        busy = code == ERROR_SHARING_VIOLATION;
+        error = std::error_code(static_cast<int>(code), std::system_category());
+        return std::nullopt;
+    }
+    busy = false;
+    error.clear();
+    return FileLock(reinterpret_cast<std::intptr_t>(handle));
+}
+
+FileLock::~FileLock() {
+    if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
 bool isHiddenFile(const std::filesystem::path& file) {
     const DWORD attributes = ::GetFileAttributesW(file.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;

@@ -145,6 +145,10 @@ void removeLeftoverTemporaries(const fs::path& folder) {
 
 Result<SafeWrite> SafeWrite::begin(fs::path file, SafeWriteRules rules) {
     const auto failure = [](const std::string& reason) { return Result<SafeWrite>::failure(reason); };
+    if (!rules.replace && !rules.lookFirst) {
+        auto temporary = temporaryNameBeside(file);
+        return SafeWrite(std::move(file), std::move(temporary), rules, std::nullopt);
+    }
     // One look at the name; its folder is looked at only when nothing stands there.
     std::error_code ec;
     const auto status = fs::status(file, ec);

@@ -32,6 +32,10 @@ struct SafeWriteRules {
     // no write still going on can be filling. A writer that clears whole
     // folders with `removeLeftoverTemporaries` leaves this off.
     bool removeLeftovers = true;
+    // When false with `replace` false, the name and its folder are not
+    // looked at first: for a writer that has just listed the folder, as the
+    // rename fails anyway when anything stands there.
+    bool lookFirst = true;
 };
 
 // True for a name this module gives its temporary files

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <unordered_set>
 
 #include "store/cp1252.h"
 
@@ -25,6 +26,9 @@ std::vector<Placement> placeInBackup(const std::vector<fs::path>& source, const 
     for (std::size_t i = 0; i < source.size(); ++i) sameKey[keyOf(source[i])].push_back(i);
     std::map<std::string, std::vector<const fs::path*>> backupByKey;
     for (const auto& name : backup) backupByKey[keyOf(name)].push_back(&name);
+    // Looked up once per source name: a search through the list made a big folder's listing slow.
+    std::unordered_set<fs::path::string_type> backupNames;
+    for (const auto& name : backup) backupNames.insert(name.native());
 
     std::vector<Placement> placements(source.size());
     for (std::size_t i = 0; i < source.size(); ++i) {
@@ -37,7 +41,7 @@ std::vector<Placement> placeInBackup(const std::vector<fs::path>& source, const 
             continue;
         }
         placement.existing = true;
-        if (std::find(backup.begin(), backup.end(), source[i]) != backup.end()) {
+        if (backupNames.contains(source[i].native())) {
             placement.name = source[i];
             continue;
         }

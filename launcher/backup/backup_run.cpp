@@ -45,7 +45,10 @@ std::string joined(const std::vector<std::string>& parts) {
 // copied, what else was left out says why the folder is not complete.
 std::string partCopied(const CopyReport& report) {
     auto text = counted(report.filesCopied, "fichier copié", "fichiers copiés");
-    if (report.filesCopied < report.filesToCopy) return text + " sur " + std::to_string(report.filesToCopy);
+    if (report.filesUnchanged > 0) text += " et " + counted(report.filesUnchanged, "inchangé", "inchangés");
+    if (report.filesCopied + report.filesUnchanged < report.filesToCopy) {
+        return text + " sur " + std::to_string(report.filesToCopy);
+    }
     auto parts = problemCounts(report);
     parts.insert(parts.begin(), std::move(text));
     return joined(parts);
@@ -127,6 +130,21 @@ BackupMessage problemsMessage(const std::string& intro, const std::vector<Incomp
     return BackupMessage{MessageKind::Warning, around(summaryOf(incomplete)), std::move(title), whole};
 }
 
+// Said after what the run did, when some files were already saved.
+std::string unchangedFiles(const RunOutcome& outcome) {
+    std::size_t unchanged = 0;
+    for (const auto& result : outcome.folders) unchanged += result.report.filesUnchanged;
+    if (unchanged == 0) return {};
+    if (unchanged == 1) return "1 fichier inchangé depuis la sauvegarde précédente a été laissé tel quel.";
+    return std::to_string(unchanged) +
+           " fichiers inchangés depuis la sauvegarde précédente ont été laissés tels quels.";
+}
+
+std::string withUnchangedFiles(std::string text, const RunOutcome& outcome) {
+    const auto unchanged = unchangedFiles(outcome);
+    return unchanged.empty() ? text : text + "\n\n" + unchanged;
+}
+
 BackupMessage stoppedRunMessage(const RunOutcome& outcome) {
     return problemsMessage("La sauvegarde a été arrêtée.\n\n" + folderStates(outcome), incompleteFolders(outcome), {},
                            "Sauvegarde arrêtée");
@@ -134,7 +152,10 @@ BackupMessage stoppedRunMessage(const RunOutcome& outcome) {
 
 CopyScope scopeOf(const BackupFolder& folder) {
     if (!folder.ownFilesOnly) return {};
-    return CopyScope{false, {kSuiteFiles.begin(), kSuiteFiles.end()}};
+    CopyScope scope;
+    scope.subfolders = false;
+    scope.leftOut.assign(kSuiteFiles.begin(), kSuiteFiles.end());
+    return scope;
 }
 
 }  // namespace
@@ -181,9 +202,14 @@ BackupMessage endOfRunMessage(const RunOutcome& outcome, bool allFolders) {
     const auto incomplete = incompleteFolders(outcome);
     if (incomplete.empty()) {
         if (allFolders)
-            return BackupMessage{
-                MessageKind::Information, std::string(kAllSavedMessage), std::string(kAllSavedTitle), {}};
-        return BackupMessage{MessageKind::Plain, std::string(outcome.folders.front().folder->message), {}, {}};
+            return BackupMessage{MessageKind::Information,
+                                 withUnchangedFiles(std::string(kAllSavedMessage), outcome),
+                                 std::string(kAllSavedTitle),
+                                 {}};
+        return BackupMessage{MessageKind::Plain,
+                             withUnchangedFiles(std::string(outcome.folders.front().folder->message), outcome),
+                             {},
+                             {}};
     }
     const std::string intro = allFolders ? "Tout n'a pas pu être sauvegardé." : "";
     const std::string outro =
@@ -197,7 +223,7 @@ std::string folderStates(const RunOutcome& outcome) {
     for (const auto& result : outcome.folders) {
         if (result.report.complete()) {
             saved.push_back(result.folder);
-        } else if (result.report.filesCopied == 0) {
+        } else if (result.report.filesCopied + result.report.filesUnchanged == 0) {
             notSaved.push_back(result.folder);
         } else {
             partly += (partly.empty() ? "" : ", ") + std::string(result.folder->caption) + " (" +
@@ -230,7 +256,7 @@ std::string runReport(const RunOutcome& outcome, bool allFolders) {
     }
     text += "\n\n" + folderStates(outcome);
     if (!incomplete.empty()) text += "\n\n" + wholeProblemsOf(incomplete);
-    return text;
+    return withUnchangedFiles(std::move(text), outcome);
 }
 
 }  // namespace vorkan::backup

@@ -1,7 +1,8 @@
 #pragma once
 // The backup without a window, for the system's task scheduler:
 // "VorkanEditeur --sauvegarde [NOM...]" copies what the window's buttons
-// copy, the same way; "VorkanEditeur --aide" says how.
+// copy, the same way; "VorkanEditeur --sauvegarde --garder N" makes a dated
+// copy; "VorkanEditeur --aide" says how.
 #include <cstddef>
 #include <filesystem>
 #include <iosfwd>
@@ -23,11 +24,13 @@ struct CommandLine {
     Action action = Action::Help;
     std::vector<const BackupFolder*> folders;  // in the order "TOUT" copies them
     bool allFolders = false;
+    int keep = 0;       // with "--garder N": a dated copy, the N newest kept
     std::string error;  // UTF-8 French, for Wrong
 };
 
 // The arguments after the program's name, UTF-8. Folder names are the
 // buttons' captions in any letter case, or "TOUT"; none means all.
+// "--garder N" asks for a dated copy of the whole server folder instead.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // What "--aide" prints (UTF-8).

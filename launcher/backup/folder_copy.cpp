@@ -1,14 +1,13 @@
 #include "folder_copy.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
-#include <map>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "backup_names.h"
 #include "store/cp1252.h"
+#include "store/platform.h"
 #include "store/safe_write.h"
 #include "store/system_reason.h"
 
@@ -19,10 +18,12 @@ namespace {
 
 // Without a flush (see `copyWhole`). A name that was free in the backup's
 // listing is taken only while still free, so that two names that the disk
-// holds for one never overwrite each other. The leftovers of killed copies
+// holds for one never overwrite each other; what took it meanwhile is
+// looked at only then. The leftovers of killed copies
 // go folder by folder, as each folder of the backup is taken.
 constexpr SafeWriteRules kReplacingWrites{.flush = false, .replace = true, .keepMode = false, .removeLeftovers = false};
-constexpr SafeWriteRules kNewFileWrites{.flush = false, .replace = false, .keepMode = false, .removeLeftovers = false};
+constexpr SafeWriteRules kNewFileWrites{
+    .flush = false, .replace = false, .keepMode = false, .removeLeftovers = false, .lookFirst = false};
 
 // UTF-8 relative name with '\' between components, as administrators write it.
 std::string windowsName(const fs::path& relative) {
@@ -39,10 +40,16 @@ std::string windowsName(const std::string& folder, const fs::path& relative) {
     return folder + '\\' + name;
 }
 
+// A file that could not be looked at once listed: its copy says why, if it
+// fails, and a copy made anyway is readable by its owner.
+constexpr platform::FileFacts kUnknownFile{0, {}, fs::perms::owner_read | fs::perms::owner_write};
+
+// Folders are told by slots: 0 for the source folder, i + 1 for entry i.
 struct SourceEntry {
     fs::path relative;
     bool folder = false;
-    std::uint64_t size = 0;
+    platform::FileFacts file;  // of a file, as listed
+    std::size_t parent = 0;    // the slot of the folder holding it
 };
 
 bool leftOut(const CopyScope& scope, const fs::path& relative) {
@@ -52,8 +59,12 @@ bool leftOut(const CopyScope& scope, const fs::path& relative) {
                        [&](std::string_view out) { return equalsIgnoringCase(name, out); });
 }
 
-std::string systemReason() {
-    return frenchReason(std::error_code(errno, std::generic_category()));
+bool folderLeftOut(const CopyScope& scope, const fs::path& relative) {
+    if (relative.has_parent_path()) return false;
+    const auto name = ServerStore::displayName(relative);
+    return std::any_of(scope.leftOutFolders.begin(), scope.leftOutFolders.end(), [&](std::string_view out) {
+        return name.size() >= out.size() && equalsIgnoringCase(std::string_view(name).substr(0, out.size()), out);
+    });
 }
 
 // Why an entry that is neither a folder nor a plain file is not copied.
@@ -75,37 +86,47 @@ std::string reasonNotCopied(fs::file_status link, fs::file_status target, const 
 // Every file and subfolder below `folder` that the scope takes, each folder
 // before its content, sorted by name within a folder. What cannot be copied
 // is said in the report.
-void listTree(const fs::path& folder, const fs::path& relative, const CopyScope& scope,
+void listTree(const fs::path& folder, const fs::path& relative, std::size_t slot, const CopyScope& scope,
               std::vector<SourceEntry>& entries, CopyReport& report) {
-    std::vector<fs::directory_entry> found;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) found.push_back(*it);
-    if (ec) {
+    auto found = platform::listFolder(folder, true, ec);
+    if (!found) {
         const auto name = windowsName(report.source, relative);
         report.errors.push_back("impossible de lire le dossier " + (name.empty() ? "du serveur" : utf8InQuotes(name)) +
                                 " : " + frenchReason(ec));
         return;
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.path() < b.path(); });
-    for (const auto& entry : found) {
-        const auto name = relative / entry.path().filename();
+    std::sort(found->begin(), found->end(),
+              [](const auto& a, const auto& b) { return a.name.native() < b.name.native(); });
+    using Kind = platform::FolderEntry::Kind;
+    for (auto& entry : *found) {
+        const auto name = relative / entry.name;
+        if (entry.kind == Kind::Folder) {
+            if (!scope.subfolders || folderLeftOut(scope, name)) continue;
+            entries.push_back({name, true, {}, slot});
+            listTree(folder / entry.name, name, entries.size(), scope, entries, report);
+            continue;
+        }
+        if (entry.kind == Kind::File) {
+            if (leftOut(scope, name) || isTemporaryFileName(entry.name)) continue;
+            // Gone since the listing: its copy says so.
+            entries.push_back({name, false, entry.facts.value_or(kUnknownFile), slot});
+            continue;
+        }
+        // Links and special files: a look at what each one is.
+        const auto path = folder / entry.name;
         std::error_code linkError, error;
-        const auto link = entry.symlink_status(linkError);
-        const auto status = entry.status(error);
+        const auto link = fs::symlink_status(path, linkError);
+        const auto status = fs::status(path, error);
         if (fs::is_directory(status)) {
             if (!scope.subfolders) continue;
             // A link to a folder could lead back into the tree; it is not followed.
-            if (fs::is_symlink(link)) {
-                report.notCopied.push_back(utf8InQuotes(windowsName(report.source, name)) +
-                                           " n'a pas été copié : c'est un lien vers un dossier, qui n'est pas suivi");
-                continue;
-            }
-            entries.push_back({name, true, 0});
-            listTree(entry.path(), name, scope, entries, report);
+            report.notCopied.push_back(utf8InQuotes(windowsName(report.source, name)) +
+                                       " n'a pas été copié : c'est un lien vers un dossier, qui n'est pas suivi");
         } else if (fs::is_regular_file(status)) {
-            if (leftOut(scope, name) || isTemporaryFileName(entry.path().filename())) continue;
-            const auto size = entry.file_size(error);
-            entries.push_back({name, false, error ? 0 : size});
+            if (leftOut(scope, name) || isTemporaryFileName(entry.name)) continue;
+            const auto facts = platform::plainFileFacts(path);
+            entries.push_back({name, false, facts.value_or(kUnknownFile), slot});
         } else {
             report.notCopied.push_back(utf8InQuotes(windowsName(report.source, name)) +
                                        " n'a pas été copié : " + reasonNotCopied(link, status, error));
@@ -128,15 +149,6 @@ bool ignoresLetterCase(const fs::path& folder) {
     if (other == name) recase('A', 'a');
     std::error_code ec;
     return other != name && fs::equivalent(folder, folder.parent_path() / other, ec);
-}
-
-std::vector<fs::path> namesIn(const fs::path& folder) {
-    std::vector<fs::path> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        names.push_back(it->path().filename());
-    }
-    return names;
 }
 
 // Where letter case tells names apart, the source's name may stand for
@@ -173,21 +185,23 @@ public:
           overwrite_(overwrite),
           control_(control),
           scope_(scope),
-          report_(report),
-          buffer_(kCopyChunkBytes) {}
+          report_(report) {}
 
     void run() {
-        listTree(source_, {}, scope_, entries_, report_);
+        listTree(source_, {}, 0, scope_, entries_, report_);
         progress_.folder = ServerStore::displayName(source_.filename());
+        children_.resize(entries_.size() + 1);
+        targetFolders_.resize(entries_.size() + 1);
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             const auto& entry = entries_[i];
-            children_[entry.relative.parent_path()].push_back(i);
+            children_[entry.parent].push_back(i);
             if (entry.folder) continue;
             ++progress_.filesToCopy;
-            progress_.bytesToCopy += entry.size;
+            progress_.bytesToCopy += entry.file.size;
         }
         report_.filesToCopy = progress_.filesToCopy;
         placed_.resize(entries_.size());
+        backupFacts_.resize(entries_.size());
         report();
         if (!makeTargetRoot()) return;
         backupIgnoresCase_ = ignoresLetterCase(target_);
@@ -202,13 +216,13 @@ public:
             // Entries of a folder that could not be made, or that clashed, were reported with it.
             const auto* placement = placementOf(i);
             if (entry.folder) {
-                if (placement) makeFolder(entry.relative, *placement);
+                if (placement) makeFolder(i, *placement);
                 continue;
             }
-            if (placement) copyFile(entry.relative, *placement);
+            if (placement) copyFile(i, *placement);
             if (report_.cancelled) return;
             ++progress_.filesDone;
-            bytesOfFilesDone += entry.size;
+            bytesOfFilesDone += entry.file.size;
             progress_.bytesDone = bytesOfFilesDone;
             report();
         }
@@ -228,7 +242,7 @@ private:
 
     bool makeTargetRoot() {
         if (!takeFolder(target_)) return false;
-        targetFolders_.emplace(fs::path(), target_);
+        targetFolders_[0] = target_;
         return true;
     }
 
@@ -251,23 +265,36 @@ private:
     // The placement of an entry in its folder of the backup, worked out for
     // the whole source folder at its first entry; null when the entry is not copied.
     const Placement* placementOf(std::size_t index) {
-        const auto parent = entries_[index].relative.parent_path();
-        const auto folder = targetFolders_.find(parent);
-        if (folder == targetFolders_.end()) return nullptr;
-        if (!placed_[index]) placeFolder(parent, folder->second);
+        const auto parent = entries_[index].parent;
+        const auto& folder = targetFolders_[parent];
+        if (!folder) return nullptr;
+        if (!placed_[index]) placeFolder(parent, *folder);
         const auto& placement = *placed_[index];
         return placement.name.empty() ? nullptr : &placement;
     }
 
-    void placeFolder(const fs::path& parent, const fs::path& folder) {
-        const auto& indexes = children_.at(parent);
+    // Lists the backup's folder once for all its entries: the facts of the
+    // files there tell which are unchanged when overwriting.
+    void placeFolder(std::size_t parent, const fs::path& folder) {
+        const auto& indexes = children_[parent];
         std::vector<fs::path> names;
         for (const auto index : indexes) names.push_back(entries_[index].relative.filename());
-        auto placements = placeInBackup(names, namesIn(folder), backupIgnoresCase_);
+        std::error_code ec;
+        auto inBackup = platform::listFolder(folder, overwrite_, ec).value_or(std::vector<platform::FolderEntry>{});
+        std::vector<fs::path> backupNames;
+        std::unordered_map<fs::path::string_type, platform::FileFacts> backupFacts;
+        for (auto& entry : inBackup) {
+            if (entry.facts) backupFacts.emplace(entry.name.native(), *entry.facts);
+            backupNames.push_back(std::move(entry.name));
+        }
+        auto placements = placeInBackup(names, backupNames, backupIgnoresCase_);
         for (std::size_t i = 0; i < placements.size(); ++i) {
             const auto& clashes = placements[i].clashesWith;
             // Said once, by the first of the names that clash.
             if (!clashes.empty() && clashes.front() > i) reportClash(indexes, i, clashes, folder);
+            if (const auto facts = backupFacts.find(placements[i].name.native()); facts != backupFacts.end()) {
+                backupFacts_[indexes[i]] = facts->second;
+            }
             placed_[indexes[i]] = std::move(placements[i]);
         }
     }
@@ -284,26 +311,63 @@ private:
                                     ", qui ne distingue pas les majuscules des minuscules");
     }
 
-    void makeFolder(const fs::path& relative, const Placement& placement) {
-        const auto folder = targetFolders_.at(relative.parent_path()) / placement.name;
-        if (takeFolder(folder)) targetFolders_.emplace(relative, folder);
+    void makeFolder(std::size_t index, const Placement& placement) {
+        auto folder = *targetFolders_[entries_[index].parent] / placement.name;
+        if (takeFolder(folder)) targetFolders_[index + 1] = std::move(folder);
     }
 
-    void copyFile(const fs::path& relative, const Placement& placement) {
-        const auto target = targetFolders_.at(relative.parent_path()) / placement.name;
-        if (placement.existing) return replaceFile(relative, target);
-        const auto failure = copyWhole(source_ / relative, target, false);
+    void copyFile(std::size_t index, const Placement& placement) {
+        const auto& entry = entries_[index];
+        if (placement.existing && unchanged(entry, backupFacts_[index])) {
+            ++report_.filesUnchanged;
+            return;
+        }
+        const auto target = *targetFolders_[entry.parent] / placement.name;
+        if (placement.existing) return replaceFile(entry, target);
+        if (linkToEarlierCopy(entry, target)) return;
+        const auto failure = copyWhole(entry, target, false);
         // Another backup running at the same time may have copied the file
         // since the listing: it is then in the backup like any other.
         std::error_code ec;
-        if (failure && fs::is_regular_file(fs::symlink_status(target, ec))) return replaceFile(relative, target);
-        countCopy(relative, failure);
+        if (failure && fs::is_regular_file(fs::symlink_status(target, ec))) {
+            if (!unchanged(entry, platform::plainFileFacts(target))) return replaceFile(entry, target);
+            ++report_.filesUnchanged;
+            return;
+        }
+        countCopy(entry.relative, failure);
     }
 
-    void replaceFile(const fs::path& relative, const fs::path& target) {
+    // A file unchanged since the earlier copy shares its bytes. Where the
+    // file system has no hard links, it is copied, and so are the next ones.
+    bool linkToEarlierCopy(const SourceEntry& entry, const fs::path& target) {
+        if (scope_.linkedTo.empty() || report_.withoutLinks) return false;
+        const auto earlier = scope_.linkedTo / target.lexically_relative(target_);
+        const auto facts = platform::plainFileFacts(earlier);
+        if (!facts || facts->size != entry.file.size || facts->written != entry.file.written) return false;
+        std::error_code ec;
+        fs::create_hard_link(earlier, target, ec);
+        if (ec) {
+            if (ec != std::errc::file_exists && ec != std::errc::too_many_links &&
+                ec != std::errc::no_space_on_device) {
+                report_.withoutLinks = true;
+            }
+            return false;
+        }
+        ++report_.filesCopied;
+        ++report_.filesLinked;
+        return true;
+    }
+
+    // Each copy is given its original's date: a copy of the same size and
+    // date need not be made again.
+    bool unchanged(const SourceEntry& entry, const std::optional<platform::FileFacts>& copy) const {
+        return overwrite_ && copy && copy->size == entry.file.size && copy->written == entry.file.written;
+    }
+
+    void replaceFile(const SourceEntry& entry, const fs::path& target) {
         std::error_code ec;
         if (fs::is_directory(target, ec)) {
-            report_.errors.push_back("impossible de copier " + utf8InQuotes(sourceName(relative)) + " : " +
+            report_.errors.push_back("impossible de copier " + utf8InQuotes(sourceName(entry.relative)) + " : " +
                                      utf8InQuotes(backupName(target)) + " est un dossier");
             return;
         }
@@ -311,7 +375,7 @@ private:
             report_.keptFiles.push_back(windowsName(target.lexically_relative(target_)));
             return;
         }
-        countCopy(relative, copyWhole(source_ / relative, target, true));
+        countCopy(entry.relative, copyWhole(entry, target, true));
     }
 
     void countCopy(const fs::path& relative, const std::optional<std::string>& failure) {
@@ -325,58 +389,45 @@ private:
     // The store's safe write, without its flush: the source stays on the
     // disk and the copy is made again by the next backup, while a flush per
     // file made the benchmark's copy several times slower (backup_bench).
-    // A file of one piece is written in one call, whose failure gives the
-    // system's reason (a full disk). A cancel sets the report's flag and
-    // gives no reason.
-    std::optional<std::string> copyWhole(const fs::path& from, const fs::path& to, bool replace) {
-        // The pieces are big: the streams' own buffers would only copy them twice.
-        std::ifstream in;
-        in.rdbuf()->pubsetbuf(nullptr, 0);
-        in.open(from, std::ios::binary);
-        if (!in) return systemReason();
-        in.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        if (in.bad()) return systemReason();
+    // The system copies the bytes. A cancel sets the report's flag and gives
+    // no reason.
+    std::optional<std::string> copyWhole(const SourceEntry& entry, const fs::path& to, bool replace) {
+        const auto bytesBefore = progress_.bytesDone;
+        // Progress and a chance to stop inside a file longer than one piece.
+        const auto keepGoing = [&](std::uint64_t copied) {
+            if (copied >= entry.file.size) return true;
+            progress_.bytesDone = bytesBefore + copied;
+            report();
+            return !cancelled();
+        };
+        bool stopped = false;
+        std::error_code ec;
+        // A new file is best made without a name, which it takes once whole
+        // and dated: nothing to rename, nothing left behind.
+        if (!replace) {
+            if (platform::copyUnderFreeName(source_ / entry.relative, to, entry.file, kCopyChunkBytes, keepGoing,
+                                            stopped, ec)) {
+                return std::nullopt;
+            }
+            if (stopped) {
+                report_.cancelled = true;
+                return std::nullopt;
+            }
+            if (ec != std::errc::operation_not_supported) return frenchReason(ec);
+        }
         auto write = SafeWrite::begin(to, replace ? kReplacingWrites : kNewFileWrites);
         if (!write) return write.message();
-        const auto& temporary = write.value().temporary();
-        if (in.eof()) {
-            const auto written = write.value().write({buffer_.data(), static_cast<std::size_t>(in.gcount())});
-            if (!written) return written.message();
-        } else if (auto failure = copyInPieces(in, temporary); failure || report_.cancelled) {
-            return failure;  // a cancel is no failure: the temporary file just goes
+        if (!platform::copyToNewFile(source_ / entry.relative, write.value().temporary(), entry.file.mode,
+                                     kCopyChunkBytes, keepGoing, stopped, ec)) {
+            if (!stopped) return frenchReason(ec);
+            report_.cancelled = true;
+            return std::nullopt;  // a cancel is no failure: the temporary file just goes
         }
-        std::error_code ec;
-        fs::permissions(temporary, fs::status(from, ec).permissions(), ec);
-        const auto date = fs::last_write_time(from, ec);
         if (auto committed = write.value().commit(); !committed) return committed.message();
         // The backup keeps the original's date, so copies can be told apart.
         // Given once the copy has its name: a temporary file dated when it
         // was last written is known as the leftover of a killed copy.
-        if (!ec) fs::last_write_time(to, date, ec);
-        return std::nullopt;
-    }
-
-    // Writes the piece already read and the rest of `in`; reports the bytes
-    // after each whole piece and stops at a cancel.
-    std::optional<std::string> copyInPieces(std::ifstream& in, const fs::path& to) {
-        std::ofstream out;
-        out.rdbuf()->pubsetbuf(nullptr, 0);
-        out.open(to, std::ios::binary | std::ios::trunc);
-        if (!out) return systemReason();
-        for (auto got = in.gcount();; got = in.gcount()) {
-            if (got > 0 && !out.write(buffer_.data(), got)) return systemReason();
-            progress_.bytesDone += static_cast<std::uint64_t>(got);
-            if (!in) break;
-            report();
-            if (cancelled()) {
-                report_.cancelled = true;
-                return std::nullopt;
-            }
-            in.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        }
-        if (in.bad()) return systemReason();
-        out.close();
-        if (!out) return systemReason();
+        fs::last_write_time(to, entry.file.written, ec);
         return std::nullopt;
     }
 
@@ -387,11 +438,11 @@ private:
     CopyReport& report_;
     CopyProgress progress_;
     std::vector<SourceEntry> entries_;
-    std::map<fs::path, std::vector<std::size_t>> children_;  // source-relative folder -> its entries
-    std::vector<std::optional<Placement>> placed_;           // per entry, once its folder was placed
-    std::map<fs::path, fs::path> targetFolders_;             // source-relative folder -> its folder in the backup
+    std::vector<std::vector<std::size_t>> children_;               // per folder slot, its entries
+    std::vector<std::optional<Placement>> placed_;                 // per entry, once its folder was placed
+    std::vector<std::optional<platform::FileFacts>> backupFacts_;  // per entry, of its copy found in the backup
+    std::vector<std::optional<fs::path>> targetFolders_;  // per folder slot, its folder in the backup once made
     bool backupIgnoresCase_ = false;
-    std::vector<char> buffer_;
 };
 
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 // Copy of a server folder into its backup folder: every file and subfolder,
 // at any depth, merged into what the backup already holds (nothing there is
-// removed). Each file is copied under a temporary name in its target folder
-// and renamed once whole, so an interrupted copy never leaves a partial file
+// removed). The system copies each file's bytes into a file of its target
+// folder that has no name yet, or a temporary one, and the file takes its
+// real name once whole, so an interrupted copy never leaves a partial file
 // under a real name.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,7 +23,7 @@ namespace vorkan::backup {
 inline constexpr std::size_t kCopyChunkBytes = 4 << 20;
 
 struct CopyProgress {
-    std::size_t filesDone = 0;  // copied, kept, failed or left out
+    std::size_t filesDone = 0;  // copied, unchanged, kept, failed or left out
     std::size_t filesToCopy = 0;
     std::uint64_t bytesDone = 0;  // of the files done and of the piece of the file being copied
     std::uint64_t bytesToCopy = 0;
@@ -51,6 +53,12 @@ struct CopyScope {
     // Files of the source folder itself that are not copied, matched without
     // regard to letter case (Windows-1252 names).
     std::vector<std::string_view> leftOut;
+    // Folders of the source folder itself that are not copied: those whose
+    // names begin with one of these, without regard to letter case.
+    std::vector<std::string_view> leftOutFolders;
+    // An earlier copy of the same source: a file that has the same size and
+    // date there is made a hard link to it rather than copied.
+    std::filesystem::path linkedTo;
 };
 
 struct CopyReport {
@@ -60,6 +68,13 @@ struct CopyReport {
     std::string backup;
     std::size_t filesToCopy = 0;
     std::size_t filesCopied = 0;
+    // Files whose copy in the backup already had their size and date, left
+    // as they were when overwriting.
+    std::size_t filesUnchanged = 0;
+    // Of the files copied, those made hard links to the earlier copy.
+    std::size_t filesLinked = 0;
+    // The backup's file system has no hard links: every file was copied whole.
+    bool withoutLinks = false;
     // Files of the backup left as they were because overwriting was off,
     // UTF-8 and relative to the backup folder, with '\' between components.
     std::vector<std::string> keptFiles;
@@ -75,7 +90,9 @@ struct CopyReport {
 // Source and backup are folder names relative to the store's folder, found
 // without regard to letter case, as are the files and subfolders inside the
 // backup (see `placeInBackup`). A missing backup folder is created with the
-// given spelling. The store's temporary files are no data and are not copied.
+// given spelling. When overwriting, a copy with its original's size and date
+// (each copy is given its original's date) is not copied again. The store's temporary files are no data and are not
+// copied.
 CopyReport copyFolder(const ServerStore& store, std::string_view source, std::string_view backup, bool overwrite,
                       const CopyControl& control = {}, const CopyScope& scope = {});
 

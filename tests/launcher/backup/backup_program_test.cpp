@@ -231,6 +231,17 @@ TEST_P(BackupProgramUsage, AnswersWithoutCopying) {
     EXPECT_EQ(readTree(server.root()), before);
 }
 
+// The program lies in the server folder it copies: the copy leaves it out.
+TEST(BackupProgram, ADatedCopyIsMadeWithoutTheProgram) {
+    TempServer server;
+    server.write("maps/a.dat", "x");
+    const auto ended = run(server, {"--sauvegarde", "--garder", "2"});
+    EXPECT_EQ(ended.exitCode, 0) << ended.err;
+    ASSERT_TRUE(ended.out.starts_with("Copie datée faite : « Sauvegardes\\")) << ended.out;
+    const auto name = ended.out.substr(ended.out.find('\\') + 1, 19);
+    EXPECT_EQ(readTree(server.root() / "Sauvegardes" / name), (Tree{{"maps/", ""}, {"maps/a.dat", "x"}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BackupProgram, BackupProgramUsage,
     ::testing::Values(
@@ -302,11 +313,13 @@ INSTANTIATE_TEST_SUITE_P(BackupProgram, BackupProgramStop,
                          ::testing::Values(SignalCase{"Ctrl_C", SIGINT}, SignalCase{"SIGTERM", SIGTERM}), CaseName());
 
 // Killed in a big file, as a scheduler's time limit kills a task, the backup
-// leaves its copy under a temporary name; the next night's removes it.
+// leaves the copy replacing an older one under a temporary name (a new file
+// has no name until whole); the next night's removes it.
 TEST(BackupProgram, TheNextBackupRemovesWhatAKilledOneLeft) {
     TempServer server;
     server.write("maps/a.dat", "x");
     server.write("maps/big.dat", "");
+    server.write("SaveMaps/big.dat", "ancien");
     fs::resize_file(server.root() / "maps" / "big.dat", std::uintmax_t{1} << 30);
     Program killed(server);
     killed.start({"--sauvegarde", "Maps"});
@@ -314,7 +327,7 @@ TEST(BackupProgram, TheNextBackupRemovesWhatAKilledOneLeft) {
     ::kill(static_cast<pid_t>(killed.processId()), SIGKILL);
     killed.waitForKilled();
     const auto leftOver = namesIn(server.root() / "SaveMaps");
-    ASSERT_EQ(leftOver.size(), 2u);
+    ASSERT_EQ(leftOver.size(), 3u);
     const auto leftover = server.root() / "SaveMaps" / *leftOver.begin();
     ASSERT_TRUE(leftover.filename().string().starts_with(".big.dat.")) << leftover;
     fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(24));
@@ -322,7 +335,10 @@ TEST(BackupProgram, TheNextBackupRemovesWhatAKilledOneLeft) {
     server.write("maps/big.dat", "petit désormais");
     const auto ended = run(server, {"--sauvegarde", "Maps"});
     EXPECT_EQ(ended.exitCode, 0) << ended.out;
-    EXPECT_EQ(ended.out, "Les Maps ont bien été sauvegardées!\n\nSauvegarde complète : Maps.\n");
+    // a.dat, copied before the kill, is found as it was left.
+    EXPECT_EQ(ended.out,
+              "Les Maps ont bien été sauvegardées!\n\nSauvegarde complète : Maps.\n\n"
+              "1 fichier inchangé depuis la sauvegarde précédente a été laissé tel quel.\n");
     EXPECT_EQ(namesIn(server.root() / "SaveMaps"), (std::set<std::string>{"a.dat", "big.dat"}));
     EXPECT_EQ(server.read("SaveMaps/big.dat"), "petit désormais");
 }

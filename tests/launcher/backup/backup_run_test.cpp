@@ -295,6 +295,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   ""},
                       MessageCase{"everything saved", everyFolderWith(99, {}), true, MessageKind::Information,
                                   "Tout a bien été sauvegardé", "Succés!"},
+                      MessageCase{"everything saved, some unchanged",
+                                  [] {
+                                      auto folders = everyFolderWith(99, {});
+                                      folders[3].report.filesUnchanged = 40;
+                                      return folders;
+                                  }(),
+                                  true, MessageKind::Information,
+                                  "Tout a bien été sauvegardé\n\n40 fichiers inchangés depuis la sauvegarde "
+                                  "précédente ont été laissés tels quels.",
+                                  "Succés!"},
                       MessageCase{"one folder failed",
                                   {resultOf("bkupShops", {"le dossier « Shops » est introuvable"})},
                                   false,
@@ -393,6 +403,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "Sauvegarde partielle : Items (17 fichiers copiés, 1 élément non copié).\n\n"
                    "La sauvegarde de « Items » dans « SaveItems » n'est pas complète :\n"
                    "- « Items\\armes » n'a pas été copié : c'est un lien vers un dossier, qui n'est pas suivi"},
+        ReportCase{"unchanged files are counted",
+                   {{[] {
+                        auto items = resultOf("bkupItems");
+                        items.report.filesToCopy = 15;
+                        items.report.filesCopied = 3;
+                        items.report.filesUnchanged = 12;
+                        return items;
+                    }()},
+                    {},
+                    false},
+                   false,
+                   "Les items ont bien été sauvegardés!\n\nSauvegarde complète : Items.\n\n"
+                   "12 fichiers inchangés depuis la sauvegarde précédente ont été laissés tels quels."},
+        // Files found unchanged before a stop were saved: the folder is saved in part.
+        ReportCase{"stopped after unchanged files",
+                   {{[] {
+                        auto maps = cutShort("bkupMaps", 0, 5);
+                        maps.report.filesUnchanged = 1;
+                        return maps;
+                    }()},
+                    {},
+                    true},
+                   false,
+                   "La sauvegarde a été arrêtée.\n\n"
+                   "Sauvegarde partielle : Maps (0 fichier copié et 1 inchangé sur 5).\n\n"
+                   "1 fichier inchangé depuis la sauvegarde précédente a été laissé tel quel."},
         // Stopped in its first file, a folder holds nothing new: it is not saved in part.
         ReportCase{"stopped",
                    {{resultOf("bkupItems"), cutShort("bkupMaps", 0, 3)}, {&folderOf("bkupNPC")}, true},

@@ -73,6 +73,59 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"help asked after the backup", {"--sauvegarde", "Cartes", "--aide"}, Action::Help, {}, ""}),
     test::CaseName());
 
+struct KeepCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    int keep;  // 0 when the arguments are wrong
+    std::string error;
+};
+
+class KeepOption : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(KeepOption, AsksForADatedCopyOrSaysWhatIsWrong) {
+    const auto& param = GetParam();
+    const auto command = parseCommandLine(param.arguments);
+    EXPECT_EQ(command.action, param.keep > 0 ? Action::Backup : Action::Wrong);
+    EXPECT_EQ(command.keep, param.keep);
+    EXPECT_EQ(command.error, param.error);
+}
+
+const std::string kKeepInvalid = " (un nombre entier de 1 à 365).";
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, KeepOption,
+    ::testing::Values(KeepCase{"seven", {"--sauvegarde", "--garder", "7"}, 7, ""},
+                      KeepCase{"the most", {"--sauvegarde", "--garder", "365"}, 365, ""},
+                      KeepCase{"missing",
+                               {"--sauvegarde", "--garder"},
+                               0,
+                               "--garder demande le nombre de copies datées à garder, de 1 à 365."},
+                      KeepCase{"zero",
+                               {"--sauvegarde", "--garder", "0"},
+                               0,
+                               "Nombre de copies datées à garder invalide : « 0 »" + kKeepInvalid},
+                      KeepCase{"negative",
+                               {"--sauvegarde", "--garder", "-3"},
+                               0,
+                               "Nombre de copies datées à garder invalide : « -3 »" + kKeepInvalid},
+                      KeepCase{"not a number",
+                               {"--sauvegarde", "--garder", "sept"},
+                               0,
+                               "Nombre de copies datées à garder invalide : « sept »" + kKeepInvalid},
+                      KeepCase{"beyond a year",
+                               {"--sauvegarde", "--garder", "366"},
+                               0,
+                               "Nombre de copies datées à garder invalide : « 366 »" + kKeepInvalid},
+                      KeepCase{"a fraction",
+                               {"--sauvegarde", "--garder", "7.5"},
+                               0,
+                               "Nombre de copies datées à garder invalide : « 7.5 »" + kKeepInvalid},
+                      KeepCase{"with a folder name",
+                               {"--sauvegarde", "--garder", "7", "Maps"},
+                               0,
+                               "Une copie datée prend tout le dossier du serveur : pas de NOM avec --garder."}),
+    test::CaseName());
+
 RunProgress progressOf(std::size_t folder, std::size_t filesDone, std::size_t files, std::uint64_t bytesDone,
                        std::uint64_t bytes) {
     return {folder, 2, {filesDone, files, bytesDone, bytes, {}}};

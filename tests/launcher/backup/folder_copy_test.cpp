@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "full_disk.h"
 #include "launcher/backup/folder_copy.h"
 #include "support/case_name.h"
 #include "support/temp_server.h"
@@ -10,6 +11,7 @@
 namespace vorkan::backup {
 namespace {
 
+using test::FullDisk;
 using test::readTree;
 using test::TempServer;
 using test::Tree;
@@ -36,7 +38,9 @@ TEST(FolderCopy, RepeatedCopiesMergeIntoTheBackupAndKeepItsOwnFiles) {
     for (int round = 0; round < 2; ++round) {
         const auto report = copyFolder(server.store(), "Classes", "SaveClasses", true);
         EXPECT_TRUE(report.complete()) << round;
-        EXPECT_EQ(report.filesCopied, 3u);
+        // The second finds the copies as the first left them.
+        EXPECT_EQ(report.filesCopied, round == 0 ? 3u : 0u);
+        EXPECT_EQ(report.filesUnchanged, round == 0 ? 0u : 3u);
     }
     auto expected = kClasses;
     expected["old.ini"] = "gardé";
@@ -223,25 +227,6 @@ TEST(FolderCopy, AFolderNamedLikeTheSourceInAnotherCaseIsSaidToBeLeftOut) {
     EXPECT_EQ(readTree(server.root() / "SaveItems"), (Tree{{"Item1.dat", "épée"}}));
 }
 
-// A small file system of its own stands for a full disk; mounting it needs
-// the rights that the tests have when run as root.
-class FullDisk {
-public:
-    explicit FullDisk(const std::filesystem::path& folder) : folder_(folder) {
-        std::filesystem::create_directories(folder_);
-        mounted_ =
-            std::system(("mount -t tmpfs -o size=64k tmpfs '" + folder_.string() + "' 2>/dev/null").c_str()) == 0;
-    }
-    ~FullDisk() {
-        if (mounted_) std::system(("umount '" + folder_.string() + "'").c_str());
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    std::filesystem::path folder_;
-    bool mounted_ = false;
-};
-
 TEST(FolderCopy, AFullDiskIsSaidAsSuch) {
     TempServer server;
     // b.dat is written in one piece, d.dat in several.
@@ -317,7 +302,9 @@ TEST(FolderCopy, ServerFilesAreNamedRelativeToTheServerFolder) {
     server.write("Data.ini", "[MAX]");
     server.write("Stats.ini", "[HP]");
     server.makeFolder("SaveConfig/Data.ini");
-    const auto report = copyFolder(server.store(), "", "SaveConfig", true, {}, CopyScope{false, {}});
+    CopyScope ownFiles;
+    ownFiles.subfolders = false;
+    const auto report = copyFolder(server.store(), "", "SaveConfig", true, {}, ownFiles);
     EXPECT_EQ(report.errors,
               std::vector<std::string>{"impossible de copier « Data.ini » : « SaveConfig\\Data.ini » est un dossier"});
     EXPECT_EQ(server.read("SaveConfig/Stats.ini"), "[HP]");
@@ -505,7 +492,9 @@ TEST(FolderCopy, OwnFilesScopeLeavesSubfoldersAndNamedFilesOut) {
                {"vorkanediteur.DAT", "prog"},
                {"maps/map1.dat", "carte"},
                {"sub/VorkanEditeur.dat", "autre"}});
-    CopyScope scope{false, {"VorkanEditeur.dat"}};
+    CopyScope scope;
+    scope.subfolders = false;
+    scope.leftOut = {"VorkanEditeur.dat"};
     const auto report = copyFolder(server.store(), "serveur", "serveur/SaveConfig", true, {}, scope);
     ASSERT_TRUE(report.complete());
     EXPECT_EQ(report.filesCopied, 2u);
@@ -549,6 +538,59 @@ TEST(FolderCopy, CopiesKeepTheOriginalsModificationTime) {
     std::filesystem::last_write_time(server.root() / "Items/item1.dat", stamp);
     ASSERT_TRUE(copyFolder(server.store(), "Items", "SaveItems", true).complete());
     EXPECT_EQ(std::filesystem::last_write_time(server.root() / "SaveItems/item1.dat"), stamp);
+}
+
+// A second copy over the first, with one change made between them.
+struct UnchangedCase {
+    const char* what;
+    std::string source;  // the source file's new content; empty to leave it
+    bool otherDate;      // the source file is dated anew, its content as it was or new
+    bool copied;
+};
+
+class UnchangedFiles : public ::testing::TestWithParam<UnchangedCase> {};
+
+// The copy in the backup is altered without changing its size or date: only
+// a file copied again loses the alteration.
+TEST_P(UnchangedFiles, AreLeftAsTheyAreWhenTheirSizeAndDateMatch) {
+    const auto& param = GetParam();
+    TempServer server;
+    const auto source = server.root() / "npcs/npc1.dat";
+    const auto copy = server.root() / "SaveNpc/npc1.dat";
+    server.write("npcs/npc1.dat", "loup");
+    const auto date =
+        std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(source) - std::chrono::hours(1));
+    std::filesystem::last_write_time(source, date);
+    ASSERT_TRUE(copyFolder(server.store(), "Npcs", "SaveNpc", true).complete());
+    server.write("SaveNpc/npc1.dat", "LOUP");
+    std::filesystem::last_write_time(copy, date);
+    if (!param.source.empty()) server.write("npcs/npc1.dat", param.source);
+    std::filesystem::last_write_time(source, param.otherDate ? date + std::chrono::seconds(2) : date);
+
+    const auto report = copyFolder(server.store(), "Npcs", "SaveNpc", true);
+    EXPECT_TRUE(report.complete());
+    EXPECT_EQ(report.filesCopied, param.copied ? 1u : 0u);
+    EXPECT_EQ(report.filesUnchanged, param.copied ? 0u : 1u);
+    EXPECT_EQ(readTree(server.root() / "SaveNpc").at("npc1.dat"),
+              param.copied ? (param.source.empty() ? "loup" : param.source) : "LOUP");
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderCopy, UnchangedFiles,
+                         ::testing::Values(UnchangedCase{"same size and date", "", false, false},
+                                           UnchangedCase{"same size, other date", "", true, true},
+                                           UnchangedCase{"other size, same date", "loups", false, true}),
+                         test::CaseName());
+
+TEST(FolderCopy, UnchangedFilesCountAsDoneInTheProgress) {
+    TempServer server;
+    writeTree(server, "Classes", kClasses);
+    ASSERT_TRUE(copyFolder(server.store(), "Classes", "SaveClasses", true).complete());
+    CopyProgress last;
+    const auto report = copyFolder(server.store(), "Classes", "SaveClasses", true,
+                                   {[&](const CopyProgress& progress) { last = progress; }});
+    EXPECT_EQ(report.filesUnchanged, 3u);
+    EXPECT_EQ(last.filesDone, 3u);
+    EXPECT_EQ(progressPermille(last), 1000);
 }
 
 struct ProblemCase {

@@ -117,7 +117,16 @@ TEST_F(SaveWindow, ClassesTwiceKeepsTheBackupsOwnFile) {
     clickAndWait("bkupClasses");
     clickAndWait("bkupClasses");
     ASSERT_EQ(messages.shown().size(), 2u);
-    for (const auto& shown : messages.shown()) EXPECT_EQ(shown.text, "Les Classes ont bien été sauvegardées!");
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(server.root() / "Classes")) {
+        count += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(messages.shown()[0].text, "Les Classes ont bien été sauvegardées!");
+    // The second finds every copy as the first left it.
+    EXPECT_EQ(
+        messages.shown()[1].text,
+        QString::fromStdString("Les Classes ont bien été sauvegardées!\n\n" + std::to_string(count) +
+                               " fichiers inchangés depuis la sauvegarde précédente ont été laissés tels quels."));
     auto expected = readTree(server.root() / "Classes");
     expected["notes.txt"] = "à garder";
     EXPECT_EQ(readTree(server.root() / "SaveClasses"), expected);
@@ -205,6 +214,11 @@ TEST_F(SaveWindow, ClosingDuringACopyAsksThenSaysWhatWasNotSaved) {
         maps["zone" + std::to_string(i % 4) + "/map" + std::to_string(i) + ".dat"] =
             std::string(20000, static_cast<char>('a' + i % 26));
     test::writeTree(server, "maps", maps);
+    // Every other folder exists: wherever the stop falls, the message ends
+    // with the folders not saved, never with a missing folder's failure.
+    for (const char* folder : {"accounts", "Classes", "Items", "npcs", "Scripts", "shops", "spells"}) {
+        server.write(std::string(folder) + "/data.txt", folder);
+    }
     window->show();
 
     // Closed, then kept when the user answers Non.
