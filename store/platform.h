@@ -65,6 +65,10 @@ struct FileFacts {
 // folder, a special file or a name that cannot be looked at.
 std::optional<FileFacts> plainFileFacts(const std::filesystem::path& file);
 
+// Dates a file as last written at `written`, as precisely as `plainFileFacts`
+// reads it back, so that an unchanged copy is known by its date.
+bool setWrittenTime(const std::filesystem::path& file, std::filesystem::file_time_type written, std::error_code& error);
+
 struct FolderEntry {
     enum class Kind { Folder, File, Link, Other };
     std::filesystem::path name;

@@ -181,6 +181,12 @@ std::optional<FileFacts> plainFileFacts(const std::filesystem::path& file) {
     return factsOf(info);
 }
 
+bool setWrittenTime(const std::filesystem::path& file, std::filesystem::file_time_type written,
+                    std::error_code& error) {
+    std::filesystem::last_write_time(file, written, error);
+    return !error;
+}
+
 std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder, bool withFacts,
                                                    std::error_code& error) {
     DIR* listing = ::opendir(folder.c_str());

@@ -1,7 +1,9 @@
 #include "platform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <io.h>
+#include <vector>
 #include <windows.h>
 
 namespace vorkan::platform {
@@ -79,14 +81,59 @@ std::optional<ByteRange> nextStoredBytes(const std::filesystem::path&, std::uint
     return ByteRange{from, end};
 }
 
+namespace {
+
+// Windows dates files in 100-nanosecond ticks since 1601; the C library's
+// dates stop at the second, which would take two versions of a record file
+// written in the same second for one.
+constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000;
+
+std::filesystem::file_time_type timeOf(const FILETIME& time) {
+    const auto ticks =
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+    const std::chrono::sys_time<std::chrono::nanoseconds> since1970(
+        std::chrono::nanoseconds((ticks - kTicksFrom1601To1970) * 100));
+    return std::chrono::time_point_cast<std::filesystem::file_time_type::duration>(
+        std::chrono::file_clock::from_sys(since1970));
+}
+
+FILETIME fileTimeOf(std::filesystem::file_time_type time) {
+    const auto since1970 =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::file_clock::to_sys(time).time_since_epoch());
+    const auto ticks = static_cast<std::uint64_t>(since1970.count() / 100 + kTicksFrom1601To1970);
+    return FILETIME{static_cast<DWORD>(ticks & 0xFFFFFFFFu), static_cast<DWORD>(ticks >> 32)};
+}
+
+std::error_code lastError() {
+    return std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+}
+
+}  // namespace
+
 std::optional<FileFacts> plainFileFacts(const std::filesystem::path& file) {
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
     if (ec || !std::filesystem::is_regular_file(status)) return std::nullopt;
-    const auto size = std::filesystem::file_size(file, ec);
-    const auto written = ec ? std::filesystem::file_time_type() : std::filesystem::last_write_time(file, ec);
-    if (ec) return std::nullopt;
-    return FileFacts{size, written, status.permissions()};
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (::GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data) == 0) return std::nullopt;
+    const auto size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return FileFacts{size, timeOf(data.ftLastWriteTime), status.permissions()};
+}
+
+bool setWrittenTime(const std::filesystem::path& file, std::filesystem::file_time_type written,
+                    std::error_code& error) {
+    const HANDLE handle =
+        ::CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = lastError();
+        return false;
+    }
+    const FILETIME time = fileTimeOf(written);
+    const bool dated = ::SetFileTime(handle, nullptr, nullptr, &time) != 0;
+    error = dated ? std::error_code() : lastError();
+    ::CloseHandle(handle);
+    return dated;
 }
 
 std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder, bool withFacts,
@@ -109,37 +156,46 @@ std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& 
     return entries;
 }
 
-namespace {
-
-struct CopyAsked {
-    const std::function<bool(std::uint64_t)>& keepGoing;
-    bool stopped = false;
-};
-
-DWORD CALLBACK askToGoOn(LARGE_INTEGER, LARGE_INTEGER copied, LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD, HANDLE,
-                         HANDLE, LPVOID asked) {
-    auto& copy = *static_cast<CopyAsked*>(asked);
-    if (copy.keepGoing(static_cast<std::uint64_t>(copied.QuadPart))) return PROGRESS_CONTINUE;
-    copy.stopped = true;
-    return PROGRESS_CANCEL;
-}
-
-}  // namespace
-
-// The system chooses its pieces and carries the attributes over, read-only included.
-bool copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, std::filesystem::perms,
-                   std::uint64_t, const std::function<bool(std::uint64_t)>& keepGoing, bool& stopped,
+// Piece by piece, so that progress is told and a stop is heard inside a big
+// file whatever the system would choose; read-only carried over.
+bool copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, std::filesystem::perms mode,
+                   std::uint64_t piece, const std::function<bool(std::uint64_t)>& keepGoing, bool& stopped,
                    std::error_code& error) {
-    CopyAsked asked{keepGoing};
-    const bool copied =
-        ::CopyFileExW(from.c_str(), to.c_str(), askToGoOn, &asked, nullptr, COPY_FILE_FAIL_IF_EXISTS) != 0;
-    stopped = asked.stopped;
-    if (copied || stopped) {
-        error.clear();
-    } else {
-        error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+    stopped = false;
+    const HANDLE in = ::CreateFileW(from.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (in == INVALID_HANDLE_VALUE) {
+        error = lastError();
+        return false;
     }
-    return copied;
+    const HANDLE out = ::CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool ok = out != INVALID_HANDLE_VALUE;
+    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(piece, 1u << 30)));
+    for (std::uint64_t copied = 0; ok;) {
+        DWORD got = 0;
+        ok = ::ReadFile(in, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) != 0;
+        if (!ok || got == 0) break;
+        for (DWORD done = 0; ok && done < got;) {
+            DWORD written = 0;
+            ok = ::WriteFile(out, buffer.data() + done, got - done, &written, nullptr) != 0 && written > 0;
+            done += written;
+        }
+        copied += got;
+        if (ok && !keepGoing(copied)) {
+            stopped = true;
+            ok = false;
+        }
+    }
+    error = ok || stopped ? std::error_code() : lastError();
+    if (out != INVALID_HANDLE_VALUE && ::CloseHandle(out) == 0 && ok) {
+        ok = false;
+        error = lastError();
+    }
+    ::CloseHandle(in);
+    if (ok && (mode & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+        ::SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_READONLY);
+    }
+    return ok;
 }
 
 bool copyUnderFreeName(const std::filesystem::path&, const std::filesystem::path&, const FileFacts&, std::uint64_t,

@@ -427,7 +427,7 @@ private:
         // The backup keeps the original's date, so copies can be told apart.
         // Given once the copy has its name: a temporary file dated when it
         // was last written is known as the leftover of a killed copy.
-        fs::last_write_time(to, entry.file.written, ec);
+        platform::setWrittenTime(to, entry.file.written, ec);
         return std::nullopt;
     }
 
