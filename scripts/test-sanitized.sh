@@ -17,11 +17,11 @@ source scripts/compiler-cache.sh
 # Line tables are all a report needs for its file and line numbers.
 flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -gline-tables-only"
 cmake -S . -B build-sanitized -G Ninja -DVORKAN_CORE_ONLY=ON -DVORKAN_BENCHMARKS=OFF -DVORKAN_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" -DVORKAN_WARNINGS_AS_ERRORS=ON \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" "${launcher[@]}" >/dev/null
 cmake --build build-sanitized -j "$jobs"
 cmake -S . -B build-sanitized-qt -G Ninja -DVORKAN_BENCHMARKS=OFF -DVORKAN_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" -DVORKAN_WARNINGS_AS_ERRORS=ON \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" "${launcher[@]}" >/dev/null
 cmake --build build-sanitized-qt -j "$jobs" --target fuzz_sheets
 

@@ -52,7 +52,7 @@ fi
 
 echo "Qt pour Windows absent : seul le cœur est compilé et testé pour Windows (ni fenêtres, ni paquet, ni essai sous Wine) ; bash scripts/build-qt-windows.sh le compile une fois (environ une heure)."
 cmake -S . -B build-windows/core -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVORKAN_CORE_ONLY=ON \
-    -DVORKAN_BENCHMARKS=OFF -DCMAKE_PREFIX_PATH="$gtest" -DVORKAN_TEST_COMPILE_OPTIONS="-O1;-g0" \
+    -DVORKAN_BENCHMARKS=OFF -DVORKAN_WARNINGS_AS_ERRORS=ON -DCMAKE_PREFIX_PATH="$gtest" -DVORKAN_TEST_COMPILE_OPTIONS="-O1;-g0" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" "${launcher[@]}" >/dev/null
 cmake --build build-windows/core -j "$jobs"
 run_tests build-windows/core
