@@ -42,17 +42,13 @@ fi
 sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
     "$work/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
 
-cat >"$work/toolchain.cmake" <<'TOOLCHAIN'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+# The project's own cross toolchain, with packages looked for among Windows
+# ones only (a Linux library's configuration is no Windows one) and nothing of
+# Qt's run under Wine while it builds.
+cat >"$work/toolchain.cmake" <<TOOLCHAIN
+include($PWD/cmake/mingw-w64.cmake)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+unset(CMAKE_CROSSCOMPILING_EMULATOR)
 TOOLCHAIN
 
 # Debian's repacked source has no Wintab header (tablet events off); without

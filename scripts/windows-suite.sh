@@ -12,10 +12,8 @@ mingw_runtime_dlls=(
     "$(x86_64-w64-mingw32-g++-posix -print-file-name=libgcc_s_seh-1.dll)"
     /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll
 )
-WINEPATH="$(winepath -w "$qt/bin")"
-for dll in "${mingw_runtime_dlls[@]}"; do
-    WINEPATH+=";$(winepath -w "$(dirname "$dll")")"
-done
+mapfile -t dll_folders < <(printf '%s\n' "$qt/bin" "${mingw_runtime_dlls[@]%/*}" | sort -u)
+WINEPATH=$(winepath -w "${dll_folders[@]}" | paste -sd ';')
 export WINEPATH
 
 # The flags of the native test tree, so that the tree with tests and the one

@@ -3,10 +3,29 @@
 #include <algorithm>
 #include <chrono>
 #include <io.h>
+#include <string_view>
 #include <vector>
 #include <windows.h>
 
 namespace vorkan::platform {
+namespace {
+
+std::error_code lastError() {
+    return std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+}
+
+// All of `bytes`, however many calls the system takes.
+bool writeAll(HANDLE file, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        DWORD written = 0;
+        if (::WriteFile(file, bytes.data() + done, piece, &written, nullptr) == 0 || written == 0) return false;
+        done += written;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool flushToDisk(const std::filesystem::path& file) {
     HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -22,21 +41,15 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, boo
                   std::optional<std::filesystem::perms>, std::error_code& error) {
     HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+        error = lastError();
         return false;
     }
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-        DWORD written = 0;
-        ok = ::WriteFile(handle, bytes.data() + done, piece, &written, nullptr) != 0 && written > 0;
-        done += written;
-    }
+    bool ok = writeAll(handle, bytes);
     if (ok && flush) ok = ::FlushFileBuffers(handle) != 0;
-    if (!ok) error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+    if (!ok) error = lastError();
     if (::CloseHandle(handle) == 0 && ok) {
         ok = false;
-        error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+        error = lastError();
     }
     if (ok) error.clear();
     return ok;
@@ -102,10 +115,6 @@ FILETIME fileTimeOf(std::filesystem::file_time_type time) {
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::file_clock::to_sys(time).time_since_epoch());
     const auto ticks = static_cast<std::uint64_t>(since1970.count() / 100 + kTicksFrom1601To1970);
     return FILETIME{static_cast<DWORD>(ticks & 0xFFFFFFFFu), static_cast<DWORD>(ticks >> 32)};
-}
-
-std::error_code lastError() {
-    return std::error_code(static_cast<int>(::GetLastError()), std::system_category());
 }
 
 }  // namespace
@@ -175,11 +184,7 @@ bool copyToNewFile(const std::filesystem::path& from, const std::filesystem::pat
         DWORD got = 0;
         ok = ::ReadFile(in, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) != 0;
         if (!ok || got == 0) break;
-        for (DWORD done = 0; ok && done < got;) {
-            DWORD written = 0;
-            ok = ::WriteFile(out, buffer.data() + done, got - done, &written, nullptr) != 0 && written > 0;
-            done += written;
-        }
+        ok = writeAll(out, std::string_view(buffer.data(), got));
         copied += got;
         if (ok && !keepGoing(copied)) {
             stopped = true;
